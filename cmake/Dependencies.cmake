@@ -1,0 +1,23 @@
+# Third-party libraries, all from Debian packages (see scripts/setup.sh).
+find_package(PkgConfig REQUIRED)
+find_package(SDL2 REQUIRED CONFIG)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(Threads REQUIRED)
+
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(NETTLE REQUIRED IMPORTED_TARGET nettle)
+pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
+pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+find_package(pugixml REQUIRED)
+
+if(QUOR_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(QUOR_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

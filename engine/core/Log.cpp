@@ -1,0 +1,91 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    std::vector<std::pair<int, Log::Sink>> sinks;
+    int nextId = 1;
+    bool echo = true;
+    LogLevel stderrLevel = LogLevel::Info;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "[info] ";
+        case LogLevel::Warning: return "[warning] ";
+        case LogLevel::Error: return "[error] ";
+    }
+    return "";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view message) {
+    auto& s = State();
+    std::vector<Sink> sinks;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.echo && level >= s.stderrLevel)
+            std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+        for (auto& [id, sink] : s.sinks) sinks.push_back(sink);
+    }
+    for (auto& sink : sinks) sink(level, message);
+}
+
+int Log::AddSink(Sink sink) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    int id = s.nextId++;
+    s.sinks.emplace_back(id, std::move(sink));
+    return id;
+}
+
+void Log::RemoveSink(int id) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    std::erase_if(s.sinks, [id](const auto& p) { return p.first == id; });
+}
+
+void Log::SetEchoToStderr(bool echo) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.echo = echo;
+}
+
+void Log::SetStderrLevel(LogLevel level) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.stderrLevel = level;
+}
+
+LogCapture::LogCapture() {
+    id_ = Log::AddSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+}
+
+LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+
+bool LogCapture::Contains(std::string_view fragment) const {
+    for (const auto& l : lines_)
+        if (l.text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+int LogCapture::Count(LogLevel level) const {
+    int n = 0;
+    for (const auto& l : lines_) n += l.level == level;
+    return n;
+}
+
+}  // namespace engine
