@@ -1,1 +1,113 @@
-int main() { return 0; }
+// quor: the game's executable. Opens a window, or runs headless for checks and screenshots.
+//
+//   quor                                   play in a window
+//   quor --headless [--frames N] [--screenshot FILE] [--script FILE] [--size WxH]
+//
+// The data folder follows $XDG_DATA_HOME (default ~/.local/share/quor).
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "app/PlaceholderScene.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/ScriptRunner.h"
+
+namespace {
+
+struct Args {
+    bool headless = false;
+    int frames = -1;
+    std::string screenshot;
+    std::string script;
+    int width = 540, height = 1200;
+};
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage: quor [--headless] [--frames N] [--screenshot FILE] [--script FILE] [--size WxH]\n");
+}
+
+bool Parse(int argc, char** argv, Args& a) {
+    for (int i = 1; i < argc; ++i) {
+        std::string s = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (s == "--headless") {
+            a.headless = true;
+        } else if (s == "--frames" && value(v)) {
+            try {
+                a.frames = std::stoi(v);
+            } catch (...) {
+                return false;
+            }
+            if (a.frames < 0) return false;
+        } else if (s == "--screenshot" && value(v)) {
+            a.screenshot = v;
+        } else if (s == "--script" && value(v)) {
+            a.script = v;
+        } else if (s == "--size" && value(v)) {
+            if (std::sscanf(v.c_str(), "%dx%d", &a.width, &a.height) != 2 || a.width <= 0 || a.height <= 0) return false;
+        } else if (s == "--help" || s == "-h") {
+            Usage();
+            std::exit(0);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args args;
+    if (!Parse(argc, argv, args)) {
+        Usage();
+        return 2;
+    }
+    try {
+        engine::EngineOptions options;
+        options.backend = args.headless ? engine::BackendKind::Headless : engine::BackendKind::Sdl;
+        options.fixedStep = args.headless;
+        options.window.width = args.width;
+        options.window.height = args.height;
+        engine::Engine game(options);
+        engine::Application::SetTargetFrameRate(60);
+
+        quorapp::RegisterPlaceholderScene();
+        engine::SceneManager::LoadScene("Placeholder");
+        game.Frame();  // the first scene is built at the end of this frame
+
+        if (!args.script.empty()) {
+            engine::ScriptRunner runner(game);
+            auto result = runner.RunFile(args.script);
+            if (!result.ok) {
+                std::fprintf(stderr, "quor: script %s: %s\n", args.script.c_str(), result.error.c_str());
+                return 1;
+            }
+        }
+        if (args.frames >= 0 || args.headless)
+            game.Run(args.frames >= 0 ? args.frames : 1);
+        else
+            game.Run();
+        if (!args.screenshot.empty()) {
+            std::string error;
+            if (!game.SaveScreenshot(args.screenshot, &error)) {
+                std::fprintf(stderr, "quor: screenshot %s failed: %s\n", args.screenshot.c_str(), error.c_str());
+                return 1;
+            }
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quor: %s\n", e.what());
+        return 1;
+    }
+}

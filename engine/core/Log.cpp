@@ -70,11 +70,24 @@ void Log::SetStderrLevel(LogLevel level) {
     s.stderrLevel = level;
 }
 
-LogCapture::LogCapture() {
-    id_ = Log::AddSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+bool Log::echoToStderr() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.echo;
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+LogCapture::LogCapture(bool quiet) : quiet_(quiet) {
+    id_ = Log::AddSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+    if (quiet_) {
+        previousEcho_ = Log::echoToStderr();
+        Log::SetEchoToStderr(false);
+    }
+}
+
+LogCapture::~LogCapture() {
+    Log::RemoveSink(id_);
+    if (quiet_) Log::SetEchoToStderr(previousEcho_);
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
     for (const auto& l : lines_)

@@ -26,18 +26,20 @@ public:
     static void RemoveSink(int id);
     // Standard error output can be silenced (tests that provoke errors on purpose).
     static void SetEchoToStderr(bool echo);
+    static bool echoToStderr();
     // Lowest level echoed to standard error (sinks always receive everything).
     static void SetStderrLevel(LogLevel level);
 };
 
-// Collects log lines while alive; handy in tests.
+// Collects log lines while alive; handy in tests. By default it also keeps them off standard error
+// (the lines a test provokes on purpose), restoring the echo when it goes.
 class LogCapture {
 public:
     struct Line {
         LogLevel level;
         std::string text;
     };
-    LogCapture();
+    explicit LogCapture(bool quiet = true);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -48,6 +50,8 @@ public:
 
 private:
     int id_;
+    bool quiet_;
+    bool previousEcho_ = true;
     std::vector<Line> lines_;
 };
 

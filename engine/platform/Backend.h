@@ -14,11 +14,14 @@ namespace engine {
 
 class Renderer;
 class InputState;
+class Image;
 
 struct BackendOptions {
     int width = 540;    // window or offscreen size in pixels
     int height = 1200;
     std::string title = "Quor";
+    // Window only: shrink the window (keeping its shape) when it would not fit on the display.
+    bool fitToDisplay = true;
 };
 
 class Backend {
@@ -34,13 +37,20 @@ public:
     virtual Vector2Int ScreenSize() const = 0;
     // Pumps platform events into `input`. Returns false once the user asked to quit.
     virtual bool PollEvents(InputState& input) = 0;
-    // Starts or stops text entry (on-screen keyboard / IME) over a screen rectangle.
+    // Starts or stops text entry (on-screen keyboard / IME). `area` is the edited field in screen
+    // pixels with the origin at the top-left (RectInt's convention); the IME places its window beside it.
     virtual void SetTextInput(bool active, const RectInt& area) { (void)active; (void)area; }
+    // The whole screen as last drawn, also after the frame was presented: ScreenSize() pixels, rows
+    // top-down, fully opaque. The null backend gives a transparent picture. False when it cannot be read.
+    virtual bool Screenshot(Image& out);
     // Seconds from a fixed point, monotonic.
     virtual double Now() const = 0;
     virtual void Sleep(double seconds) = 0;
 };
 
+// All three refuse a size without area with std::invalid_argument. The SDL and headless factories throw
+// std::runtime_error when the platform cannot provide what is asked for (no display, no renderer, no
+// memory for the surface), with a message that says what failed.
 std::unique_ptr<Backend> CreateSdlBackend(const BackendOptions& options);
 std::unique_ptr<Backend> CreateHeadlessBackend(const BackendOptions& options);
 std::unique_ptr<Backend> CreateNullBackend(const BackendOptions& options);

@@ -6,6 +6,7 @@
 // One Renderer exists per backend; the engine owns it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -26,7 +27,15 @@ struct Vertex {
 
 class Renderer {
 public:
+    Renderer();
     virtual ~Renderer() = default;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // A number no other renderer in this process has had. Every RenderTexture remembers the id of the
+    // renderer that made it (RenderTexture::ownerId), so textures of a destroyed renderer, of another
+    // backend, or made before the device lost its textures are recognised and never drawn.
+    uint64_t instanceId() const { return instanceId_; }
 
     // Size of what is being drawn into: the window/offscreen surface, or the bound render target.
     virtual Vector2Int OutputSize() const = 0;
@@ -36,9 +45,10 @@ public:
     virtual std::shared_ptr<RenderTexture> CreateTargetTexture(int width, int height) = 0;
     virtual void UpdateTexture(RenderTexture& texture, const Image& image) = 0;
 
-    // Starts a frame on the current target, filling it with a colour.
+    // Fills the whole current target with a colour, whatever the clip.
     virtual void Clear(Color color) = 0;
-    // Restricts drawing to a pixel rectangle; nullptr removes the restriction.
+    // Restricts drawing to a pixel rectangle; nullptr removes the restriction. A rectangle with no area
+    // (or a negative size) clips everything away: nothing is drawn until the clip changes.
     virtual void SetClip(const RectInt* clip) = 0;
 
     virtual void FillRect(const Rect& pixels, Color color, BlendMode blend = BlendMode::Alpha) = 0;
@@ -50,13 +60,28 @@ public:
     virtual void DrawGeometry(RenderTexture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                               int indexCount, BlendMode blend = BlendMode::Alpha) = 0;
 
-    // Redirects drawing into a target texture; nullptr returns to the main output.
+    // Redirects drawing into a target texture; nullptr returns to the main output. Binding a target
+    // (or the main output) removes the clip. A texture that is not a target of this renderer is refused
+    // with an error in the log and drawing stays where it was.
     virtual void SetRenderTarget(RenderTexture* target) = 0;
-    // Reads a rectangle of the current target into `out` (resized to fit). Returns false on failure.
+    // Reads a rectangle of the current target into `out` (resized to rect.w x rect.h, rows top-down).
+    // Parts of the rectangle outside the target read as transparent. Returns false, leaving `out`
+    // untouched, when the rectangle has no area or does not overlap the target at all.
     virtual bool ReadPixels(const RectInt& rect, Image& out) = 0;
+    // Reads the whole main output (whatever target is bound) as it stands after the last drawing,
+    // also after Present(). Returns false when the backend cannot read its output.
+    virtual bool ReadScreen(Image& out) = 0;
 
     // Shows the finished frame (no-op for offscreen backends).
     virtual void Present() = 0;
+
+protected:
+    // Gives this renderer a fresh id, so every texture it made so far counts as foreign. Used after the
+    // graphics device lost its textures; Texture2D then uploads its pixels again on the next draw.
+    void RenewInstanceId();
+
+private:
+    uint64_t instanceId_;
 };
 
 }  // namespace engine

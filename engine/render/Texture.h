@@ -11,18 +11,24 @@ namespace engine {
 class RenderTexture {
 public:
     virtual ~RenderTexture() = default;
+    RenderTexture(const RenderTexture&) = delete;
+    RenderTexture& operator=(const RenderTexture&) = delete;
+
     int width() const { return width_; }
     int height() const { return height_; }
     // True for textures that can be bound as a render target.
     bool isTarget() const { return target_; }
+    // Renderer::instanceId() of the renderer that made this texture.
+    uint64_t ownerId() const { return owner_; }
 
 protected:
-    RenderTexture(int w, int h, bool target) : width_(w), height_(h), target_(target) {}
+    RenderTexture(int w, int h, bool target, uint64_t owner = 0) : width_(w), height_(h), target_(target), owner_(owner) {}
 
 private:
     int width_;
     int height_;
     bool target_;
+    uint64_t owner_;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // pixels call Apply() so the next draw uploads them again.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -28,21 +29,26 @@ public:
 
     Image& image() { return image_; }
     const Image& image() const { return image_; }
-    Color GetPixel(int x, int y) const { return image_.GetColor(x, y); }
-    void SetPixel(int x, int y, Color c) { image_.SetPixel(x, y, c.ToRGBA32()); }
+    // (x, y) from the top-left corner. Outside the picture GetPixel reads clear and SetPixel does nothing.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color c);
     // Marks the pixels changed; the next draw uploads them.
-    void Apply() { dirty_ = true; }
+    void Apply() { dirty_ = true; refusedBy_ = 0; }
 
-    // The renderer-side texture, created or refreshed for `renderer` as needed.
+    // The renderer-side texture, created or refreshed for `renderer` as needed: uploaded on first use,
+    // uploaded again after Apply(), and made anew when `renderer` is not the one that made the current
+    // copy. Null for an empty picture, when the renderer refuses the upload, or for a render-target
+    // texture asked for by another renderer than its own.
     RenderTexture* GetRenderTexture(Renderer& renderer);
-    // Drops the renderer-side copy (for example when the backend changes).
-    void ReleaseRenderTexture() { gpu_.reset(); dirty_ = true; }
+    // Drops the renderer-side copy (for example when the backend changes). A texture made with
+    // FromRenderTexture has no other copy and is empty afterwards.
+    void ReleaseRenderTexture() { gpu_.reset(); dirty_ = true; refusedBy_ = 0; }
 
 private:
     std::string name_;
     Image image_;
     std::shared_ptr<RenderTexture> gpu_;
-    Renderer* owner_ = nullptr;
+    uint64_t refusedBy_ = 0;  // renderer that refused the last upload; not asked again until Apply()
     bool dirty_ = true;
     bool gpuOnly_ = false;
 };

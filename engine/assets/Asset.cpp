@@ -1,0 +1,7 @@
+#include "engine/assets/Asset.h"
+
+namespace engine {
+
+Asset::~Asset() = default;
+
+}  // namespace engine

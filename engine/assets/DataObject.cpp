@@ -1,0 +1,9 @@
+#include "engine/assets/DataObject.h"
+
+namespace engine {
+
+DataObject::~DataObject() = default;
+
+void DataObject::Read(JsonReader&) {}
+
+}  // namespace engine

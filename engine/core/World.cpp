@@ -1,0 +1,236 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+World* g_world = nullptr;
+}
+
+// ---- Scene ----
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+Scene::~Scene() = default;
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots_.size());
+    for (auto& r : roots_) out.push_back(r.get());
+    return out;
+}
+
+void SceneLoadOperation::OnCompleted(std::function<void()> callback) {
+    if (done_)
+        callback();
+    else
+        callbacks_.push_back(std::move(callback));
+}
+
+void SceneManager::RegisterScene(const std::string& name, Builder builder) {
+    World::current()->RegisterScene(name, std::move(builder));
+}
+bool SceneManager::HasScene(const std::string& name) { return World::current()->HasScene(name); }
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadScene(const std::string& name) {
+    return World::current()->LoadScene(name);
+}
+Scene* SceneManager::GetActiveScene() { return &World::current()->activeScene(); }
+int SceneManager::AddSceneLoaded(std::function<void(Scene&)> l) { return World::current()->AddSceneListener(true, std::move(l)); }
+int SceneManager::AddSceneUnloaded(std::function<void(Scene&)> l) {
+    return World::current()->AddSceneListener(false, std::move(l));
+}
+void SceneManager::RemoveListener(int id) { World::current()->RemoveSceneListener(id); }
+
+// ---- World ----
+
+World::World() : active_(std::make_unique<Scene>("Untitled")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+    active_->loaded_ = true;
+    persistent_->loaded_ = true;
+}
+
+World::~World() {
+    World* previous = g_world;
+    g_world = this;
+    // Free every object while the behaviour list still exists.
+    for (Scene* s : {active_.get(), persistent_.get()}) {
+        while (!s->roots_.empty()) FreeObject(s->roots_.back().get());
+    }
+    active_.reset();
+    persistent_.reset();
+    g_world = previous == this ? nullptr : previous;
+}
+
+World* World::current() { return g_world; }
+void World::SetCurrent(World* world) { g_world = world; }
+
+std::vector<GameObject*> World::roots() const {
+    std::vector<GameObject*> out = active_->GetRootGameObjects();
+    auto p = persistent_->GetRootGameObjects();
+    out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+void World::Register(Component* c) {
+    c->registered_ = true;
+    behaviours_.push_back(c);
+}
+
+void World::Unregister(Component* c) {
+    c->registered_ = false;
+    // Search from the back: recently made components are removed most often.
+    for (size_t i = behaviours_.size(); i-- > 0;) {
+        if (behaviours_[i] == c) {
+            behaviours_[i] = nullptr;
+            ++removedBehaviours_;
+            break;
+        }
+    }
+    if (updating_ == 0 && removedBehaviours_ > 64 && removedBehaviours_ * 2 > behaviours_.size()) {
+        std::erase(behaviours_, nullptr);
+        removedBehaviours_ = 0;
+    }
+}
+
+void World::RunStart() {
+    ++updating_;
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (!c || c->started_ || !c->enableCalled_ || c->destroyRequested_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    --updating_;
+}
+
+void World::RunUpdate() {
+    ++updating_;
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->started_ && c->enableCalled_ && !c->destroyRequested_) c->Update();
+    }
+    --updating_;
+}
+
+void World::RunLateUpdate() {
+    ++updating_;
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->started_ && c->enableCalled_ && !c->destroyRequested_) c->LateUpdate();
+    }
+    --updating_;
+}
+
+void World::RunApplicationPause(bool paused) {
+    ++updating_;
+    const size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = behaviours_[i];
+        if (c && c->awoken_ && !c->destroyRequested_) c->OnApplicationPause(paused);
+    }
+    --updating_;
+}
+
+void World::QueueDestroy(GameObject* obj) { destroyQueue_.push_back(obj); }
+void World::QueueDestroy(Component* c) { destroyComponents_.push_back(c); }
+
+void World::FreeObject(GameObject* obj) {
+    // Disable what is enabled, then OnDestroy for everything that woke, children before parents.
+    if (obj->activeInHierarchy()) obj->PropagateActivation(false);
+    std::vector<GameObject*> order;
+    obj->ForEachInTree([&](GameObject* o) { order.push_back(o); });
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        for (auto& c : (*it)->components_)
+            if (c->awoken_) {
+                c->awoken_ = false;
+                c->OnDestroy();
+            }
+    auto self = obj->DetachFromOwner();
+    self.reset();
+}
+
+void World::FlushDestroyed() {
+    if (!destroyComponents_.empty()) {
+        auto comps = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (Component* c : comps) {
+            GameObject* go = c->gameObject_;
+            if (!go) continue;
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+            if (c->awoken_) {
+                c->awoken_ = false;
+                c->OnDestroy();
+            }
+            std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+    }
+    while (!destroyQueue_.empty()) {
+        std::vector<Ref<GameObject>> queue(destroyQueue_.begin(), destroyQueue_.end());
+        destroyQueue_.clear();
+        for (auto& ref : queue)
+            if (GameObject* o = ref.get()) FreeObject(o);
+    }
+}
+
+// ---- Scenes ----
+
+void World::RegisterScene(const std::string& name, SceneManager::Builder builder) { builders_[name] = std::move(builder); }
+
+std::shared_ptr<SceneLoadOperation> World::LoadScene(const std::string& name) {
+    auto op = std::make_shared<SceneLoadOperation>();
+    if (!HasScene(name)) {
+        Log::Error("LoadScene: no scene named \"" + name + "\" is registered");
+        op->done_ = true;
+        return op;
+    }
+    pendingScene_ = name;
+    pendingOp_ = op;
+    return op;
+}
+
+int World::AddSceneListener(bool loaded, std::function<void(Scene&)> fn) {
+    int id = nextListenerId_++;
+    sceneListeners_.push_back({id, loaded, std::move(fn)});
+    return id;
+}
+
+void World::RemoveSceneListener(int id) {
+    std::erase_if(sceneListeners_, [id](const Listener& l) { return l.id == id; });
+}
+
+void World::ApplyPendingSceneLoad() {
+    if (pendingScene_.empty()) return;
+    std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    auto op = std::move(pendingOp_);
+
+    // Unload: destroy the active scene's objects (persistent ones stay).
+    std::unique_ptr<Scene> old = std::move(active_);
+    active_ = std::make_unique<Scene>(name);
+    while (!old->roots_.empty()) FreeObject(old->roots_.back().get());
+    old->loaded_ = false;
+    auto listeners = sceneListeners_;
+    for (auto& l : listeners)
+        if (!l.loaded) l.fn(*old);
+
+    // Load: build the new scene; its objects become roots of the new active scene.
+    builders_[name](*active_);
+    active_->loaded_ = true;
+    listeners = sceneListeners_;
+    for (auto& l : listeners)
+        if (l.loaded) l.fn(*active_);
+    if (op) {
+        op->done_ = true;
+        auto callbacks = std::move(op->callbacks_);
+        for (auto& cb : callbacks) cb();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+// Pixel comparisons for the drawing tests: a colour within a tolerance per 8-bit channel.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "engine/render/Image.h"
+
+namespace quor_test {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+inline std::string Describe(uint32_t p) {
+    using engine::Image;
+    return "(" + std::to_string(Image::Channel(p, 0)) + "," + std::to_string(Image::Channel(p, 1)) + "," +
+           std::to_string(Image::Channel(p, 2)) + "," + std::to_string(Image::Channel(p, 3)) + ")";
+}
+
+// Checks the pixel at (x, y) (top-left origin) against `want`, each channel within `tolerance`.
+inline ::testing::AssertionResult PixelNear(const engine::Image& image, int x, int y, Rgba want, int tolerance = 2) {
+    using engine::Image;
+    if (!image.Contains(x, y))
+        return ::testing::AssertionFailure() << "(" << x << "," << y << ") is outside " << image.width() << "x"
+                                             << image.height();
+    uint32_t p = image.GetPixel(x, y);
+    int got[4] = {Image::Channel(p, 0), Image::Channel(p, 1), Image::Channel(p, 2), Image::Channel(p, 3)};
+    int exp[4] = {want.r, want.g, want.b, want.a};
+    for (int i = 0; i < 4; ++i)
+        if (std::abs(got[i] - exp[i]) > tolerance)
+            return ::testing::AssertionFailure()
+                   << "pixel (" << x << "," << y << ") is " << Describe(p) << ", expected (" << want.r << ","
+                   << want.g << "," << want.b << "," << want.a << ") +-" << tolerance;
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace quor_test
