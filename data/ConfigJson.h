@@ -1,14 +1,12 @@
 // The JSON form of the save stores: one member list per class drives both writing and reading.
 //
-// A saved class lists its members once, in declaration order (public fields first, then public properties),
-// in a member template:
+// A saved class lists its members once, in declaration order (public fields, then public properties):
 //     template <class V> void Fields(V& v) { v.Field("s_gold", s_gold); v.Property("Level", get, set); }
-// ConfigJson walks that list with a Writer to build the JSON object and with a Reader to fill an object from
-// JSON, so names and order can never differ between the two directions. It applies the save-file conventions:
-// compact text, floats in shortest round-trip form with a decimal point, 64-bit integers exact, enumeration
-// values as numbers, dictionary keys as text (enumeration keys by member name), optional values as null, pairs
-// as {"Item1", "Item2"}. Reading sets each member present, leaves absent ones as they are and ignores unknown
-// ones. Used by Config_Base and the save stores; all static, no state.
+// ConfigJson walks that list with a Writer to build the JSON object and with a Reader to fill an object, so
+// names and order cannot differ between the two directions. Output follows the save-file conventions (compact;
+// floats shortest with a decimal point; 64-bit integers exact; enum values as numbers; dictionary keys as text,
+// enum keys by their registered member name; optional values as null; pairs as "Item1"/"Item2"), and reading
+// sets the members present, keeps absent ones and ignores unknown ones. Used by Config_Base and the stores.
 #pragma once
 
 #include <charconv>
@@ -26,16 +24,9 @@
 #include <type_traits>
 #include <utility>
 
-namespace Quor {
+#include "foundation/EnumNames.h"
 
-// Member names of an enumeration, for dictionary keys and for reading values given by name. Specialise it
-// beside the enumeration:
-//     template <> struct EnumNames<Enum_ArmorProp::Enum> {
-//         static constexpr std::pair<Enum_ArmorProp::Enum, std::string_view> members[] = {{..., "攻击力"}, ...};
-//     };
-// An enumeration without names writes its keys as decimal text.
-template <class E>
-struct EnumNames {};
+namespace Quor {
 
 // A type with a JSON form of its own specialises this with
 //     static ConfigJson::Json Write(const T&);  static void Read(const ConfigJson::Json&, T&);
@@ -183,8 +174,6 @@ concept HasCodec = requires(const T& value, const ConfigJson::Json& json, T& out
     { ConfigJsonCodec<T>::Write(value) } -> std::convertible_to<ConfigJson::Json>;
     ConfigJsonCodec<T>::Read(json, out);
 };
-template <class E>
-concept HasEnumNames = std::is_enum_v<E> && requires { EnumNames<E>::members; };
 template <class T>
 concept Integer = std::integral<T> && !std::same_as<T, bool>;
 template <class T>
@@ -273,11 +262,11 @@ std::string ConfigJson::KeyText(const K& key) {
     } else if constexpr (config_json_detail::Integer<K>) {
         return std::to_string(key);
     } else if constexpr (std::is_enum_v<K>) {
-        if constexpr (config_json_detail::HasEnumNames<K>) {
-            for (const auto& [member, name] : EnumNames<K>::members)
-                if (member == key) return std::string(name);
+        if constexpr (Tools::NamedEnum<K>) {
+            return Tools::EnumNames<K>::ToString(key);
+        } else {
+            return std::to_string(static_cast<std::underlying_type_t<K>>(key));
         }
-        return std::to_string(static_cast<std::underlying_type_t<K>>(key));
     } else {
         static_assert(config_json_detail::kUnsupported<K>, "dictionary keys are texts, integers or enums");
     }
@@ -435,10 +424,10 @@ void ConfigJson::ReadKey(const std::string& text, K& key, const Path& path) {
 
 template <class E>
 bool ConfigJson::EnumFromName(std::string_view name, E& value) {
-    if constexpr (config_json_detail::HasEnumNames<E>) {
-        for (const auto& [member, memberName] : EnumNames<E>::members) {
-            if (memberName == name) {
-                value = member;
+    if constexpr (Tools::NamedEnum<E>) {
+        for (const auto& member : Tools::EnumNames<E>::Members()) {
+            if (member.name == name) {
+                value = member.value;
                 return true;
             }
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/assets/AssetPackage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -89,8 +90,10 @@ bool Engine::Frame() {
     Time::Advance(dt, options_.fixedStep ? Time::unscaledTime() + dt : now - startTime_);
 
     if (!backend_->PollEvents(input_)) quit_ = true;
+    if (backend_->applicationPaused() != paused_) SetApplicationPaused(backend_->applicationPaused());
     input_.BeginFrame();
 
+    if (AssetPackage* package = AssetPackage::Default()) package->Update();  // finish pending async loads
     auto systems = systems_;
     for (auto* s : systems) s->PreUpdate();
     world_->RunStart();

@@ -43,6 +43,8 @@ public:
     // The whole screen as last drawn, also after the frame was presented: ScreenSize() pixels, rows
     // top-down, fully opaque. The null backend gives a transparent picture. False when it cannot be read.
     virtual bool Screenshot(Image& out);
+    // True while the application is in the background (window minimised); behaviours hear of changes.
+    virtual bool applicationPaused() const { return false; }
     // Seconds from a fixed point, monotonic.
     virtual double Now() const = 0;
     virtual void Sleep(double seconds) = 0;

@@ -29,6 +29,7 @@ public:
     Renderer& renderer() override;
     Vector2Int ScreenSize() const override;
     bool PollEvents(InputState& input) override;
+    bool applicationPaused() const override { return translator_.paused(); }
     void SetTextInput(bool active, const RectInt& area) override;
     double Now() const override;
     void Sleep(double seconds) override;

@@ -83,7 +83,11 @@ bool SdlEventTranslator::Translate(const SDL_Event& e, InputState& input) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) CancelAll(input);
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) paused_ = true;
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) paused_ = false;
             return true;
+        case SDL_APP_WILLENTERBACKGROUND: paused_ = true; return true;
+        case SDL_APP_DIDENTERFOREGROUND: paused_ = false; return true;
 
         // ---- Mouse: the left button is touch 0. Events SDL made up from touches are left out, the
         // fingers arrive on their own.

@@ -33,6 +33,8 @@ public:
     static KeyCode MapKey(int scancode);
     // Touches currently held by real fingers.
     int fingersDown() const;
+    // True while the window is minimised or the app is in the background.
+    bool paused() const { return paused_; }
 
 private:
     struct Finger {
@@ -47,6 +49,7 @@ private:
     Vector2Int pixels_{1, 1};
     bool mouseDown_ = false;
     bool composing_ = false;
+    bool paused_ = false;
     std::vector<Finger> fingers_;  // index = engine finger id - 1
 };
 

@@ -33,7 +33,9 @@ enum class EventTriggerType {
     Cancel = 16,
 };
 
+// Polymorphic so that a handler given base data can tell pointer data apart (dynamic_cast).
 struct BaseEventData {
+    virtual ~BaseEventData() = default;
     bool used = false;
     void Use() { used = true; }
 };

@@ -79,6 +79,7 @@ private:
 
     Engine* engine_;
     int users_ = 0;
+    bool registered_ = true;
     std::unique_ptr<EventSystem> events_;
     std::vector<Canvas*> canvases_;
     std::vector<Controller> controllers_;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -17,23 +18,17 @@
 
 #include "data/ConfigJson.h"
 #include "data/Config_Base.h"
+#include "foundation/EnumNames.h"
 
 namespace quor_test {
 
 enum class FixtureProp : int { 攻击力 = 0, 生命值 = 1, 暴击率 = 2, Unnamed = 7 };
 
-}  // namespace quor_test
-
-template <>
-struct Quor::EnumNames<quor_test::FixtureProp> {
-    static constexpr std::pair<quor_test::FixtureProp, std::string_view> members[] = {
-        {quor_test::FixtureProp::攻击力, "攻击力"},
-        {quor_test::FixtureProp::生命值, "生命值"},
-        {quor_test::FixtureProp::暴击率, "暴击率"},
-    };
-};
-
-namespace quor_test {
+// Unnamed (7) has no entry on purpose: its keys fall back to decimal text.
+constexpr auto QuorEnumMembers(FixtureProp) {
+    return std::array{QUOR_ENUM_MEMBER(FixtureProp, 攻击力), QUOR_ENUM_MEMBER(FixtureProp, 生命值),
+                      QUOR_ENUM_MEMBER(FixtureProp, 暴击率)};
+}
 
 struct FixtureSlot {
     std::int64_t m_slotId = 0;

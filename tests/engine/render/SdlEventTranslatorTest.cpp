@@ -244,3 +244,28 @@ TEST_F(Translator, ImeAreaIsConvertedToWindowUnits) {
 }
 
 }  // namespace
+
+TEST(SdlEventTranslatorTest, MinimisingOrBackgroundingPausesTheApplication) {
+    SdlEventTranslator t;
+    InputState input;
+    auto window = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    };
+    auto app = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    };
+    EXPECT_FALSE(t.paused());
+    t.Translate(window(SDL_WINDOWEVENT_MINIMIZED), input);
+    EXPECT_TRUE(t.paused());
+    t.Translate(window(SDL_WINDOWEVENT_RESTORED), input);
+    EXPECT_FALSE(t.paused());
+    t.Translate(app(SDL_APP_WILLENTERBACKGROUND), input);
+    EXPECT_TRUE(t.paused());
+    t.Translate(app(SDL_APP_DIDENTERFOREGROUND), input);
+    EXPECT_FALSE(t.paused());
+}
