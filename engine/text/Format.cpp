@@ -224,12 +224,11 @@ std::string Scientific(Decimal d, int decimals, char letter, int minExpDigits, b
 }
 
 // General: positional unless the exponent is below -5 or at least the precision.
-std::string General(Decimal d, int precision, char letter, bool wholeStaysPlain) {
+std::string General(Decimal d, int precision, char letter) {
     if (d.zero()) return "0";
     RoundDigits(d, precision);
     int e = d.exponent - 1;
-    bool whole = static_cast<int>(d.digits.size()) <= d.exponent;
-    bool plain = e >= -5 && (e < precision || (wholeStaysPlain && whole && e < 15));
+    bool plain = e > -5 && e < precision;
     if (!plain) return Scientific(d, precision - 1, letter, 2, true);
     std::string s = d.negative ? "-" : "";
     s += IntegerPart(d);
@@ -287,12 +286,16 @@ std::string Standard(const Number& n, char letter, int precision, std::string_vi
         case 'G': {
             int defaultPrecision = n.type == Number::Type::Float ? 7 : n.type == Number::Type::Double ? 15 : 20;
             int p = precision <= 0 ? defaultPrecision : precision;
-            return General(n.value, p, letter == 'g' ? 'e' : 'E', precision <= 0 && n.type == Number::Type::Float);
+            // A whole float below 1e15 shows every digit it has (12345678, not 12345680 or 1.234568E+07).
+            if (precision <= 0 && n.type == Number::Type::Float && std::fabs(n.binary) < 1e15 &&
+                n.binary == std::trunc(n.binary))
+                return Fixed(FromBinary(n.binary, 17), 0, false);
+            return General(n.value, p, letter == 'g' ? 'e' : 'E');
         }
         case 'R': {
-            if (integer) return General(n.value, 20, 'E', false);
+            if (integer) return General(n.value, 20, 'E');
             bool single = n.type == Number::Type::Float;
-            return General(Shortest(n.binary, single), single ? 9 : 17, 'E', false);
+            return General(Shortest(n.binary, single), single ? 9 : 17, 'E');
         }
         case 'D': {
             if (!integer) throw FormatError("format \"" + std::string(format) + "\" needs a whole number");

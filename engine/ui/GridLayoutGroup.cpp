@@ -8,7 +8,7 @@
 
 namespace engine::ui {
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+int CeilDiv(int a, int b) { return b > 0 ? a / b + (a % b != 0 ? 1 : 0) : a; }
 }  // namespace
 
 void GridLayoutGroup::set_startCorner(Corner c) {
