@@ -73,12 +73,12 @@ void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> 
 void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     Arm(h, WaitKind::SecondsRealtime, seconds);
 }
-void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    Arm(h, WaitKind::Until, 0, predicate);
+void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    Arm(h, WaitKind::Until, 0, std::move(*predicate_));
 }
-void WaitWhile::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
-    auto p = predicate;
-    Arm(h, WaitKind::Until, 0, [p] { return !p(); });
+void WaitWhile::await_suspend(std::coroutine_handle<Routine::promise_type> h) {
+    auto p = std::make_shared<std::function<bool()>>(std::move(*predicate_));
+    Arm(h, WaitKind::Until, 0, [p] { return !(*p)(); });
 }
 void Delay::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     Arm(h, ignoreTimeScale ? WaitKind::SecondsRealtime : WaitKind::Seconds, milliseconds / 1000.0);

@@ -108,17 +108,37 @@ struct WaitForSecondsRealtime {
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
     void await_resume() const noexcept {}
 };
-struct WaitUntil {
-    std::function<bool()> predicate;
-    bool await_ready() const { return predicate(); }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+// Resumes once `predicate` returns true, checked every frame from the next one.
+//
+// g++ 12 may destroy the temporaries of a co_await expression twice. These two awaiters keep their
+// predicate behind a pointer that the first destruction clears, so a second one does no harm; but the
+// predicate itself, when written as a lambda inside the co_await, is such a temporary too. Capture only
+// pointers and references in it (trivially destructible), or make the awaiter a named variable first:
+//     WaitUntil ready([task] { return task->done; });  co_await ready;
+class WaitUntil {
+public:
+    template <class F>
+    explicit WaitUntil(F&& predicate) : predicate_(new std::function<bool()>(std::forward<F>(predicate))) {}
+    WaitUntil(const WaitUntil&) = delete;
+    WaitUntil& operator=(const WaitUntil&) = delete;
+    ~WaitUntil() {
+        delete predicate_;
+        predicate_ = nullptr;
+    }
+    bool await_ready() const { return (*predicate_)(); }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h);
     void await_resume() const noexcept {}
+
+protected:
+    std::function<bool()>* predicate_;
 };
-struct WaitWhile {
-    std::function<bool()> predicate;
-    bool await_ready() const { return !predicate(); }
-    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
-    void await_resume() const noexcept {}
+// Resumes once `predicate` returns false (see WaitUntil for the capture rule).
+class WaitWhile : public WaitUntil {
+public:
+    template <class F>
+    explicit WaitWhile(F&& predicate) : WaitUntil(std::forward<F>(predicate)) {}
+    bool await_ready() const { return !(*predicate_)(); }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h);
 };
 // Awaitable millisecond delay for tasks (scaled time unless ignoreTimeScale).
 struct Delay {

@@ -2,19 +2,9 @@
 //
 // Game texts are written in the composite form of .NET ("剩余{0}/{1}", "{0:f0}% OFF", "{0:d2}:{1:d2}")
 // and numbers are shown with its standard ("F", "D", "N", "G", "E", "P", "X", "R") and custom ("0.##",
-// "#,##0.0", "0%") format strings, so these helpers reproduce that behaviour for the invariant / Chinese
-// culture ('.' decimal point, ',' group separator, "n%" percent).
-//
-// Rounding works the way the game's original runtime did it: a number is first taken at the display
-// precision of its type (7 significant digits for a float, 15 for a double, every digit for an
-// integer), and that decimal is then rounded half away from zero to what the format asks for. So 0.35f
-// with "f1" gives "0.4" and 2.5 with "f0" gives "3", as a player reading the number expects. A value
-// that rounds to zero never shows a minus sign. The general text of a float (FormatNumber(x) or format
-// "G") has at most 7 significant digits, except that whole numbers below 1e15 print all their digits and
-// never an exponent (a boss with 12345678 health shows "12345678", not "1.234568E+07").
-//
-// Malformed formats (an unknown standard letter, "d" for a fractional type, an unclosed or stray brace,
-// an argument index beyond the list) throw FormatError, as .NET throws FormatException.
+// "#,##0.0", "0%", "pos;neg;zero") format strings, for the invariant / Chinese culture ('.' decimal
+// point, ',' group separator, "n%" percent). These free functions are used by every layer that builds
+// texts; they keep no state.
 #pragma once
 
 #include <cstddef>
@@ -32,7 +22,15 @@ public:
 };
 
 // ---- Numbers ----
-// An empty format is the general text ("G").
+// Rounding works as in the game's original runtime: a number is first taken at the display precision of
+// its type (7 significant digits for a float, 15 for a double, every digit for an integer), and that
+// decimal is then rounded half away from zero to what the format asks for; so 0.35f with "f1" gives
+// "0.4" and 2.5 with "f0" gives "3". A value that rounds to zero never shows a minus sign.
+// An empty format is the general text ("G"): at most 7 significant digits for a float (15 for a double),
+// with an exponent below 0.0001 and from 1E+07 (1E+15 for a double) on, except that a whole float below
+// 1e15 prints all its digits (12345678, not 1.234568E+07).
+// Malformed formats (an unknown standard letter, "D" or "X" for a fractional type, an unclosed or stray
+// brace, an argument index beyond the list) throw FormatError, as .NET throws FormatException.
 std::string FormatNumber(double value, std::string_view format = {});
 std::string FormatNumber(float value, std::string_view format = {});
 std::string FormatInteger(int64_t value, int bits, std::string_view format = {});

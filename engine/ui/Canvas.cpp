@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/effects/MaterialDraw.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
@@ -48,7 +49,8 @@ void DrawSubtree(GameObject& obj, DrawContext& ctx, const Matrix2D& parentModel)
         if (!comp->enabled() || comp->destroyed()) continue;
         if (auto* g = dynamic_cast<Graphic*>(comp)) {
             if (mask && mask->graphic() == g && !mask->showMaskGraphic()) continue;
-            g->DrawGraphic(ctx, model);
+            // A graphic whose material changes its look is drawn by the material's shader.
+            if (!MaterialDraw::DrawGraphic(*g, ctx, model)) g->DrawGraphic(ctx, model);
         } else if (dynamic_cast<Canvas*>(comp)) {
             continue;  // a nested canvas draws in place as part of this tree
         } else if (auto* d = dynamic_cast<Drawable*>(comp)) {

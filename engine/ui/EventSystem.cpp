@@ -135,6 +135,10 @@ void EventSystem::Press(PointerState& s, GameObject* hit) {
     d.pressPosition = d.position;
     d.pointerPressRaycast = hit;
     s.pressed = true;
+    if (auto m = clicks_.find(d.pointerId); m != clicks_.end()) {
+        d.clickTime = m->second.time;
+        d.clickCount = m->second.count;
+    }
     UpdateHover(s, hit);  // touch: enter comes with the finger, before down
 
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, d, &IPointerDownHandler::OnPointerDown);
@@ -175,13 +179,13 @@ void EventSystem::Release(PointerState& s, GameObject* hit, bool canceled) {
         ExecuteEvents::Execute<IPointerUpHandler>(d.pointerPress, d, &IPointerUpHandler::OnPointerUp);
         GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
         if (!canceled && d.pointerPress && d.pointerPress == clickHandler && d.eligibleForClick) {
+            ClickMemory& m = clicks_[d.pointerId];
             double now = Time::unscaledTime();
-            if (s.lastClickHandler.get() == clickHandler && now - d.clickTime < kDoubleClickTime)
-                ++d.clickCount;
-            else
-                d.clickCount = 1;
-            d.clickTime = now;
-            s.lastClickHandler = clickHandler;
+            m.count = m.handler.get() == clickHandler && now - m.time < kDoubleClickTime ? m.count + 1 : 1;
+            m.time = now;
+            m.handler = clickHandler;
+            d.clickCount = m.count;
+            d.clickTime = m.time;
             ExecuteEvents::Execute<IPointerClickHandler>(d.pointerPress, d, &IPointerClickHandler::OnPointerClick);
         }
         if (d.pointerDrag && d.dragging)

@@ -75,8 +75,13 @@ private:
         PointerEventData data;
         Ref<GameObject> enter, press, rawPress, drag, current, pressRaycast;
         std::vector<Ref<GameObject>> hovered;
-        Ref<GameObject> lastClickHandler;  // for click counting
         bool pressed = false;
+    };
+    // The last click of a finger id, kept across presses for counting double clicks.
+    struct ClickMemory {
+        Ref<GameObject> handler;
+        double time = 0;
+        int count = 0;
     };
 
     void ProcessTouch(const Touch& touch);
@@ -92,7 +97,8 @@ private:
 
     UISystem* ui_;
     std::map<int, PointerState> pointers_;
-    // Touch 0's last raycast, kept after lift for IsPointerOverGameObject within the same frame.
+    std::map<int, ClickMemory> clicks_;
+    // Each finger's raycast of this frame, also for a finger that lifted in it.
     std::map<int, Ref<GameObject>> lastHit_;
     PointerEventData scrollData_;
     int dragThreshold_ = 10;

@@ -18,7 +18,7 @@ public:
     // Whether `obj` has an enabled, active component implementing H.
     template <class H>
     static bool CanHandle(const GameObject* obj) {
-        if (!obj) return false;
+        if (!obj || obj->destroyed()) return false;
         for (auto& c : obj->components())
             if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled() && !c->destroyed()) return true;
         return false;
@@ -35,14 +35,14 @@ public:
     // Calls `fn` on every handler of H on `obj`. Returns true when at least one was called.
     template <class H, class D>
     static bool Execute(GameObject* obj, D& data, void (H::*fn)(D&)) {
-        if (!obj) return false;
+        if (!obj || obj->destroyed()) return false;  // an object on its way out gets no more events
         std::vector<Ref<Component>> receivers;
         for (auto& c : obj->components())
             if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled() && !c->destroyed()) receivers.emplace_back(c.get());
         bool any = false;
         for (auto& r : receivers) {
             Component* c = r.get();
-            if (!c || !c->isActiveAndEnabled() || c->destroyed()) continue;
+            if (!c || !c->isActiveAndEnabled() || c->destroyed() || c->gameObject()->destroyed()) continue;
             (dynamic_cast<H*>(c)->*fn)(data);
             any = true;
         }

@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/effects/Material.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -60,6 +61,8 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
     }
     return true;
 }
+
+std::shared_ptr<Material> Graphic::material() const { return material_ ? material_ : Material::DefaultUI(); }
 
 void Graphic::SetLayoutDirty() {
     if (gameObject()) LayoutRebuilder::MarkLayoutForRebuild(transform());

@@ -7,11 +7,14 @@
 // point in its local space. The object owns the component.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Math.h"
 #include "engine/render/Drawable.h"
 
 namespace engine {
 class Camera;
+class Material;
 class Transform;
 }  // namespace engine
 
@@ -58,7 +61,14 @@ public:
     void OnEnable() override { SetLayoutDirty(); }
     void OnDisable() override { SetLayoutDirty(); }
 
+    // ---- Material (engine/effects; drawn through MaterialDraw::DrawGraphic) ----
+    // The material the graphic draws with: the one assigned, else the shared Material::DefaultUI().
+    // Assign a copy (Material::Instantiate) before changing parameters for this graphic alone.
+    std::shared_ptr<Material> material() const;
+    void set_material(std::shared_ptr<Material> m) { material_ = std::move(m); }
+
 private:
+    std::shared_ptr<Material> material_;
     Color color_ = Color::white();
     Vector4 raycastPadding_;
     bool raycastTarget_ = true;

@@ -1,6 +1,8 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
@@ -11,36 +13,50 @@ namespace {
 
 using Polygon = std::vector<Vector2>;
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
-
+// Unit direction of an angle in degrees, with tiny components snapped to zero so that rays along a
+// rect edge stay exactly on it.
 Vector2 Direction(float degrees) {
-    float r = degrees * mathf::Deg2Rad;
-    return {std::cos(r), std::sin(r)};
+    double r = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
+    double x = std::cos(r), y = std::sin(r);
+    if (std::fabs(x) < 1e-7) x = 0;
+    if (std::fabs(y) < 1e-7) y = 0;
+    return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-// Keeps the part of a convex polygon where Cross(dir, p - origin) * side >= 0 (Sutherland-Hodgman).
-Polygon ClipHalfPlane(const Polygon& in, Vector2 origin, Vector2 dir, float side) {
-    Polygon out;
-    if (in.empty()) return out;
-    auto value = [&](Vector2 p) { return Cross(dir, p - origin) * side; };
-    for (size_t i = 0; i < in.size(); ++i) {
-        Vector2 a = in[i], b = in[(i + 1) % in.size()];
-        float va = value(a), vb = value(b);
-        if (va >= 0) out.push_back(a);
-        if ((va >= 0) != (vb >= 0)) {
-            float t = va / (va - vb);
-            out.push_back(a + (b - a) * t);
-        }
+// Where a ray from `c` (inside or on the rect) along `d` leaves the rect.
+Vector2 ExitPoint(const Rect& r, Vector2 c, Vector2 d) {
+    float t = std::numeric_limits<float>::infinity();
+    if (d.x > 0) t = std::min(t, (r.xMax() - c.x) / d.x);
+    if (d.x < 0) t = std::min(t, (r.xMin() - c.x) / d.x);
+    if (d.y > 0) t = std::min(t, (r.yMax() - c.y) / d.y);
+    if (d.y < 0) t = std::min(t, (r.yMin() - c.y) / d.y);
+    if (!std::isfinite(t) || t < 0) t = 0;
+    Vector2 p = c + d * t;
+    return {mathf::Clamp(p.x, r.xMin(), r.xMax()), mathf::Clamp(p.y, r.yMin(), r.yMax())};
+}
+
+// The part of `rect` swept counter-clockwise from angle `from` over `sweep` degrees around `c`, as one
+// polygon that starts at `c` and is star-shaped around it, so a fan from the first vertex covers it
+// with shared vertices (no seams between pieces).
+Polygon Pie(const Rect& rect, Vector2 c, float from, float sweep) {
+    Polygon p{c, ExitPoint(rect, c, Direction(from))};
+    struct Corner {
+        float angle;
+        Vector2 at;
+    };
+    std::vector<Corner> corners;
+    for (Vector2 k : {Vector2{rect.xMin(), rect.yMin()}, Vector2{rect.xMax(), rect.yMin()},
+                      Vector2{rect.xMax(), rect.yMax()}, Vector2{rect.xMin(), rect.yMax()}}) {
+        Vector2 v = k - c;
+        if (v.sqrMagnitude() < 1e-8f) continue;  // the centre itself sits on this corner
+        float a = std::atan2(v.y, v.x) * mathf::Rad2Deg;
+        while (a < from) a += 360;
+        while (a >= from + 360) a -= 360;
+        if (a > from + 1e-3f && a < from + sweep - 1e-3f) corners.push_back({a, k});
     }
-    return out;
-}
-
-// The part of `rect` inside the counter-clockwise wedge from angle `from` over `sweep` degrees
-// (0 < sweep <= 180) around `centre`.
-Polygon Wedge(const Rect& rect, Vector2 centre, float from, float sweep) {
-    Polygon p{{rect.xMin(), rect.yMin()}, {rect.xMax(), rect.yMin()}, {rect.xMax(), rect.yMax()}, {rect.xMin(), rect.yMax()}};
-    p = ClipHalfPlane(p, centre, Direction(from), 1);
-    p = ClipHalfPlane(p, centre, Direction(from + sweep), -1);
+    std::sort(corners.begin(), corners.end(), [](const Corner& x, const Corner& y) { return x.angle < y.angle; });
+    for (auto& k : corners) p.push_back(k.at);
+    p.push_back(ExitPoint(rect, c, Direction(from + sweep)));
     return p;
 }
 
@@ -197,10 +213,8 @@ std::vector<std::vector<Vector2>> Image::FillPolygons(const Rect& r) const {
         from = fillClockwise_ ? start - sweep : start;
     else
         from = fillClockwise_ ? start + span - sweep : start;
-    for (float done = 0; done < sweep - 1e-4f; done += 180) {
-        Polygon p = Wedge(r, centre, from + done, std::min(180.f, sweep - done));
-        if (p.size() >= 3) out.push_back(std::move(p));
-    }
+    Polygon pie = Pie(r, centre, from, sweep);
+    if (pie.size() >= 3) out.push_back(std::move(pie));
     return out;
 }
 

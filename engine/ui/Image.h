@@ -65,8 +65,8 @@ public:
     float preferredHeight() const override;
     float flexibleHeight() const override { return -1; }
 
-    // The polygons (each convex, counter-clockwise) that a fill covers inside `rect`; empty when
-    // nothing is visible. Exposed for tests and for hit shapes.
+    // The polygons (counter-clockwise, each star-shaped around its first vertex) that a fill covers
+    // inside `rect`; empty when nothing is visible. Exposed for tests and for hit shapes.
     std::vector<std::vector<Vector2>> FillPolygons(const Rect& rect) const;
 
 private:

@@ -8,7 +8,8 @@
 //     "children": [ ...nodes... ] }
 // Every key is optional except that components need "type"; a node with "transform" ({"position",
 // "scale", "rotation"}) instead of "rect" gets a plain transform. Component fields are those of the
-// type's schema (TemplateRegistry); references name other nodes by their path from the root.
+// type's schema (TemplateRegistry), "enabled" for any component; "type" names the component, so an
+// Image's own type is "imageType". References name other nodes by their path from the root.
 // Code then finds children by their fixed names ("Button_Back", "Panel_Main/Text_Name").
 //
 // Instantiation builds the whole tree inactive, reads all fields, resolves references and only then

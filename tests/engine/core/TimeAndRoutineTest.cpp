@@ -178,3 +178,29 @@ TEST_F(EngineTest, TasksDelayAndWaitForEachOther) {
     EXPECT_THROW(f.Check(), std::runtime_error);
     EXPECT_TRUE(log.Contains("boom"));
 }
+
+TEST_F(EngineTest, WaitUntilAndWaitWhileResumeWhenTheirConditionTurns) {
+    auto flag = std::make_shared<bool>(false);
+    int stage = 0;
+    auto waiter = [](std::shared_ptr<bool> f, int* out) -> Routine {
+        // A named awaiter may hold a lambda with owning captures.
+        WaitUntil up([f] { return *f; });
+        co_await up;
+        *out = 1;
+        bool* raw = f.get();
+        co_await WaitWhile([raw] { return *raw; });  // temporaries capture only pointers
+        *out = 2;
+    };
+    Host* host = GameObject::Create("Host")->AddComponent<Host>();
+    host->StartCoroutine(waiter(flag, &stage));
+    Frames(3);
+    EXPECT_EQ(stage, 0);
+    *flag = true;
+    Frames(1);
+    EXPECT_EQ(stage, 1);
+    Frames(2);
+    EXPECT_EQ(stage, 1);
+    *flag = false;
+    Frames(1);
+    EXPECT_EQ(stage, 2);
+}

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/Text.h"
+#include "engine/text/TextTemplates.h"
+#include "engine/ui/Template.h"
 #include "engine/ui/ILayoutElement.h"
 #include "tests/engine/core/EngineFixture.h"
 
@@ -191,4 +194,43 @@ TEST_F(TextComponentTest, OutlineWidthIsClampedAndRelativeToTheFontSize) {
     EXPECT_FLOAT_EQ(label->outlineWidth(), 0);
     label->set_fontSize(40.5f);
     EXPECT_FLOAT_EQ(label->fontSize(), 40.5f);
+}
+
+TEST_F(TextComponentTest, TemplatesBuildAndSaveTexts) {
+    ui::TextTemplates::Register();
+    nlohmann::json tree = {
+        {"name", "Root"},
+        {"rect", {{"sizeDelta", {300, 100}}}},
+        {"children",
+         {{{"name", "Text_Name"},
+           {"components",
+            {{{"type", "Text"}, {"text", "名字"}, {"fontSize", 30}, {"alignment", "MiddleCenter"},
+              {"verticalOverflow", "Overflow"}, {"color", {1, 0, 0, 1}}}}}},
+          {{"name", "Label"},
+           {"components",
+            {{{"type", "RichTextLabel"}, {"text", "<sprite=1>"}, {"fontSize", 42.5}, {"outlineWidth", 0.22},
+              {"outlineColor", {0, 0, 0, 0.5}}}}}}}}};
+    GameObject* root = ui::Template::Instantiate(tree, nullptr, "test");
+    ASSERT_NE(root, nullptr);
+    auto* t = root->transform()->Find("Text_Name")->gameObject()->GetComponent<Text>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->text(), "名字");
+    EXPECT_EQ(t->fontSize(), 30);
+    EXPECT_EQ(t->alignment(), ui::TextAnchor::MiddleCenter);
+    EXPECT_EQ(t->verticalOverflow(), ui::VerticalWrapMode::Overflow);
+    EXPECT_EQ(t->color(), Color::red());
+    auto* l = root->transform()->Find("Label")->gameObject()->GetComponent<RichTextLabel>();
+    ASSERT_NE(l, nullptr);
+    EXPECT_FLOAT_EQ(l->fontSize(), 42.5f);
+    EXPECT_FLOAT_EQ(l->outlineWidth(), 0.22f);
+    EXPECT_FLOAT_EQ(l->outlineColor().a, 0.5f);
+
+    // Saving writes the same fields back.
+    nlohmann::json saved = ui::Template::Serialize(*root);
+    GameObject* again = ui::Template::Instantiate(saved, nullptr, "again");
+    auto* t2 = again->transform()->Find("Text_Name")->gameObject()->GetComponent<Text>();
+    ASSERT_NE(t2, nullptr);
+    EXPECT_EQ(t2->text(), "名字");
+    EXPECT_EQ(t2->fontSize(), 30);
+    EXPECT_EQ(t2->alignment(), ui::TextAnchor::MiddleCenter);
 }

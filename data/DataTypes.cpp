@@ -1,0 +1,58 @@
+#include "data/DataTypes.h"
+
+#include "data/Data_Armor.h"
+#include "data/Data_ArmorEffect_ActorProperty.h"
+#include "data/Data_ArmorEffect_Base.h"
+#include "data/Data_ArmorEffect_Event_Base.h"
+#include "data/Data_ArmorEffect_Event_Execute.h"
+#include "data/Data_ArmorEffect_Event_ValueChange.h"
+#include "data/Data_ArmorEffect_ExecuteTransfer.h"
+#include "data/Data_ArmorEffect_GeneraterTransfer.h"
+#include "data/Data_ArmorEffect_GroupCharacteristic.h"
+#include "data/Data_ArmorEffect_Immunity.h"
+#include "data/Data_ArmorEffect_SkillTransfer.h"
+#include "data/Data_ArmorEffect_Spawn.h"
+#include "data/Data_ArmorEffect_SpecialOperation.h"
+#include "data/Data_ArmorEffect_StateLock.h"
+#include "data/Data_ArmorEffect_TimeExecute.h"
+#include "data/Data_Config_Audio.h"
+#include "data/Data_Config_Explain.h"
+#include "data/Data_Config_PlayerActor.h"
+#include "data/Data_Config_Shop.h"
+#include "data/Data_Config_System.h"
+#include "data/Data_Consumable.h"
+#include "data/Data_Material.h"
+#include "data/SoDataBase.h"
+
+namespace Quor::Data {
+
+void RegisterDataTypes(engine::TypeRegistry& registry) {
+    registry.RegisterAbstract<SoDataBase>("SoDataBase");
+
+    registry.Register<Data_Config_Audio>("Data_Config_Audio");
+    registry.Register<Data_Config_Explain>("Data_Config_Explain");
+    registry.Register<Data_Config_PlayerActor>("Data_Config_PlayerActor");
+    registry.Register<Data_Config_Shop>("Data_Config_Shop");
+    registry.Register<Data_Config_System>("Data_Config_System");
+
+    registry.Register<Data_Armor>("Data_Armor");
+    registry.RegisterAbstract<Data_ArmorEffect_Base>("Data_ArmorEffect_Base");
+    registry.RegisterAbstract<Data_ArmorEffect_Event_Base>("Data_ArmorEffect_Event_Base");
+    registry.Register<Data_ArmorEffect_ActorProperty>("Data_ArmorEffect_ActorProperty");
+    registry.Register<Data_ArmorEffect_StateLock>("Data_ArmorEffect_StateLock");
+    registry.Register<Data_ArmorEffect_SkillTransfer>("Data_ArmorEffect_SkillTransfer");
+    registry.Register<Data_ArmorEffect_ExecuteTransfer>("Data_ArmorEffect_ExecuteTransfer");
+    registry.Register<Data_ArmorEffect_GeneraterTransfer>("Data_ArmorEffect_GeneraterTransfer");
+    registry.Register<Data_ArmorEffect_TimeExecute>("Data_ArmorEffect_TimeExecute");
+    registry.Register<Data_ArmorEffect_Event_ValueChange>("Data_ArmorEffect_Event_ValueChange");
+    registry.Register<Data_ArmorEffect_Event_Execute>("Data_ArmorEffect_Event_Execute");
+    registry.Register<Data_ArmorEffect_Immunity>("Data_ArmorEffect_Immunity");
+    registry.Register<Data_ArmorEffect_GroupCharacteristic>("Data_ArmorEffect_GroupCharacteristic");
+    registry.Register<Data_ArmorEffect_Spawn>("Data_ArmorEffect_Spawn");
+    registry.Register<Data_ArmorEffect_SpecialOperation>("Data_ArmorEffect_SpecialOperation");
+
+    registry.Register<Data_Material>("Data_Material");
+    registry.Register<Data_Consumable>("Data_Consumable");
+}
+
+}  // namespace Quor::Data

@@ -1,0 +1,15 @@
+// Registration of the data-rule classes with the type registry, so their JSON "$type" names can be created.
+//
+// The game calls RegisterDataTypes once at start-up, before the asset package loads any record; tests pass a
+// registry of their own. Registers the five configuration records, the armour type and its twelve effect
+// records, the material and consumable data, and the names of the abstract bases (for messages).
+#pragma once
+
+#include "engine/assets/TypeRegistry.h"
+
+namespace Quor::Data {
+
+// Registers every class of the data rules under its class name; registering twice is harmless.
+void RegisterDataTypes(engine::TypeRegistry& registry = engine::TypeRegistry::Global());
+
+}  // namespace Quor::Data

@@ -1,0 +1,18 @@
+// The battle statistics service as the game root sees it: its two statistics maps.
+//
+// One instance, owned by `GameManager` and made on first access through ServiceFactory, so the battle
+// layer can install its own class, which totals what the player's actor suffered and dealt in a battle.
+// Here it records nothing.
+#pragma once
+
+namespace Quor {
+
+class AnalysisHandler {
+public:
+    AnalysisHandler() = default;
+    virtual ~AnalysisHandler() = default;
+    AnalysisHandler(const AnalysisHandler&) = delete;
+    AnalysisHandler& operator=(const AnalysisHandler&) = delete;
+};
+
+}  // namespace Quor

@@ -1,0 +1,78 @@
+#include "foundation/services/BattleHelper.h"
+
+#include <utility>
+
+#include "engine/core/Time.h"
+#include "foundation/CoroutineHelper.h"
+#include "foundation/EventHandler.h"
+#include "foundation/GameManager.h"
+
+namespace Quor {
+namespace {
+
+struct BattleState {
+    BattleHelper::Flow flow;
+    Quor::BattleScene battleScene = Quor::BattleScene::未战斗;
+    int stageLevel = 0;
+};
+
+BattleState& State() {
+    static BattleState state;
+    return state;
+}
+
+}  // namespace
+
+void BattleHelper::SetFlow(Flow flow) { State().flow = std::move(flow); }
+
+BattleScene BattleHelper::BattleScene() { return State().battleScene; }
+
+int BattleHelper::StageLevel() { return State().stageLevel; }
+
+void BattleHelper::Start(Quor::BattleScene battleScene, int stageLevel) {
+    BattleState& state = State();
+    state.battleScene = battleScene;
+    state.stageLevel = stageLevel;
+    if (state.flow.start) state.flow.start(battleScene, stageLevel);
+}
+
+void BattleHelper::Stop() {
+    BattleState& state = State();
+    const Quor::BattleScene ended = state.battleScene;
+    state.battleScene = Quor::BattleScene::未战斗;
+    // The battle's delayed work goes first: whatever the flow's stop queues on the normal host while
+    // it reopens the menus belongs to the menus and must survive this stop.
+    Tools::CoroutineHelper::StopAllCoroutines();
+    if (state.flow.stop) state.flow.stop(ended);
+    engine::Time::set_timeScale(1);
+    if (GameManager::Instance() != nullptr) {
+        Quor::EventHandler& events = GameManager::EventHandler();
+        events._onTick_update_battle.RemoveAllListener();
+        events._onTick_lateUpdate_battle.RemoveAllListener();
+        events._onEvent_clearSpawningMonster.Invoke();
+    }
+}
+
+void BattleHelper::Pause() {
+    switch (State().battleScene) {
+        case Quor::BattleScene::试炼秘境:
+        case Quor::BattleScene::实战模拟:
+        case Quor::BattleScene::训练测试:
+            if (State().flow.openPausePage) State().flow.openPausePage();
+            break;
+        case Quor::BattleScene::未战斗:
+        case Quor::BattleScene::技能演示:
+        case Quor::BattleScene::新手引导:
+            break;
+    }
+}
+
+void BattleHelper::Win() {
+    if (State().flow.win) State().flow.win();
+}
+
+void BattleHelper::Lose() {
+    if (State().flow.lose) State().flow.lose();
+}
+
+}  // namespace Quor

@@ -1,0 +1,94 @@
+// Canvas sizes and placement: width matching to 1080 units and the adaptation factor it implies.
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "tests/engine/ui/UiTestFixture.h"
+
+namespace uitest {
+namespace {
+
+struct ScalerCase {
+    int w, h;
+    float canvasHeight;
+    float adaptation;  // canvas height / 2400, the game's v = H * 1080 / (W * 2400)
+};
+
+class CanvasScalerTest : public ::testing::TestWithParam<ScalerCase> {};
+
+TEST_P(CanvasScalerTest, MatchesWidthTo1080Units) {
+    const ScalerCase& c = GetParam();
+    CanvasScaler scaler;
+    Vector2 size = scaler.CanvasSizeFor({c.w, c.h});
+    EXPECT_FLOAT_EQ(size.x, 1080);
+    EXPECT_FLOAT_EQ(size.y, c.canvasHeight);
+    EXPECT_FLOAT_EQ(size.y / 2400, c.adaptation);
+    EXPECT_NEAR(scaler.ScaleFactorFor({c.w, c.h}), static_cast<float>(c.w) / 1080, 1e-5);
+    float v = static_cast<float>(c.h * 1080) / static_cast<float>(c.w * 2400);
+    EXPECT_NEAR(size.y / 2400, v, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerTest,
+                         ::testing::Values(ScalerCase{1080, 2400, 2400, 1}, ScalerCase{1080, 1920, 1920, 0.8f},
+                                           ScalerCase{1080, 2520, 2520, 1.05f}, ScalerCase{540, 1200, 2400, 1},
+                                           ScalerCase{720, 1280, 1920, 0.8f}, ScalerCase{1080, 1800, 1800, 0.75f}));
+
+TEST(CanvasScalerModes, ConstantPixelSizeAndHeightMatching) {
+    CanvasScaler s;
+    s.set_matchWidthOrHeight(1);
+    EXPECT_NEAR(s.CanvasSizeFor({540, 1000}).y, 2400, 1e-3);
+    s.set_uiScaleMode(CanvasScaler::ScaleMode::ConstantPixelSize);
+    s.set_scaleFactor(2);
+    EXPECT_FLOAT_EQ(s.CanvasSizeFor({540, 1000}).x, 270);
+}
+
+class CanvasPlacementTest : public UiTest {};
+
+TEST_F(CanvasPlacementTest, OverlayCanvasCoversTheScreenInCanvasUnits) {
+    Canvas* c = Canvas::Create("Canvas_Overlay", nullptr, RenderMode::ScreenSpaceOverlay);
+    Frames(1);
+    Rect r = c->transform()->rect();
+    EXPECT_FLOAT_EQ(r.width, 1080);
+    EXPECT_FLOAT_EQ(r.height, 2400);
+    auto corners = c->transform()->GetWorldCorners();
+    EXPECT_NEAR(corners[0].x, 0, 1e-3);
+    EXPECT_NEAR(corners[0].y, 0, 1e-3);
+    EXPECT_NEAR(corners[2].x, 540, 1e-3);
+    EXPECT_NEAR(corners[2].y, 1200, 1e-3);
+    EXPECT_FLOAT_EQ(c->scaleFactor(), 0.5f);
+}
+
+TEST_F(CanvasPlacementTest, CameraCanvasFillsTheCameraViewAndFollowsIt) {
+    auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    cam->orthographicSize = 12;
+    Canvas* c = Canvas::Create("Canvas_CameraLow", nullptr, RenderMode::ScreenSpaceCamera, cam);
+    cam->transform()->set_localPosition({3, 4, 0});
+    Frames(1);
+    auto corners = c->transform()->GetWorldCorners();
+    Vector2 bl = cam->WorldToScreenPoint(corners[0].xy()), tr = cam->WorldToScreenPoint(corners[2].xy());
+    EXPECT_NEAR(bl.x, 0, 1e-2);
+    EXPECT_NEAR(bl.y, 0, 1e-2);
+    EXPECT_NEAR(tr.x, 540, 1e-2);
+    EXPECT_NEAR(tr.y, 1200, 1e-2);
+    EXPECT_FALSE(c->drawsAsOverlay());
+    EXPECT_EQ(c->eventCamera(), cam);
+}
+
+TEST_F(CanvasPlacementTest, CameraCanvasWithoutCameraBehavesAsOverlay) {
+    Canvas* c = Canvas::Create("NoCamera", nullptr, RenderMode::ScreenSpaceCamera);
+    EXPECT_TRUE(c->drawsAsOverlay());
+    EXPECT_EQ(c->eventCamera(), nullptr);
+}
+
+TEST_F(CanvasPlacementTest, NestedCanvasIsNotARootAndStretchedChildrenFollowTheScreen) {
+    GameObject* panel = Box("Panel", root(), {0, 0, 10, 10});
+    panel->transform()->StretchToParent();
+    GameObject* inner = GameObject::CreateUI("Inner", panel->transform());
+    Canvas* nested = inner->AddComponent<Canvas>();
+    EXPECT_FALSE(nested->isRootCanvas());
+    EXPECT_EQ(nested->rootCanvas(), canvas_);
+    EXPECT_FLOAT_EQ(panel->transform()->rect().width, 540);
+    EXPECT_FLOAT_EQ(panel->transform()->rect().height, 1200);
+}
+
+}  // namespace
+}  // namespace uitest

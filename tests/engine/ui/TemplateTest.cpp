@@ -1,0 +1,196 @@
+// UI templates: building object trees from JSON, saving them back, references and content errors.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Template.h"
+#include "engine/ui/TemplateError.h"
+#include "engine/ui/TemplateRegistry.h"
+#include "tests/engine/ui/UiTestFixture.h"
+
+namespace uitest {
+namespace {
+
+using nlohmann::json;
+
+// A component of a later module, registered the way such modules register theirs: with a reference to
+// another object of the template, a list of references and an awake hook that sees its fields.
+class Holder : public Component {
+public:
+    Transform* target() const { return target_; }
+    void set_target(Transform* t) { target_ = t; }
+    std::vector<engine::ui::Image*> images() const { return images_; }
+    void set_images(std::vector<engine::ui::Image*> v) { images_ = std::move(v); }
+    float speed() const { return speed_; }
+    void set_speed(float s) { speed_ = s; }
+    void Awake() override { targetAtAwake = target_; }
+    Transform* targetAtAwake = nullptr;
+
+private:
+    Transform* target_ = nullptr;
+    std::vector<engine::ui::Image*> images_;
+    float speed_ = 1;
+};
+
+const char* kLogin = R"({
+  "name": "UH_Login", "layer": 5,
+  "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0.5, 0.5], "sizeDelta": [0, 0]},
+  "components": [ {"type": "Image", "color": [0, 0, 0, 0.5]}, {"type": "CanvasGroup", "alpha": 0.8} ],
+  "children": [
+    { "name": "Panel_Main",
+      "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "sizeDelta": [600, 400], "anchoredPosition": [0, 50, 0]},
+      "components": [ {"type": "HorizontalLayoutGroup", "padding": [10, 10, 5, 5], "spacing": 12, "childAlignment": "MiddleCenter"},
+                      {"type": "Holder", "target": "Panel_Main/Button_Back", "images": ["", "Panel_Main/Button_Back"], "speed": 3} ],
+      "children": [
+        { "name": "Button_Back", "active": false,
+          "rect": {"sizeDelta": [120, 60], "scale": [2, 2, 1], "rotation": 15},
+          "components": [ {"type": "Image", "imageType": "Filled", "fillMethod": "Radial90", "fillAmount": 0.25, "raycastTarget": false},
+                          {"type": "EventTrigger"} ] },
+        { "name": "Text_Name", "rect": {"sizeDelta": [100, 40]} }
+      ] }
+  ]
+})";
+
+class TemplateTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        TemplateRegistry::Register<Holder>("Holder", [](auto& s, Holder& h) {
+            s.template RefProp<Transform>("target", h, &Holder::target, &Holder::set_target);
+            s.template RefListProp<engine::ui::Image>("images", h, &Holder::images, &Holder::set_images);
+            s.Prop("speed", h, &Holder::speed, &Holder::set_speed);
+        });
+    }
+    // The message of the TemplateError that instantiating `text` raises.
+    std::string ErrorOf(const std::string& text) {
+        try {
+            Template::Instantiate(json::parse(text), root(), "UH_Test");
+        } catch (const TemplateError& e) {
+            return e.what();
+        }
+        return "(no error)";
+    }
+};
+
+TEST_F(TemplateTest, BuildsTheTreeWithTransformsComponentsAndReferences) {
+    GameObject* go = Template::Instantiate(json::parse(kLogin), root(), "UH_Login");
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->name(), "UH_Login");
+    EXPECT_EQ(go->layer(), 5);
+    EXPECT_TRUE(go->activeSelf());
+    EXPECT_EQ(go->transform()->parent(), root());
+    EXPECT_FLOAT_EQ(go->GetComponent<CanvasGroup>()->alpha(), 0.8f);
+    EXPECT_EQ(go->GetComponent<engine::ui::Image>()->color(), (Color{0, 0, 0, 0.5f}));
+
+    Transform* back = go->transform()->Find("Panel_Main/Button_Back");
+    ASSERT_NE(back, nullptr);
+    EXPECT_FALSE(back->gameObject()->activeSelf());
+    EXPECT_EQ(back->sizeDelta(), (Vector2{120, 60}));
+    EXPECT_EQ(back->localScale(), (Vector3{2, 2, 1}));
+    EXPECT_FLOAT_EQ(back->localRotation(), 15);
+    auto* img = back->gameObject()->GetComponent<engine::ui::Image>();
+    EXPECT_EQ(img->type(), engine::ui::Image::Type::Filled);
+    EXPECT_EQ(img->fillMethod(), engine::ui::Image::FillMethod::Radial90);
+    EXPECT_FLOAT_EQ(img->fillAmount(), 0.25f);
+    EXPECT_FALSE(img->raycastTarget());
+    EXPECT_NE(back->gameObject()->GetComponent<EventTrigger>(), nullptr);
+
+    Transform* main = go->transform()->Find("Panel_Main");
+    EXPECT_EQ(main->anchoredPosition3D(), (Vector3{0, 50, 0}));
+    auto* group = main->gameObject()->GetComponent<HorizontalLayoutGroup>();
+    EXPECT_EQ(group->padding(), (RectOffset{10, 10, 5, 5}));
+    EXPECT_FLOAT_EQ(group->spacing(), 12);
+    EXPECT_EQ(group->childAlignment(), TextAnchor::MiddleCenter);
+
+    auto* holder = main->gameObject()->GetComponent<Holder>();
+    EXPECT_EQ(holder->target(), back);
+    EXPECT_EQ(holder->targetAtAwake, back);  // fields and references are set before anything wakes
+    ASSERT_EQ(holder->images().size(), 2u);
+    EXPECT_EQ(holder->images()[0], go->GetComponent<engine::ui::Image>());
+    EXPECT_EQ(holder->images()[1], img);
+    EXPECT_FLOAT_EQ(holder->speed(), 3);
+}
+
+TEST_F(TemplateTest, SavedTreeInstantiatesToAnEqualTree) {
+    GameObject* first = Template::Instantiate(json::parse(kLogin), root(), "UH_Login");
+    json saved = Template::Serialize(*first);
+    GameObject* second = Template::Instantiate(saved, root(), "UH_Login");
+    EXPECT_EQ(Template::Serialize(*second), saved);
+    EXPECT_EQ(second->transform()->Find("Panel_Main")->gameObject()->GetComponent<Holder>()->target(),
+              second->transform()->Find("Panel_Main/Button_Back"));
+    EXPECT_EQ(saved["children"][0]["components"][1]["target"], "Panel_Main/Button_Back");
+}
+
+TEST_F(TemplateTest, InactiveRequestLeavesTheRootInactive) {
+    GameObject* go = Template::Instantiate(json::parse(kLogin), root(), "UH_Login", false);
+    EXPECT_FALSE(go->activeSelf());
+    EXPECT_EQ(go->transform()->Find("Panel_Main")->gameObject()->GetComponent<Holder>()->targetAtAwake, nullptr);
+}
+
+struct ErrorCase {
+    const char* name;
+    const char* json;
+    const char* message;
+};
+
+class TemplateErrorTest : public TemplateTest, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(TemplateErrorTest, NamesLocationPathAndField) {
+    EXPECT_EQ(ErrorOf(GetParam().json), GetParam().message);
+    // Nothing of the half-built tree stays once the frame ends.
+    Frames(1);
+    EXPECT_EQ(root()->childCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, TemplateErrorTest,
+    ::testing::Values(
+        ErrorCase{"BadColour",
+                  R"({"name":"UH_Login","children":[{"name":"Panel_Main","children":[{"name":"Button_Back","components":[{"type":"Image","color":[1,1,1]}]}]}]})",
+                  "UH_Test/Panel_Main/Button_Back: Image.color: expected 4 numbers"},
+        ErrorCase{"UnknownType", R"({"name":"R","components":[{"type":"Imgae"}]})", "UH_Test: unknown component type \"Imgae\""},
+        ErrorCase{"MissingType", R"({"name":"R","children":[{"name":"A","components":[{"color":[1,1,1,1]}]}]})",
+                  "UH_Test/A: components[0]: missing \"type\""},
+        ErrorCase{"MisspeltField", R"({"name":"R","components":[{"type":"Image","colr":[1,1,1,1]}]})", "UH_Test: Image.colr: unknown field"},
+        ErrorCase{"BadEnumName", R"({"name":"R","components":[{"type":"Image","fillMethod":"Radial45"}]})",
+                  "UH_Test: Image.fillMethod: unknown value \"Radial45\" (one of Horizontal Vertical Radial90 Radial180 Radial360)"},
+        ErrorCase{"BadRect", R"({"name":"R","children":[{"name":"A","rect":{"pivot":[0.5]}}]})", "UH_Test/A: rect.pivot: expected 2 numbers"},
+        ErrorCase{"UnknownNodeKey", R"({"name":"R","childs":[]})", "UH_Test: childs: unknown field"},
+        ErrorCase{"WrongBool", R"({"name":"R","components":[{"type":"Image","raycastTarget":1}]})",
+                  "UH_Test: Image.raycastTarget: expected true or false"},
+        ErrorCase{"MissingReference", R"({"name":"R","components":[{"type":"Holder","target":"Nope/Child"}]})",
+                  "UH_Test: Holder.target: no object at \"Nope/Child\""},
+        ErrorCase{"ReferenceWithoutComponent", R"({"name":"R","children":[{"name":"A"}],"components":[{"type":"Holder","images":["A"]}]})",
+                  "UH_Test: Holder.images[0]: the object \"A\" has no component of the referenced type"},
+        ErrorCase{"NotAnObject", R"([1, 2])", "UH_Test: expected an object"}),
+    [](const ::testing::TestParamInfo<ErrorCase>& i) { return std::string(i.param.name); });
+
+TEST_F(TemplateTest, SpritesComeFromTheResolverAndAreSavedAsTheirReference) {
+    auto tex = std::make_shared<Texture2D>(engine::Image(8, 8));
+    auto sprite = std::make_shared<Sprite>(tex, Rect{0, 0, 8, 8});
+    json seen;
+    Template::SetSpriteResolver([&](const json& ref) {
+        seen = ref;
+        return ref.is_object() && ref["sprite"] == "方形_0" ? sprite : nullptr;
+    });
+    json t = json::parse(R"({"name":"Cell","components":[{"type":"Image","sprite":{"atlas":"战斗场景_UI","sprite":"方形_0"}}]})");
+    GameObject* go = Template::Instantiate(t, root(), "Cell");
+    EXPECT_EQ(go->GetComponent<engine::ui::Image>()->sprite(), sprite);
+    EXPECT_EQ(seen["atlas"], "战斗场景_UI");
+    EXPECT_EQ(Template::Serialize(*go)["components"][0]["sprite"], t["components"][0]["sprite"]);
+    {
+        LogCapture log;
+        t["components"][0]["sprite"]["sprite"] = "missing";
+        GameObject* other = Template::Instantiate(t, root(), "Cell");
+        EXPECT_EQ(other->GetComponent<engine::ui::Image>()->sprite(), nullptr);
+        EXPECT_TRUE(log.Contains("not found"));
+    }
+    Template::SetSpriteResolver({});
+}
+
+}  // namespace
+}  // namespace uitest

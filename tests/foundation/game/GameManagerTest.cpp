@@ -1,0 +1,330 @@
+// The game root: the three ticks and their place in a frame, the end of a battle clearing the battle
+// ticks, services made once on first access, the wake order, the first screen, and the pause rule.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "foundation/AudioHandler.h"
+#include "foundation/CasualPointHandler.h"
+#include "foundation/ConfigSaveHandler.h"
+#include "foundation/CoroutineHelper.h"
+#include "foundation/EventHandler.h"
+#include "foundation/RootHandler.h"
+#include "foundation/ServiceFactory.h"
+#include "foundation/TimeHandler.h"
+#include "foundation/services/AnalysisHandler.h"
+#include "foundation/services/BattleHandler.h"
+#include "foundation/services/CameraHandler.h"
+#include "foundation/services/MapHandler.h"
+#include "foundation/services/SpawnHandler.h"
+#include "tests/foundation/game/GameFixture.h"
+
+namespace foundationtest {
+namespace {
+
+using Quor::BattleHelper;
+using Quor::BattleScene;
+using Quor::GameManager;
+using Quor::ServiceFactory;
+using Quor::Tools::CoroutineHelper;
+using Journal = std::vector<std::string>;
+
+// Installs, for the life of the scope, a maker for Service that builds Made(journal) and counts.
+template <class Service, class Made = Service>
+class InstalledMaker {
+public:
+    explicit InstalledMaker(Journal* journal = nullptr) {
+        ServiceFactory<Service>::Install([this, journal] {
+            ++made;
+            if constexpr (std::is_constructible_v<Made, Journal*>) {
+                return std::unique_ptr<Service>(std::make_unique<Made>(journal));
+            } else {
+                return std::unique_ptr<Service>(std::make_unique<Made>());
+            }
+        });
+    }
+    ~InstalledMaker() { ServiceFactory<Service>::Install({}); }
+    InstalledMaker(const InstalledMaker&) = delete;
+    InstalledMaker& operator=(const InstalledMaker&) = delete;
+    int made = 0;
+};
+
+// A service whose Initial writes its name into the journal.
+template <class Base>
+class Initialising : public Base {
+public:
+    Initialising(Journal* journal, std::string name) : m_journal(journal), m_name(std::move(name)) {}
+    void Initial() override { m_journal->push_back(m_name); }
+
+private:
+    Journal* m_journal;
+    std::string m_name;
+};
+
+#define QUOR_INITIALISING(Service)                                                     \
+    class Logged##Service : public Initialising<Quor::Service> {                       \
+    public:                                                                           \
+        explicit Logged##Service(Journal* j) : Initialising<Quor::Service>(j, #Service) {} \
+    };
+QUOR_INITIALISING(RootHandler)
+QUOR_INITIALISING(AudioHandler)
+QUOR_INITIALISING(TimeHandler)
+QUOR_INITIALISING(CasualPointHandler)
+QUOR_INITIALISING(CameraHandler)
+QUOR_INITIALISING(MapHandler)
+QUOR_INITIALISING(BattleHandler)
+#undef QUOR_INITIALISING
+
+class CountingSaveHandler : public Quor::ConfigSaveHandler {
+public:
+    explicit CountingSaveHandler(Journal* journal) : m_journal(journal) {}
+    void SaveAllImmediately() override { m_journal->push_back("SaveAllImmediately"); }
+
+private:
+    Journal* m_journal;
+};
+
+class TutorialAt7 : public Quor::BattleHandler {
+public:
+    int TutorialStageLevel() const override { return 7; }
+};
+
+using GameManagerTest = GameTest;
+
+// ---- Ticks ----
+
+TEST_F(GameManagerTest, ATickFrameRunsGlobalThenBattleInUpdateAndTheLateTickAfterRoutines) {
+    MakeGameRoot();
+    Journal journal;
+    engine::GameObject::Create("Probe")->AddComponent<Probe>(&journal);
+    Quor::EventHandler& events = GameManager::EventHandler();
+    events._onTick_update_global.AddListener_Persistent([&] { journal.push_back("global"); });
+    events._onTick_update_battle.AddListener_Persistent([&] { journal.push_back("battle"); });
+    events._onTick_lateUpdate_battle.AddListener_Persistent([&] { journal.push_back("late"); });
+    Frames(1);
+    journal.clear();
+    CoroutineHelper::WaitAtNextFrame([&] { journal.push_back("next frame"); });
+    CoroutineHelper::WaitAtEndFrame([&] { journal.push_back("end of frame"); });
+
+    Frames(1);
+
+    EXPECT_EQ(journal, (Journal{"global", "battle", "probe.Update", "next frame", "late", "probe.LateUpdate",
+                                "end of frame"}));
+}
+
+TEST_F(GameManagerTest, TheBattleTickIsRaisedOutsideBattlesToo) {
+    MakeGameRoot();
+    Frames(1);
+    BattleHelper::Stop();  // leaves the tutorial battle the first frame started
+    int battleTicks = 0;
+    GameManager::EventHandler()._onTick_update_battle.AddListener_Persistent([&] { ++battleTicks; });
+    Frames(3);
+    EXPECT_FALSE(BattleHelper::InBattle());
+    EXPECT_EQ(battleTicks, 3);
+}
+
+TEST_F(GameManagerTest, StoppingABattleRemovesEveryBattleTickListenerAndKeepsTheGlobalOnes) {
+    MakeGameRoot();
+    Quor::EventHandler& events = GameManager::EventHandler();
+    int global = 0, globalRemovable = 0, battle = 0, late = 0;
+    int battleListenersWhenCleared = -1;
+    events._onTick_update_global.AddListener_Persistent([&] { ++global; });
+    const auto removableGlobal = Quor::Tools::Listener<>::Callable([&] { ++globalRemovable; });
+    events._onTick_update_global.AddListener_NonPersistent(removableGlobal);
+    // Two listeners that never remove themselves, as a forgetful unit would.
+    events._onTick_update_battle.AddListener_NonPersistent(Quor::Tools::Listener<>::Callable([&] { ++battle; }));
+    events._onTick_update_battle.AddListener_NonPersistent(Quor::Tools::Listener<>::Callable([&] { ++battle; }));
+    events._onTick_lateUpdate_battle.AddListener_NonPersistent(Quor::Tools::Listener<>::Callable([&] { ++late; }));
+    events._onEvent_clearSpawningMonster.AddListener_Persistent([&] {
+        battleListenersWhenCleared = events._onTick_update_battle.NonPersistentActionCount() +
+                                     events._onTick_lateUpdate_battle.NonPersistentActionCount();
+    });
+    Frames(1);
+    ASSERT_EQ(BattleHelper::BattleScene(), BattleScene::新手引导);
+    EXPECT_EQ(battle, 2);
+    EXPECT_EQ(late, 1);
+    engine::Time::set_timeScale(0);  // a pause page was open
+
+    BattleHelper::Stop();
+    Frames(2);
+
+    EXPECT_EQ(battle, 2);
+    EXPECT_EQ(late, 1);
+    EXPECT_EQ(global, 3);
+    EXPECT_EQ(globalRemovable, 3);
+    EXPECT_EQ(events._onTick_update_battle.NonPersistentActionCount(), 0);
+    EXPECT_EQ(events._onTick_lateUpdate_battle.NonPersistentActionCount(), 0);
+    EXPECT_EQ(events._onTick_update_global.NonPersistentActionCount(), 1);
+    EXPECT_EQ(battleListenersWhenCleared, 0) << "pending spawns are cleared after the ticks are emptied";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(BattleHelper::BattleScene(), BattleScene::未战斗);
+}
+
+TEST_F(GameManagerTest, StopEndsTheBattlesDelayedWorkButKeepsWhatItsOwnStepsQueueForTheMenus) {
+    MakeGameRoot();
+    Frames(1);
+    Journal journal;
+    BattleHelper::SetFlow({.stop = [&](BattleScene ended) {
+        journal.push_back("flow.stop after " + std::to_string(static_cast<int>(ended)));
+        // A menu reopened by the stop defers its layout to the end of the frame on the normal host.
+        CoroutineHelper::WaitAtEndFrame([&] { journal.push_back("menu layout"); });
+    }});
+    CoroutineHelper::WaitAtEndFrame([&] { journal.push_back("battle work"); });
+    CoroutineHelper::WaitTime(0.1f, [&] { journal.push_back("battle delay"); });
+    CoroutineHelper::WaitTime(0.1f, [&] { journal.push_back("always delay"); }, true);
+
+    BattleHelper::Stop();
+    Frames(10);
+
+    EXPECT_EQ(journal, (Journal{"flow.stop after 5", "menu layout", "always delay"}));
+}
+
+// ---- Services ----
+
+TEST_F(GameManagerTest, AccessorsWorkOnlyWhileAGameRootIsAwake) {
+    EXPECT_EQ(GameManager::Instance(), nullptr);
+    EXPECT_THROW(GameManager::EventHandler(), std::logic_error);
+    EXPECT_THROW(GameManager::BattleHandler(), std::logic_error);
+
+    GameManager* root = MakeGameRoot();
+    EXPECT_EQ(GameManager::Instance(), root);
+
+    engine::GameObject::Destroy(root->gameObject());
+    Frames(1);
+    EXPECT_EQ(GameManager::Instance(), nullptr) << "a destroyed root must not stay reachable";
+    EXPECT_THROW(GameManager::TimeHandler(), std::logic_error);
+}
+
+TEST_F(GameManagerTest, EachServiceIsMadeOnceOnFirstAccessAndAlwaysTheSameObject) {
+    InstalledMaker<Quor::EventHandler> events;
+    InstalledMaker<Quor::BattleHandler> battle;
+    InstalledMaker<Quor::RootHandler> root;
+    InstalledMaker<Quor::SpawnHandler> spawn;
+    InstalledMaker<Quor::AnalysisHandler> analysis;
+    InstalledMaker<Quor::MapHandler> map;
+    InstalledMaker<Quor::TimeHandler> time;
+    InstalledMaker<Quor::AudioHandler> audio;
+    InstalledMaker<Quor::CameraHandler> camera;
+    InstalledMaker<Quor::CasualPointHandler> casual;
+    InstalledMaker<Quor::ConfigSaveHandler> save;
+    MakeGameRoot();
+    // Analysis and spawning are not touched by the wake; the others are.
+    EXPECT_EQ(analysis.made, 0);
+    EXPECT_EQ(spawn.made, 0);
+    Frames(3);
+
+    EXPECT_EQ(&GameManager::AnalysisHandler(), &GameManager::AnalysisHandler());
+    EXPECT_EQ(&GameManager::SpawnHandler(), &GameManager::SpawnHandler());
+    EXPECT_EQ(&GameManager::EventHandler(), &GameManager::EventHandler());
+    EXPECT_EQ(&GameManager::BattleHandler(), &GameManager::BattleHandler());
+    EXPECT_EQ(&GameManager::ConfigSaveHandler(), &GameManager::ConfigSaveHandler());
+    for (int made : {events.made, battle.made, root.made, spawn.made, analysis.made, map.made, time.made,
+                     audio.made, camera.made, casual.made, save.made}) {
+        EXPECT_EQ(made, 1);
+    }
+}
+
+TEST_F(GameManagerTest, WakingSetsTheServicesUpInTheFixedOrderWithTheSavesLoadedThird) {
+    Journal journal;
+    InstalledMaker<Quor::RootHandler, LoggedRootHandler> root(&journal);
+    InstalledMaker<Quor::AudioHandler, LoggedAudioHandler> audio(&journal);
+    InstalledMaker<Quor::TimeHandler, LoggedTimeHandler> time(&journal);
+    InstalledMaker<Quor::CasualPointHandler, LoggedCasualPointHandler> casual(&journal);
+    InstalledMaker<Quor::CameraHandler, LoggedCameraHandler> camera(&journal);
+    InstalledMaker<Quor::MapHandler, LoggedMapHandler> map(&journal);
+    InstalledMaker<Quor::BattleHandler, LoggedBattleHandler> battle(&journal);
+    GameManager::SetConfigLoader([&] {
+        journal.push_back("ConfigHelper.LoadAll");
+        EXPECT_NE(GameManager::Instance(), nullptr) << "the root is reachable while the stores load";
+    });
+
+    MakeGameRoot();
+
+    EXPECT_EQ(journal, (Journal{"RootHandler", "ConfigHelper.LoadAll", "AudioHandler", "TimeHandler",
+                                "CasualPointHandler", "CameraHandler", "MapHandler", "BattleHandler"}));
+}
+
+// ---- First screen ----
+
+TEST_F(GameManagerTest, AFirstStartWithoutSavesBeginsTheTutorialBattleAtTheTutorialLoadoutsLevel) {
+    InstalledMaker<Quor::BattleHandler, TutorialAt7> battle;
+    std::vector<Quor::UH_MainMenu::PageType> opened;
+    Quor::UH_MainMenu::SetOpener([&](Quor::UH_MainMenu::PageType page) { opened.push_back(page); });
+    std::vector<std::pair<BattleScene, int>> started;
+    BattleHelper::SetFlow({.start = [&](BattleScene kind, int level) { started.emplace_back(kind, level); }});
+    MakeGameRoot();
+    EXPECT_TRUE(started.empty()) << "the first screen is chosen before the first frame, not on waking";
+
+    Frames(2);
+
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], std::make_pair(BattleScene::新手引导, 7));
+    EXPECT_EQ(BattleHelper::BattleScene(), BattleScene::新手引导);
+    EXPECT_EQ(BattleHelper::StageLevel(), 7);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(GameManagerTest, ACompletedTutorialOpensTheMainMenuOnItsHomePage) {
+    std::vector<Quor::UH_MainMenu::PageType> opened;
+    Quor::UH_MainMenu::SetOpener([&](Quor::UH_MainMenu::PageType page) { opened.push_back(page); });
+    GameManager::SetTutorialCompleteQuery([] { return true; });
+    MakeGameRoot();
+
+    Frames(2);
+
+    EXPECT_EQ(opened, (std::vector<Quor::UH_MainMenu::PageType>{Quor::UH_MainMenu::PageType::主页}));
+    EXPECT_FALSE(BattleHelper::InBattle());
+}
+
+TEST_F(GameManagerTest, MainMenuPagesOutsideTheFiveAreNotImplementedAfterTheMenuOpened) {
+    int opened = 0;
+    Quor::UH_MainMenu::SetOpener([&](Quor::UH_MainMenu::PageType) { ++opened; });
+    EXPECT_NO_THROW(Quor::UH_MainMenu::Open(Quor::UH_MainMenu::PageType::图鉴));
+    EXPECT_THROW(Quor::UH_MainMenu::Open(static_cast<Quor::UH_MainMenu::PageType>(5)), std::logic_error);
+    EXPECT_EQ(opened, 2);
+}
+
+// ---- Application pause ----
+
+struct PauseCase {
+    BattleScene running;
+    bool opensPausePage;
+    bool savesAtOnce;
+};
+
+class GameManagerPauseTest : public GameTest, public ::testing::WithParamInterface<PauseCase> {};
+
+TEST_P(GameManagerPauseTest, PausingOpensThePausePageOnlyInMainStageSimulationAndFreeTest) {
+    const PauseCase c = GetParam();
+    Journal journal;
+    InstalledMaker<Quor::ConfigSaveHandler, CountingSaveHandler> save(&journal);
+    GameManager::SetTutorialCompleteQuery([] { return true; });
+    BattleHelper::SetFlow({.openPausePage = [&] { journal.push_back("pause page"); }});
+    MakeGameRoot();
+    Frames(1);
+    if (c.running != BattleScene::未战斗) BattleHelper::Start(c.running, 1);
+
+    engine_->SetApplicationPaused(true);
+    engine_->SetApplicationPaused(false);
+
+    Journal expected;
+    if (c.opensPausePage) expected.push_back("pause page");
+    if (c.savesAtOnce) expected.push_back("SaveAllImmediately");
+    EXPECT_EQ(journal, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, GameManagerPauseTest,
+                         ::testing::Values(PauseCase{BattleScene::未战斗, false, true},
+                                           PauseCase{BattleScene::试炼秘境, true, false},
+                                           PauseCase{BattleScene::实战模拟, true, false},
+                                           PauseCase{BattleScene::训练测试, true, false},
+                                           PauseCase{BattleScene::技能演示, false, false},
+                                           PauseCase{BattleScene::新手引导, false, false}));
+
+}  // namespace
+}  // namespace foundationtest
