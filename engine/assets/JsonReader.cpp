@@ -97,7 +97,12 @@ uint64_t JsonReader::ReadUnsigned(const json& j, uint64_t max) const {
         if (u > max) outOfRange();
         return u;
     }
-    if (j.is_number_integer()) outOfRange();  // a negative number
+    if (j.is_number_integer()) {
+        // JSON built in code stores non-negative values as signed integers.
+        int64_t v = j.get<int64_t>();
+        if (v < 0 || static_cast<uint64_t>(v) > max) outOfRange();
+        return static_cast<uint64_t>(v);
+    }
     if (j.is_number_float()) {
         double d = j.get<double>();
         if (!std::isfinite(d) || d != std::floor(d)) Fail("expected integer, got " + j.dump());

@@ -78,7 +78,6 @@ Vector4 Material::GetVector(std::string_view name) const {
 
 Color Material::GetColor(std::string_view name) const {
     Vector4 v = GetVector(name);
-    if (!props_.HasVector(name) && !shader_->DefaultVector(name)) return Color::clear();
     return {v.x, v.y, v.z, v.w};
 }
 

@@ -1,20 +1,13 @@
 // A particle system: emits, moves, ages and removes particles, driven by its modules' settings.
 //
-// The settings are grouped like the editor shows them: `main` (duration, looping, prewarm, start
-// delay, start lifetime, speed, size, rotation and colour, gravity, simulation space, time base),
-// `emission` (rate over time, rate over distance, bursts), `shape` (where particles start and which
-// way they fly), and colour, size and rotation over the particles' lifetime. The system advances
-// once a frame after LateUpdate (EffectSystem) by scaled time, or unscaled time with
-// main.useUnscaledTime; its ParticleSystemRenderer (added on Awake when missing) draws it, so inside
-// a canvas the particles appear in sibling order, on top of the objects drawn before them.
-//
-// Life cycle: Play starts (after the start delay) or resumes; the system emits for `duration`
-// seconds, then again from the start when looping; Stop ends the emission and either lets the
-// particles live out their lives (StopEmitting) or removes them (StopEmittingAndClear). A system
-// with playOnAwake plays whenever its object becomes active, and deactivating it stops and clears
-// it. Randomness comes from the system's own generator, seeded from engine::Random at each Play (or
-// from randomSeed with useAutoRandomSeed off), so a seeded engine gives repeatable particles. The
-// object owns the component.
+// Settings are grouped in modules: `main` (duration, loop, prewarm, start delay and start values,
+// gravity, simulation space, time base), `emission` (rates over time and distance, bursts), `shape`,
+// and colour, size and rotation over lifetime. EffectSystem advances it after LateUpdate each frame;
+// its ParticleSystemRenderer (added on Awake when missing) draws it in sibling order, also inside
+// canvases. Play starts a run (after the start delay) or resumes; Stop ends emission and keeps or
+// clears the particles; playOnAwake plays on activation and deactivation stops and clears. Its own
+// random generator is seeded from engine::Random at each Play, so a seeded engine repeats exactly.
+// The object owns the component.
 #pragma once
 
 #include <array>
@@ -162,10 +155,6 @@ public:
     Color CurrentColor(const Particle& p) const;
     float CurrentSize(const Particle& p) const;
 
-    // With useAutoRandomSeed off, every run uses randomSeed, so it repeats exactly.
-    bool useAutoRandomSeed = true;
-    uint32_t randomSeed = 0;
-
     // ---- Driven by the engine ----
     // Advances by a frame of `deltaSeconds` (before simulationSpeed). EffectSystem calls it.
     void Advance(float deltaSeconds);
@@ -181,6 +170,9 @@ public:
     ColorOverLifetimeModule colorOverLifetime;
     SizeOverLifetimeModule sizeOverLifetime;
     RotationOverLifetimeModule rotationOverLifetime;
+    // With useAutoRandomSeed off, every run uses randomSeed, so it repeats exactly.
+    bool useAutoRandomSeed = true;
+    uint32_t randomSeed = 0;
 
 private:
     enum class State { Stopped, Playing, Paused };

@@ -21,15 +21,6 @@ class EffectSystem;
 
 class TrailRenderer : public EffectRenderer {
 public:
-    float time = 5;  // seconds a point lives
-    float minVertexDistance = 0.1f;
-    float startWidth = 1;
-    float endWidth = 1;
-    float widthMultiplier = 1;
-    Gradient colorGradient;  // no keys: white
-    bool emitting = true;
-    bool useUnscaledTime = false;
-
     void Clear();
     // Recorded points, oldest first, in world space (the live head is not among them).
     int positionCount() const { return static_cast<int>(points_.size()); }
@@ -44,6 +35,16 @@ public:
     void Draw(DrawContext& ctx) override;
     void OnEnable() override;
     void OnDisable() override;
+
+    // ---- Settings ----
+    float time = 5;  // seconds a point lives
+    float minVertexDistance = 0.1f;
+    float startWidth = 1;
+    float endWidth = 1;
+    float widthMultiplier = 1;
+    Gradient colorGradient;  // no keys: white
+    bool emitting = true;
+    bool useUnscaledTime = false;
 
 private:
     struct Point {

@@ -1,14 +1,10 @@
 // Renders one camera on demand into a texture and reads pixels back: pictures of what a camera sees.
 //
-// Used to capture a framed picture (the camera's culling mask narrowed to one layer such as
-// "Picture"): Capture makes a render target of the screen's size, draws the camera into it once and
-// copies a rectangle of it into a new Texture2D. Render draws what the frame would draw for that
-// camera: world drawables on the mask's layers, then every canvas seen through this camera (screen-
-// space-camera and world canvases), where each UI object is kept or left out by its own layer, so a
-// picture under a canvas on another layer still shows while its surroundings do not. Overlay canvases
-// belong to no camera and are never part of a camera's render. Rectangles are RectInt pixels of the
-// target with the origin at the top-left corner. Call these outside the frame's render pass, e.g.
-// from a routine after `co_await WaitForEndOfFrame{}`. Stateless.
+// Capture draws a camera (its culling mask narrowed to a layer such as "Picture") once into a target
+// of the screen's size and copies a rectangle of it into a new Texture2D. Render draws world
+// drawables on the mask's layers, then every canvas seen through this camera, keeping each UI object
+// by its own layer (overlay canvases belong to no camera). Rectangles are RectInt target pixels,
+// origin top-left. Call these outside the render pass, e.g. after `co_await WaitForEndOfFrame{}`.
 #pragma once
 
 #include <memory>

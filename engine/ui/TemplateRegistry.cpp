@@ -1,5 +1,8 @@
 #include "engine/ui/TemplateRegistry.h"
 
+#include "engine/text/TextTemplates.h"
+#include "engine/ui/WidgetTemplates.h"
+
 #include <algorithm>
 
 #include "engine/core/Log.h"
@@ -29,6 +32,9 @@ void TemplateRegistry::EnsureBuiltins() {
     if (s.builtins) return;
     s.builtins = true;
     RegisterUiComponents();
+    // Every engine component a template can name is known from the first lookup on.
+    TextTemplates::Register();
+    WidgetTemplates::Register();
 }
 
 void TemplateRegistry::Register(Entry entry) {

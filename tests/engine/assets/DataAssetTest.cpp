@@ -351,3 +351,16 @@ TEST(TypeRegistry, RefusesConflictingNames) {
 
 }  // namespace
 }  // namespace enginetest
+
+// JSON built in code keeps non-negative numbers as signed integers; unsigned fields still take them.
+TEST(JsonReaderTest, UnsignedFieldsAcceptSignedNonNegativeNumbers) {
+    engine::TypeRegistry registry;
+    nlohmann::json in = {{"value", int64_t{9}}, {"negative", int64_t{-1}}, {"big", int64_t{300}}};
+    ASSERT_TRUE(in["value"].is_number_integer() && !in["value"].is_number_unsigned());
+    engine::JsonReader reader(in, "code", registry);
+    uint8_t value = 0, negative = 0, big = 0;
+    reader.Field("value", value);
+    EXPECT_EQ(value, 9);
+    EXPECT_THROW(reader.Field("negative", negative), engine::AssetError);
+    EXPECT_THROW(reader.Field("big", big), engine::AssetError);
+}
