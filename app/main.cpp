@@ -3,13 +3,14 @@
 //   quor                                   play in a window
 //   quor --headless [--frames N] [--screenshot FILE] [--script FILE] [--size WxH]
 //
+// The game starts in the start-up scene (logo, consent, store login) and moves on to the scene "Game".
 // The data folder follows $XDG_DATA_HOME (default ~/.local/share/quor).
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
 
-#include "app/PlaceholderScene.h"
+#include "app/GameSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -82,9 +83,9 @@ int main(int argc, char** argv) {
         engine::Engine game(options);
         engine::Application::SetTargetFrameRate(60);
 
-        quorapp::RegisterPlaceholderScene();
-        engine::SceneManager::LoadScene("Placeholder");
-        game.Frame();  // the first scene is built at the end of this frame
+        quorapp::GameSetup::Install();
+        quorapp::GameSetup::LoadStartupScene();
+        game.Frame();  // the start-up scene is built at the end of this frame
 
         if (!args.script.empty()) {
             engine::ScriptRunner runner(game);

@@ -1,6 +1,7 @@
 #include "data/DataTypes.h"
 
 #include "data/Data_Armor.h"
+#include "foundation/AssetsHelper.h"
 #include "data/Data_ArmorEffect_ActorProperty.h"
 #include "data/Data_ArmorEffect_Base.h"
 #include "data/Data_ArmorEffect_Event_Base.h"
@@ -18,6 +19,7 @@
 #include "data/Data_Config_Audio.h"
 #include "data/Data_Config_Explain.h"
 #include "data/Data_Config_PlayerActor.h"
+#include "data/Data_Config_Quest.h"
 #include "data/Data_Config_Shop.h"
 #include "data/Data_Config_System.h"
 #include "data/Data_Consumable.h"
@@ -34,6 +36,7 @@ void RegisterDataTypes(engine::TypeRegistry& registry) {
     registry.Register<Data_Config_PlayerActor>("Data_Config_PlayerActor");
     registry.Register<Data_Config_Shop>("Data_Config_Shop");
     registry.Register<Data_Config_System>("Data_Config_System");
+    registry.Register<Data_Config_Quest>("Data_Config_Quest");
 
     registry.Register<Data_Armor>("Data_Armor");
     registry.RegisterAbstract<Data_ArmorEffect_Base>("Data_ArmorEffect_Base");
@@ -53,6 +56,16 @@ void RegisterDataTypes(engine::TypeRegistry& registry) {
 
     registry.Register<Data_Material>("Data_Material");
     registry.Register<Data_Consumable>("Data_Consumable");
+}
+
+}  // namespace Quor::Data
+
+namespace Quor::Data {
+
+void RegisterAssetRegistries() {
+    AssetsHelper::Register<std::int64_t, Data_Armor>("玩家装备", [](const Data_Armor& a) { return a.Id(); });
+    AssetsHelper::Register<int, Data_Material>("材料", [](const Data_Material& m) { return m.ID(); });
+    AssetsHelper::Register<int, Data_Consumable>("消耗品", [](const Data_Consumable& c) { return c.ID(); });
 }
 
 }  // namespace Quor::Data

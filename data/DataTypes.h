@@ -12,4 +12,9 @@ namespace Quor::Data {
 // Registers every class of the data rules under its class name; registering twice is harmless.
 void RegisterDataTypes(engine::TypeRegistry& registry = engine::TypeRegistry::Global());
 
+// Plugs the data layer's kinds into the asset registries by tag: armour types by id ("玩家装备"),
+// materials and consumables by their type ("材料", "消耗品"). Once, at start-up, before AssetsHelper
+// fills anything.
+void RegisterAssetRegistries();
+
 }  // namespace Quor::Data

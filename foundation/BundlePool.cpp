@@ -1,5 +1,7 @@
 #include "foundation/BundlePool.h"
 
+#include "foundation/BundleHelper.h"
+
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -23,7 +25,10 @@ BundlePoolState& State() {
     return state;
 }
 
+// Through the game's asset door once it has made the package "Default", so pooled templates share the
+// one cached handle per location; straight from the engine's default package before that (tools, tests).
 engine::GameObject* DefaultInstantiate(const std::string& location) {
+    if (BundleHelper::DefaultPackage() != nullptr) return BundleHelper::Instantiate_Sync(location);
     engine::AssetPackage* package = engine::AssetPackage::Default();
     if (package == nullptr) {
         engine::Log::Error("BundlePool: no default asset package to instantiate \"" + location + "\" from");

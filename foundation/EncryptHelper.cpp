@@ -11,6 +11,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+
 namespace Quor::Tools {
 namespace {
 
@@ -53,42 +55,6 @@ void DesDecryptBlocks(const void* ctx, std::size_t length, std::uint8_t* dst, co
     throw EncryptError("<Decrypt> error,reason:" + reason + ".");
 }
 
-// Strict UTF-8 check: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text) {
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    std::size_t n = text.size(), i = 0;
-    while (i < n) {
-        unsigned char c = s[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t len;
-        std::uint32_t cp;
-        if ((c & 0xE0) == 0xC0) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (n - i < len) return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (s[i + k] & 0x3F);
-        }
-        static constexpr std::uint32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += len;
-    }
-    return true;
-}
-
 std::string Base64Encode(const std::uint8_t* data, std::size_t length) {
     std::string out(BASE64_ENCODE_RAW_LENGTH(length), '\0');
     base64_encode_raw(out.data(), length, data);
@@ -126,7 +92,7 @@ bool IsAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\
 void EncryptHelper::SetRandomSource(RandomSource source) { CustomSource() = std::move(source); }
 
 std::string EncryptHelper::Encrypt(std::string_view content) {
-    if (!IsValidUtf8(content)) throw std::invalid_argument("<Encrypt> error,reason:the content is not UTF-8 text.");
+    if (!engine::utf8::IsValid(content)) throw std::invalid_argument("<Encrypt> error,reason:the content is not UTF-8 text.");
 
     // A weak or semi-weak DES key (16 of them, times the ignored parity bits) is astronomically unlikely
     // from a good source, but nettle reports it, and such a key must not be used: draw again.
@@ -183,7 +149,7 @@ std::string EncryptHelper::Decrypt(std::string_view encryptedContent) {
         if (plain[i] != padding) Fail("the padding is invalid");
 
     std::string text(reinterpret_cast<const char*>(plain.data()), plain.size() - padding);
-    if (!IsValidUtf8(text)) Fail("the deciphered bytes are not UTF-8 text");
+    if (!engine::utf8::IsValid(text)) Fail("the deciphered bytes are not UTF-8 text");
     return text;
 }
 

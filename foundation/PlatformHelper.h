@@ -17,6 +17,9 @@ public:
     // Screen position (pixels, origin bottom-left) of the first touch, touch index 0.
     static engine::Vector2 TouchPosition();
     static engine::Vector2 TouchPosition(const engine::InputState& input);
+    // Whether the first touch, by its finger id, lies over a UI element of the current event system.
+    static bool IsPointerOverGameObject();
+    static bool IsPointerOverGameObject(const engine::InputState& input);
 };
 
 }  // namespace Quor::Tools

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -23,7 +24,7 @@ namespace Quor {
 class EventText : public engine::ui::Text,
                   public engine::ui::IPointerDownHandler,
                   public engine::ui::IPointerUpHandler {
-public:
+  public:
     // ---- Link keys ----
     static constexpr std::string_view Key_玩家技能 = "玩家技能";
     static constexpr std::string_view Key_装备类型 = "装备类型";
@@ -42,7 +43,7 @@ public:
 
     // One link of the current text.
     class EventItem {
-    public:
+      public:
         // Splits `body` at every "_": shown text, first parameter, second parameter; a one-part body is
         // both shown text and first parameter. A web address ("Url") is split at the first "_" only, so
         // addresses keep their "_". More than three parts throws std::invalid_argument(kFormatError).
@@ -61,6 +62,10 @@ public:
     };
 
     EventText() = default;
+
+    // Lets UI templates hold the component as "EventText", with the fields of the engine text; its
+    // "text" is the markup. Called once with the other template types at start-up; repeat calls are harmless.
+    static void RegisterTemplateType();
 
     // ---- Text ----
     // Expands the markup and shows the result (text() then reads it). A link body with more than three
@@ -97,14 +102,16 @@ public:
     // A text hidden mid-press forgets the press, so a later release elsewhere cannot run its link.
     void OnDisable() override;
 
-protected:
+  protected:
     // After the engine laid the glyphs out: the hit rectangles of every link from its run's quads.
     void OnPopulateMesh(std::vector<engine::ui::UIVertex>& vertices) override;
 
-private:
+  private:
     // Builds links and the final text from an already expanded text; commits only when every link
     // parses (throws before changing anything otherwise).
     void Rebuild(std::string allString);
+    // Each link's vertex range, and the line break positions, from the shown text.
+    void MapRuns();
     // The first link (in list order) whose rectangles hold the press position, or null.
     std::shared_ptr<EventItem> HitTest();
     void EndPress();
@@ -116,6 +123,8 @@ private:
     bool m_pointerEnter = false;
     std::shared_ptr<EventItem> m_currentEventItem;
     int pressPointerId_ = 0;  // the finger of the press; other fingers neither start nor end it
+    std::vector<std::pair<size_t, size_t>> runs_;  // byte ranges of the bracketed runs in the shown text
+    bool runsRichText_ = true;                     // the rich-text setting the ranges were mapped with
 };
 
 }  // namespace Quor

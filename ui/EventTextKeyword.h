@@ -19,7 +19,7 @@
 namespace Quor {
 
 class EventTextKeyword final {
-public:
+  public:
     // The popups a link can open, one opener per key (any may be left empty).
     struct Popups {
         // "玩家技能": the skill popup for the player skill `skillId`, returning to the screen `lastPanelType`
@@ -50,13 +50,14 @@ public:
     // Runs the action of `key`. Throws std::invalid_argument for a key outside the table ("EventText
     // cannot match event key: " + key + "."), and for a missing or non-decimal numeric parameter or a
     // quality outside white to orange. A glossary term without explanation does nothing.
-    static void Run(std::string_view key, const std::string& params1, const std::optional<std::string>& params2);
+    static void Run(std::string_view key, const std::string& params1,
+                    const std::optional<std::string>& params2);
 
     // A whole decimal number, optionally signed and surrounded by white space; throws std::invalid_argument
     // naming `what` for anything else (empty, other characters, out of the 64-bit range).
     static std::int64_t ParseDecimal(std::string_view text, std::string_view what);
 
-private:
+  private:
     static Popups& Slot();
 };
 

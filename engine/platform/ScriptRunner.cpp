@@ -123,6 +123,15 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& error) {
         RunFrames(1);
         return true;
     }
+    if (op == "expect") {
+        if (!need(1)) return false;
+        GameObject* obj = GameObject::Find(w[1]);
+        if (!obj || !obj->activeInHierarchy()) {
+            error = "expected an active object at " + w[1];
+            return false;
+        }
+        return true;
+    }
     if (op == "screenshot") {
         if (!need(1)) return false;
         if (!engine_.SaveScreenshot(w[1], &error)) {

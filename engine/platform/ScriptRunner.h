@@ -6,9 +6,10 @@
 //   tap PATH               press and release over the object at PATH ("Canvas/Panel_Login/Button_Login")
 //   hold PATH SECONDS      press over PATH, keep the finger down for SECONDS, release
 //   down X Y / move X Y / up X Y   raw touch 0 at screen pixels (origin bottom-left)
+//   expect PATH            check that an active object is at PATH (fails the run otherwise)
 //   screenshot FILE        save the last frame as PNG
-// A step that cannot be done (unknown step, no such object, object inactive, bad number) stops the run
-// with a message naming the line.
+// A step that cannot be done (unknown step, no such object, object inactive, bad number) or an expectation
+// that does not hold stops the run with a message naming the line.
 #pragma once
 
 #include <string>

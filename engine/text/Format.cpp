@@ -6,6 +6,8 @@
 #include <limits>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+
 // Sections:
 //   1. Decimal: a number as a digit string, made exactly from binary floating point, and rounding
 //   2. Standard formats (F, D, N, G, E, P, X, R)
@@ -625,10 +627,9 @@ std::string FormatCompositeArgs(std::string_view format, const FormatArg* args, 
         if (index >= count)
             fail("argument {" + std::to_string(index) + "} but only " + std::to_string(count) + " given");
         std::string text = args[index].ToString(itemFormat);
-        // Alignment counts characters (UTF-8 code points), not bytes.
-        int length = 0;
-        for (unsigned char ch : text)
-            if ((ch & 0xC0) != 0x80) ++length;
+        // Alignment counts characters (UTF-8 code points, a malformed byte as one, as it is shown),
+        // not bytes.
+        const int length = static_cast<int>(utf8::Count(text));
         int pad = std::abs(alignment) - length;
         if (pad > 0 && alignment > 0) out.append(static_cast<size_t>(pad), ' ');
         out += text;

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Utf8.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -15,71 +16,13 @@
 namespace engine::ui {
 namespace {
 
-constexpr char32_t kInvalid = 0xFFFFFFFFu;
 constexpr double kCaretBlinkPeriod = 1.06;  // seconds: shown for the first half, hidden for the second
 
-// The code point starting at byte `i` (which moves past it); kInvalid, one byte consumed, for bytes
-// that do not start a well-formed, shortest-form sequence.
-char32_t Decode(std::string_view s, size_t& i) {
-    auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    unsigned char b0 = byte(i);
-    if (b0 < 0x80) {
-        ++i;
-        return b0;
-    }
-    int len = b0 >= 0xF0 && b0 <= 0xF4 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC2 && b0 <= 0xDF ? 2 : 0;
-    if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
-        ++i;
-        return kInvalid;
-    }
-    char32_t cp = b0 & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
-    for (int k = 1; k < len; ++k) {
-        unsigned char b = byte(i + static_cast<size_t>(k));
-        if ((b & 0xC0) != 0x80) {
-            ++i;
-            return kInvalid;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    bool overlong = (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
-    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        ++i;
-        return kInvalid;
-    }
-    i += static_cast<size_t>(len);
-    return cp;
-}
-
-void Encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-std::u32string ToCodepoints(std::string_view s) {
-    std::u32string out;
-    for (size_t i = 0; i < s.size();) {
-        char32_t c = Decode(s, i);
-        if (c != kInvalid) out += c;
-    }
-    return out;
-}
-
-std::string ToUtf8(const std::u32string& s) {
+// What a field keeps of typed or composed text: its well-formed code points; malformed bytes are dropped.
+std::string WellFormedPart(std::string_view s) {
     std::string out;
-    for (char32_t c : s) Encode(c, out);
+    for (size_t i = 0; i < s.size();)
+        if (auto c = utf8::Next(s, i)) utf8::Append(out, *c);
     return out;
 }
 
@@ -95,10 +38,8 @@ bool IsDigit(char32_t c) {
 
 InputField::~InputField() = default;
 
-int InputField::CharacterCount(std::string_view utf8) {
-    int n = 0;
-    for (size_t i = 0; i < utf8.size(); ++n) Decode(utf8, i);
-    return n;
+int InputField::CharacterCount(std::string_view text) {
+    return static_cast<int>(utf8::Count(text));
 }
 
 void InputField::set_textComponent(Text* text) {
@@ -156,11 +97,11 @@ std::string InputField::Sanitize(std::string_view value) const {
     std::string out;
     int count = 0;
     for (size_t i = 0; i < value.size();) {
-        char32_t c = Decode(value, i);
-        if (c == kInvalid) continue;
+        const auto c = utf8::Next(value, i);
+        if (!c) continue;
         if (characterLimit_ > 0 && count >= characterLimit_) break;
-        if (!Accepts(c, out, count)) continue;
-        Encode(c, out);
+        if (!Accepts(*c, out, count)) continue;
+        utf8::Append(out, *c);
         ++count;
     }
     return out;
@@ -176,48 +117,50 @@ void InputField::SetText(std::string_view value, bool sendCallback) {
     if (sendCallback) onValueChanged_.Invoke(std::string(text_));
 }
 
-bool InputField::Insert(std::string_view utf8) {
-    std::u32string chars = ToCodepoints(text_);
+bool InputField::Insert(std::string_view typed) {
+    int count = CharacterCount(text_);
+    size_t at = utf8::OffsetOf(text_, static_cast<size_t>(caret_));
     bool changed = false;
-    for (size_t i = 0; i < utf8.size();) {
-        char32_t c = Decode(utf8, i);
-        if (c == kInvalid) continue;
-        if (characterLimit_ > 0 && static_cast<int>(chars.size()) >= characterLimit_) break;
-        if (!Accepts(c, ToUtf8(chars), caret_)) continue;
-        chars.insert(chars.begin() + caret_, c);
+    for (size_t i = 0; i < typed.size();) {
+        const auto c = utf8::Next(typed, i);
+        if (!c) continue;
+        if (characterLimit_ > 0 && count >= characterLimit_) break;
+        if (!Accepts(*c, text_, caret_)) continue;
+        std::string bytes;
+        utf8::Append(bytes, *c);
+        text_.insert(at, bytes);
+        at += bytes.size();
         ++caret_;
+        ++count;
         changed = true;
     }
-    if (changed) text_ = ToUtf8(chars);
     return changed;
 }
 
 bool InputField::DeleteBefore() {
     if (caret_ <= 0) return false;
-    std::u32string chars = ToCodepoints(text_);
-    chars.erase(chars.begin() + (caret_ - 1));
+    const size_t end = utf8::OffsetOf(text_, static_cast<size_t>(caret_));
+    const size_t start = utf8::PreviousBoundary(text_, end);
+    text_.erase(start, end - start);
     --caret_;
-    text_ = ToUtf8(chars);
     return true;
 }
 
 bool InputField::DeleteAfter() {
-    std::u32string chars = ToCodepoints(text_);
-    if (caret_ >= static_cast<int>(chars.size())) return false;
-    chars.erase(chars.begin() + caret_);
-    text_ = ToUtf8(chars);
+    const size_t start = utf8::OffsetOf(text_, static_cast<size_t>(caret_));
+    if (start >= text_.size()) return false;
+    size_t end = start;
+    utf8::Next(text_, end);
+    text_.erase(start, end - start);
     return true;
 }
 
 std::string InputField::displayedText() const {
     const bool masked = contentType_ == ContentType::Password || contentType_ == ContentType::Pin;
-    std::u32string chars = ToCodepoints(text_);
-    if (masked) std::fill(chars.begin(), chars.end(), U'*');
-    if (focused_ && !composition_.empty()) {
-        std::u32string comp = ToCodepoints(composition_);
-        chars.insert(std::min(chars.size(), static_cast<size_t>(caret_)), comp);
-    }
-    return ToUtf8(chars);
+    std::string shown = masked ? std::string(static_cast<size_t>(CharacterCount(text_)), '*') : text_;
+    if (focused_ && !composition_.empty())
+        shown.insert(utf8::OffsetOf(shown, static_cast<size_t>(caret_)), WellFormedPart(composition_));
+    return shown;
 }
 
 void InputField::UpdateLabel() {
@@ -247,7 +190,7 @@ void InputField::UpdateCaret() {
     // character before it (the composition counts, since the caret sits after it).
     const text::TextMesh& mesh = t->mesh();
     const Rect r = t->transform()->rect();
-    const int k = caret_ + CharacterCount(composition_);
+    const int k = caret_ + CharacterCount(WellFormedPart(composition_));
     const float size = static_cast<float>(t->fontSize());
     const int column = static_cast<int>(t->alignment()) % 3;
     float x = column == 0 ? r.xMin() : column == 1 ? r.center().x : r.xMax();

@@ -1,5 +1,6 @@
 #include "engine/ui/TemplateRegistry.h"
 
+#include "engine/effects/EffectTemplates.h"
 #include "engine/text/TextTemplates.h"
 #include "engine/ui/WidgetTemplates.h"
 
@@ -35,6 +36,7 @@ void TemplateRegistry::EnsureBuiltins() {
     // Every engine component a template can name is known from the first lookup on.
     TextTemplates::Register();
     WidgetTemplates::Register();
+    engine::RegisterEffectTemplates();
 }
 
 void TemplateRegistry::Register(Entry entry) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "tools/excel/ExcelError.h"
 #include "tools/excel/XlsxReader.h"
 
@@ -117,43 +118,6 @@ std::string ResolveTarget(const std::string& path) {
 // ---------------------------------------------------------------------------------------------
 // Texts
 
-// Decodes one UTF-8 sequence at text[i]; returns its length, or 0 when it is malformed.
-std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp) {
-    const unsigned char lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 0;
-    char32_t min = 0;
-    if (lead < 0x80) {
-        cp = lead;
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, cp = lead & 0x1F, min = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, cp = lead & 0x0F, min = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, cp = lead & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    for (std::size_t k = 1; k < length; ++k) {
-        const unsigned char next = static_cast<unsigned char>(text[i + k]);
-        if ((next & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (next & 0x3F);
-    }
-    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-    return length;
-}
-
-bool IsValidUtf8(std::string_view text) {
-    char32_t cp = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = DecodeUtf8(text, i, cp);
-        if (length == 0) return false;
-        i += length;
-    }
-    return true;
-}
-
 bool IsHex(char c) {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
@@ -189,10 +153,8 @@ bool IsWide(char32_t cp) {
 double TextWidth(std::string_view text, const ExcelStyles::Look& look) {
     double widest = 0;
     double line = 0;
-    char32_t cp = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = std::max<std::size_t>(DecodeUtf8(text, i, cp), 1);
-        i += length;
+        const char32_t cp = engine::utf8::Next(text, i).value_or(engine::utf8::kReplacement);
         if (cp == '\n') {
             line = 0;
             continue;
@@ -245,7 +207,7 @@ void WriteSheet(lxw_workbook* workbook, const MyExcel::MySheet& sheet, std::int3
                                  std::to_string(XlsxReader::kMaxRows) + " rows and " +
                                  std::to_string(XlsxReader::kMaxColumns) + " columns).");
         }
-        if (!IsValidUtf8(cell.m_data)) {
+        if (!engine::utf8::IsValid(cell.m_data)) {
             throw ExcelError(ExcelErrorKind::BadContent,
                              op + "cell " + CellWhere(sheet, cell) + " holds text that is not valid UTF-8.");
         }

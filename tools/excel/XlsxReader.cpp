@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <string_view>
 
+#include "engine/core/Utf8.h"
 #include "tools/excel/ExcelError.h"
 
 namespace Quor::Tools {
@@ -88,24 +89,6 @@ long EscapeAt(const std::string& text, std::size_t i) {
     return unit;
 }
 
-void AppendUtf8(std::string& out, unsigned long cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 std::string DecodeEscapes(const std::string& text) {
     if (text.find("_x") == std::string::npos) return text;
     std::string out;
@@ -129,7 +112,7 @@ std::string DecodeEscapes(const std::string& text) {
         } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
             cp = 0xFFFD;
         }
-        AppendUtf8(out, cp);
+        engine::utf8::Append(out, static_cast<char32_t>(cp));
     }
     return out;
 }

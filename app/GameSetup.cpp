@@ -1,0 +1,85 @@
+#include "app/GameSetup.h"
+
+#include <memory>
+#include <string>
+
+#include "data/ConfigHelper.h"
+#include "data/Config_LocalData.h"
+#include "data/Config_Quest.h"
+#include "data/Config_System.h"
+#include "data/DataTypes.h"
+#include "data/Data_Config_Audio.h"
+#include "engine/assets/AudioClipAsset.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "foundation/AudioHandler.h"
+#include "foundation/Boot.h"
+#include "foundation/BuiltinResources.h"
+#include "foundation/GameManager.h"
+#include "foundation/SceneAssetBuilder.h"
+#include "foundation/services/CameraHandler.h"
+#include "ui/FlyHelper.h"
+#include "ui/UIHelper.h"
+
+namespace quorapp {
+namespace {
+
+// The clip of a music track, from the audio record "CFG_音频"; null when the record names none.
+std::shared_ptr<engine::AudioClip> BgmClip(Quor::AudioHandler::Bgm bgm) {
+    using Quor::Data::Data_Config_Audio;
+    const auto& clips = Data_Config_Audio::Instance().m_serializedDict_bgmClips;
+    auto found = clips.find(static_cast<Data_Config_Audio::Bgm>(bgm));
+    if (found == clips.end() || found->second.empty()) return nullptr;
+    std::shared_ptr<engine::AudioClipAsset> asset = found->second.Get();
+    return asset ? engine::AudioSystem::Instance()->LoadClip(asset) : nullptr;
+}
+
+Quor::AudioHandler::Settings MusicSettings() {
+    Quor::AudioHandler::Settings settings;
+    if (auto* system = Quor::ConfigHelper::Get<Quor::Config_System>(Quor::ConfigHelper::Store::System)) {
+        settings.bgmActive = system->BgmActive();
+        settings.bgmValue = system->BgmValue();
+    }
+    return settings;
+}
+
+}  // namespace
+
+void GameSetup::Install() {
+    // The package's data assets are made through the type registry, before any of them is loaded.
+    Quor::Data::RegisterDataTypes();
+    // The save stores; the game root loads them third in its wake, and asks the quest store whether the
+    // tutorial is complete before its first frame. The inventory, quest and build-page stores join once the
+    // package holds the data their defaults are made from (the armour registry, the record "CFG_悬赏", the
+    // player's normal attack in "CFG_角色"): until then their first load would stop the game.
+    using Quor::ConfigHelper;
+    ConfigHelper::Register<Quor::Config_System>(ConfigHelper::Store::System);
+    ConfigHelper::Register<Quor::Config_LocalData>(ConfigHelper::Store::LocalData);
+    ConfigHelper::Install();
+    Quor::GameManager::SetTutorialCompleteQuery([] {
+        auto* quest = ConfigHelper::Get<Quor::Config_Quest>(ConfigHelper::Store::Quest);
+        return quest != nullptr && quest->TutorialComplete();
+    });
+    Quor::Config_Base::SetToastSink([](const std::string& text) { Quor::FlyHelper::Create(text); });
+
+    Quor::AudioHandler::SetClipLookup(&BgmClip);
+    Quor::AudioHandler::SetSettingsQuery(&MusicSettings);
+
+    // Combat texts appear only over actors the camera sees (outside "Game" every point counts as seen).
+    Quor::FlyHelper::SetViewTest([](float x, float y, float extraDistance) {
+        if (Quor::GameManager::Instance() == nullptr) return true;
+        return Quor::GameManager::CameraHandler().Check_IfInCameraView(x, y, extraDistance);
+    });
+
+    Quor::UIHelper::RegisterTemplateTypes();
+    Quor::SceneAssetBuilder::RegisterComponents();
+    Quor::Boot::RegisterTemplate();
+}
+
+void GameSetup::LoadStartupScene() {
+    Quor::SceneAssetBuilder::RegisterScene(kStartupScene, Quor::BuiltinResources::Package());
+    engine::SceneManager::LoadScene(kStartupScene);
+}
+
+}  // namespace quorapp
