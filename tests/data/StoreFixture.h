@@ -3,6 +3,8 @@
 // record their loads and writes in a shared journal.
 #pragma once
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -153,7 +155,8 @@ class StoreTest : public foundationtest::GameTest {
         const char* tmp = std::getenv("QUOR_TEST_TMP");
         std::filesystem::path base =
             tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path() / "quor-test";
-        return (base / "data-store").string();
+        // One folder per test process: ctest runs test cases side by side.
+        return (base / ("data-store-" + std::to_string(::getpid()))).string();
     }
     static bool FileExists(const std::string& fileName) {
         return std::filesystem::exists(Quor::Config_Base::FolderPath() + "/" + fileName);
