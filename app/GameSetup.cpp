@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/ConfigHelper.h"
+#include "data/Config_Inventory.h"
 #include "data/Config_LocalData.h"
 #include "data/Config_Quest.h"
 #include "data/Config_System.h"
@@ -49,13 +50,17 @@ Quor::AudioHandler::Settings MusicSettings() {
 void GameSetup::Install() {
     // The package's data assets are made through the type registry, before any of them is loaded.
     Quor::Data::RegisterDataTypes();
+    // The registries the start-up scene fills by tag (armour types, materials, consumables).
+    Quor::Data::RegisterAssetRegistries();
     // The save stores; the game root loads them third in its wake, and asks the quest store whether the
-    // tutorial is complete before its first frame. The inventory, quest and build-page stores join once the
-    // package holds the data their defaults are made from (the armour registry, the record "CFG_悬赏", the
-    // player's normal attack in "CFG_角色"): until then their first load would stop the game.
+    // tutorial is complete before its first frame. The build-page store joins once "CFG_角色" names the
+    // player's normal attack by a skill of the package: its defaults are made from it, and until then its
+    // first load would stop the game.
     using Quor::ConfigHelper;
     ConfigHelper::Register<Quor::Config_System>(ConfigHelper::Store::System);
     ConfigHelper::Register<Quor::Config_LocalData>(ConfigHelper::Store::LocalData);
+    ConfigHelper::Register<Quor::Config_Inventory>(ConfigHelper::Store::Inventory);
+    ConfigHelper::Register<Quor::Config_Quest>(ConfigHelper::Store::Quest);
     ConfigHelper::Install();
     Quor::GameManager::SetTutorialCompleteQuery([] {
         auto* quest = ConfigHelper::Get<Quor::Config_Quest>(ConfigHelper::Store::Quest);

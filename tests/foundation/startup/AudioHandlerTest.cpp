@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "data/Data_Config_Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -73,7 +74,7 @@ TEST_F(AudioHandlerTest, TheGameRootStartsTheMenuTrackAtOnceWithTheSettings) {
 }
 
 TEST_F(AudioHandlerTest, ASwitchFadesOutChangesTheClipAtThreeQuartersOfASecondAndFadesBackIn) {
-    audio().Play(kBattle);
+    audio().Play(Quor::Data::Data_Config_Audio::Bgm::战斗开始);
     EXPECT_EQ(audio().currentBgm(), kBattle);
     EXPECT_TRUE(audio().switching());
     Seconds(kSwitch - 0.1f);

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "data/ConfigHelper.h"
-#include "data/Config_System.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
@@ -114,7 +113,10 @@ TEST_F(BootTest, ConsentLoginAndCompliance500EnterTheGameThenRememberTheConsent)
     EXPECT_NE(roots.Canvas_World(), nullptr);
     EXPECT_NE(roots.Trans_Panel_Player(), nullptr);
     EXPECT_TRUE(Quor::ConfigHelper::loaded());
-    EXPECT_NE(Quor::ConfigHelper::Get<Quor::Config_System>(Quor::ConfigHelper::Store::System), nullptr);
+    for (auto store : {Quor::ConfigHelper::Store::System, Quor::ConfigHelper::Store::LocalData,
+                       Quor::ConfigHelper::Store::Inventory, Quor::ConfigHelper::Store::Quest}) {
+        EXPECT_NE(Quor::ConfigHelper::Get(store), nullptr) << static_cast<int>(store);
+    }
     EXPECT_EQ(engine::PlayerPrefs::GetInt(Quor::Boot::kPref_TermsPrivacyPolicy), 1);
     // Written to the preferences file, not only kept in memory.
     engine::PlayerPrefs::Reload();

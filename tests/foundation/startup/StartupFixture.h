@@ -83,15 +83,19 @@ class StartupTest : public ::testing::Test {
         engine_ = std::make_unique<engine::Engine>(o);
     }
 
-    // Opens the package "Default" the way the start-up scene's asset step does, for tests that start the
-    // game root without the start-up scene (the settings store reads its defaults from the package).
+    // Opens the package "Default" and fills the registries the way the start-up scene's asset step does,
+    // for tests that start the game root without the start-up scene (the save stores make their defaults
+    // from the package's records and registries).
     void UseGamePackage() {
-        engine::TaskHandle task = engine_->routines().StartTask(
-            Quor::BundleHelper::Initialize(Quor::BundleHelper::BundleMode::离线));
-        ASSERT_TRUE(RunUntil([&] { return task.IsDone(); }, 5));
+        engine::TaskHandle task = engine_->routines().StartTask(OpenGamePackage());
+        ASSERT_TRUE(RunUntil([&] { return task.IsDone(); }, 30));
         task.Check();
+    }
+    static engine::Routine OpenGamePackage() {
+        co_await Quor::BundleHelper::Initialize(Quor::BundleHelper::BundleMode::离线);
         engine::ui::Template::InstallInto(*Quor::BundleHelper::DefaultPackage());
         Quor::SceneAssetBuilder::InstallInto(*Quor::BundleHelper::DefaultPackage());
+        co_await Quor::AssetsHelper::Initial();
     }
 
     // Loads the start-up scene the way the app does; it is built in the first frame.
