@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/ConfigHelper.h"
+#include "data/Config_Construct.h"
 #include "data/Config_Inventory.h"
 #include "data/Config_LocalData.h"
 #include "data/Config_Quest.h"
@@ -19,6 +20,7 @@
 #include "foundation/BuiltinResources.h"
 #include "foundation/GameManager.h"
 #include "foundation/SceneAssetBuilder.h"
+#include "foundation/TimeHandler.h"
 #include "foundation/services/CameraHandler.h"
 #include "ui/FlyHelper.h"
 #include "ui/UIHelper.h"
@@ -45,6 +47,43 @@ Quor::AudioHandler::Settings MusicSettings() {
     return settings;
 }
 
+Quor::Config_Inventory* Inventory() {
+    return Quor::ConfigHelper::Get<Quor::Config_Inventory>(Quor::ConfigHelper::Store::Inventory);
+}
+
+// The armour piece of a slot id in the inventory, or null.
+Quor::Data::Slot_Handler_Armor* ArmorPiece(std::int64_t slotId) {
+    Quor::Config_Inventory* inventory = Inventory();
+    if (inventory == nullptr) return nullptr;
+    auto found = inventory->m_dict_slotHandler_armor.find(slotId);
+    return found == inventory->m_dict_slotHandler_armor.end() ? nullptr : found->second.get();
+}
+
+// The build pages keep their page bits on the inventory's pieces, and the shops renew at 05:00.
+void LinkStores() {
+    using EquipStates = Quor::Data::Slot_Handler_Armor::EquipStates;
+    auto& pages = Quor::Config_Construct::hooks();
+    pages.hasArmor = [](std::int64_t slotId) { return ArmorPiece(slotId) != nullptr; };
+    pages.getEquipStates = [](std::int64_t slotId) -> std::int32_t {
+        Quor::Data::Slot_Handler_Armor* piece = ArmorPiece(slotId);
+        return piece ? static_cast<std::int32_t>(piece->m_equipStates) : 0;
+    };
+    pages.setEquipStates = [](std::int64_t slotId, std::int32_t states) {
+        if (Quor::Data::Slot_Handler_Armor* piece = ArmorPiece(slotId))
+            piece->m_equipStates = static_cast<EquipStates>(states);
+    };
+    pages.clearAllEquipStates = [] {
+        if (Quor::Config_Inventory* inventory = Inventory())
+            for (auto& [slotId, piece] : inventory->m_dict_slotHandler_armor) piece->m_equipStates = EquipStates::未穿戴;
+    };
+    pages.markInventory = [] {
+        if (Quor::Config_Inventory* inventory = Inventory()) Quor::ConfigHelper::AddChanged(*inventory);
+    };
+    Quor::TimeHandler::SetShopRenewal([] {
+        if (Quor::Config_Inventory* inventory = Inventory()) inventory->Update_AllShopGoods();
+    });
+}
+
 }  // namespace
 
 void GameSetup::Install() {
@@ -62,6 +101,7 @@ void GameSetup::Install() {
     ConfigHelper::Register<Quor::Config_Inventory>(ConfigHelper::Store::Inventory);
     ConfigHelper::Register<Quor::Config_Quest>(ConfigHelper::Store::Quest);
     ConfigHelper::Install();
+    LinkStores();
     Quor::GameManager::SetTutorialCompleteQuery([] {
         auto* quest = ConfigHelper::Get<Quor::Config_Quest>(ConfigHelper::Store::Quest);
         return quest != nullptr && quest->TutorialComplete();
