@@ -167,24 +167,8 @@ class Enum_EventType_ValueChange final {
                           QUOR_ENUM_MEMBER(Enum, 召唤数量上限)};
     }
 
-    // The editor category of a code (its hundreds digit minus one).
-    enum class Enum_GUICategory : std::uint8_t {
-        伤害类 = 0,
-        恢复类 = 1,
-        状态类 = 2,
-        生成类 = 3,
-        技能释放类 = 4,
-        位移类 = 5,
-        召唤类 = 6,
-    };
-
-    friend constexpr auto QuorEnumMembers(Enum_GUICategory) {
-        return std::array{
-            QUOR_ENUM_MEMBER(Enum_GUICategory, 伤害类),     QUOR_ENUM_MEMBER(Enum_GUICategory, 恢复类),
-            QUOR_ENUM_MEMBER(Enum_GUICategory, 状态类),     QUOR_ENUM_MEMBER(Enum_GUICategory, 生成类),
-            QUOR_ENUM_MEMBER(Enum_GUICategory, 技能释放类), QUOR_ENUM_MEMBER(Enum_GUICategory, 位移类),
-            QUOR_ENUM_MEMBER(Enum_GUICategory, 召唤类)};
-    }
+    // The editor category of a code (its hundreds digit minus one), shared by both code families.
+    using Enum_GUICategory = EventGUICategory;
 
     // One designer choice of a value-change code with its skill filter and attack-record filter.
     using Group = EventGroupBase<Enum, Enum_GUICategory>;

@@ -7,6 +7,7 @@
 // combat layer and is kept here as an InlineObject ("SkillFilter"). Plain data owned by its record.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,25 @@
 #include "foundation/EnumNames.h"
 
 namespace Quor::Data {
+
+// The editor category of an event code (its hundreds digit minus one); execute and value-change codes
+// share it.
+enum class EventGUICategory : std::uint8_t {
+    伤害类 = 0,
+    恢复类 = 1,
+    状态类 = 2,
+    生成类 = 3,
+    技能释放类 = 4,
+    位移类 = 5,
+    召唤类 = 6,
+};
+
+constexpr auto QuorEnumMembers(EventGUICategory) {
+    return std::array{QUOR_ENUM_MEMBER(EventGUICategory, 伤害类),     QUOR_ENUM_MEMBER(EventGUICategory, 恢复类),
+                      QUOR_ENUM_MEMBER(EventGUICategory, 状态类),     QUOR_ENUM_MEMBER(EventGUICategory, 生成类),
+                      QUOR_ENUM_MEMBER(EventGUICategory, 技能释放类), QUOR_ENUM_MEMBER(EventGUICategory, 位移类),
+                      QUOR_ENUM_MEMBER(EventGUICategory, 召唤类)};
+}
 
 template <class Code, class Category>
 class EventGroupBase {

@@ -291,32 +291,8 @@ void ImageGeometry(const ui::Image& img, const Rect& rect, const Rect& uvRect, S
     switch (img.type()) {
         case ui::Image::Type::Sliced:
             if (s && img.hasBorder()) {
-                Vector2 size = s->size();
-                Vector4 px = s->border();
-                float k = img.pixelsPerUnitMultiplier();
-                float l = px.x / k, b = px.y / k, rr = px.z / k, t = px.w / k;
-                if (l + rr > rect.width && l + rr > 0) {
-                    float f = rect.width / (l + rr);
-                    l *= f;
-                    rr *= f;
-                }
-                if (b + t > rect.height && b + t > 0) {
-                    float f = rect.height / (b + t);
-                    b *= f;
-                    t *= f;
-                }
-                float xs[4] = {rect.xMin(), rect.xMin() + l, rect.xMax() - rr, rect.xMax()};
-                float ys[4] = {rect.yMin(), rect.yMin() + b, rect.yMax() - t, rect.yMax()};
-                float us[4] = {0, size.x > 0 ? px.x / size.x : 0, size.x > 0 ? 1 - px.z / size.x : 1, 1};
-                float vs[4] = {0, size.y > 0 ? px.y / size.y : 0, size.y > 0 ? 1 - px.w / size.y : 1, 1};
-                for (int j = 0; j < 3; ++j)
-                    for (int i = 0; i < 3; ++i) {
-                        if (i == 1 && j == 1 && !img.fillCenter()) continue;
-                        Rect cell = Rect::MinMax(xs[i], ys[j], xs[i + 1], ys[j + 1]);
-                        if (cell.width <= 0 || cell.height <= 0) continue;
-                        Rect part = Rect::MinMax(us[i], vs[j], us[i + 1], vs[j + 1]);
-                        AddRectPolygon(g, cell, rect, uvRect, c, &part);
-                    }
+                for (const ui::Image::SliceCell& cell : img.SliceCells(rect))
+                    AddRectPolygon(g, cell.rect, rect, uvRect, c, &cell.uv);
                 return;
             }
             AddRectPolygon(g, rect, rect, uvRect, c);

@@ -141,8 +141,10 @@ void Image::DrawGraphic(DrawContext& ctx, const Matrix2D& model) {
     }
 }
 
-void Image::DrawSliced(DrawContext& ctx, const Matrix2D& model, const Rect& r) const {
+std::vector<Image::SliceCell> Image::SliceCells(const Rect& r) const {
+    std::vector<SliceCell> cells;
     const Sprite* s = sprite_.get();
+    if (!s) return cells;
     Vector2 size = s->size();
     Vector4 px = s->border();  // left, bottom, right, top in sprite pixels
     float l = px.x / ppuMultiplier_, b = px.y / ppuMultiplier_, rr = px.z / ppuMultiplier_, t = px.w / ppuMultiplier_;
@@ -166,8 +168,13 @@ void Image::DrawSliced(DrawContext& ctx, const Matrix2D& model, const Rect& r) c
             if (i == 1 && j == 1 && !fillCenter_) continue;
             Rect cell = Rect::MinMax(xs[i], ys[j], xs[i + 1], ys[j + 1]);
             if (cell.width <= 0 || cell.height <= 0) continue;
-            ctx.DrawRect(model, cell, s, color(), Rect::MinMax(us[i], vs[j], us[i + 1], vs[j + 1]));
+            cells.push_back({cell, Rect::MinMax(us[i], vs[j], us[i + 1], vs[j + 1])});
         }
+    return cells;
+}
+
+void Image::DrawSliced(DrawContext& ctx, const Matrix2D& model, const Rect& r) const {
+    for (const SliceCell& cell : SliceCells(r)) ctx.DrawRect(model, cell.rect, sprite_.get(), color(), cell.uv);
 }
 
 std::vector<std::vector<Vector2>> Image::FillPolygons(const Rect& r) const {

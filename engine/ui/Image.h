@@ -65,6 +65,14 @@ public:
     float preferredHeight() const override;
     float flexibleHeight() const override { return -1; }
 
+    // The nine cells of a sliced sprite over `rect`: each cell's rect and the part of the sprite it shows
+    // (normalised, y up). Borders larger than the rect shrink in proportion; empty cells and, without
+    // fillCenter, the centre are left out. Needs a sprite with a border.
+    struct SliceCell {
+        Rect rect;
+        Rect uv;
+    };
+    std::vector<SliceCell> SliceCells(const Rect& rect) const;
     // The polygons (counter-clockwise, each star-shaped around its first vertex) that a fill covers
     // inside `rect`; empty when nothing is visible. Exposed for tests and for hit shapes.
     std::vector<std::vector<Vector2>> FillPolygons(const Rect& rect) const;
