@@ -1,5 +1,7 @@
 #include "foundation/Extension.h"
 
+#include "foundation/CameraHelper.h"
+
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasGroup.h"
@@ -38,7 +40,7 @@ void SetValueAndInvoke(engine::ui::Toggle& toggle, bool isOn) {
 }
 
 void ScreenToLocalPoint(const engine::Transform& rect, engine::Vector2 screenPosition, engine::Vector2& localPosition) {
-    engine::ScreenPointToLocalPointInRectangle(rect, screenPosition, engine::Camera::main(), localPosition);
+    engine::ScreenPointToLocalPointInRectangle(rect, screenPosition, Quor::CameraHelper::Camera(), localPosition);
 }
 
 }  // namespace Quor::Tools::Extension

@@ -37,7 +37,7 @@ void SetActive(engine::ui::CanvasGroup& group, bool active);
 void SetValueAndInvoke(engine::ui::Slider& slider, float value);
 void SetValueAndInvoke(engine::ui::Toggle& toggle, bool isOn);
 
-// The screen point in `rect`'s local space, seen through the game camera (the main camera). Whether the
+// The screen point in `rect`'s local space, seen through the game camera (CameraHelper). Whether the
 // point lies inside the rectangle is not reported.
 void ScreenToLocalPoint(const engine::Transform& rect, engine::Vector2 screenPosition, engine::Vector2& localPosition);
 
