@@ -92,14 +92,14 @@ void GameSetup::Install() {
     // The registries the start-up scene fills by tag (armour types, materials, consumables).
     Quor::Data::RegisterAssetRegistries();
     // The save stores; the game root loads them third in its wake, and asks the quest store whether the
-    // tutorial is complete before its first frame. The build-page store joins once "CFG_角色" names the
-    // player's normal attack by a skill of the package: its defaults are made from it, and until then its
-    // first load would stop the game.
+    // tutorial is complete before its first frame. The build pages load last, after the inventory whose
+    // pieces they name.
     using Quor::ConfigHelper;
     ConfigHelper::Register<Quor::Config_System>(ConfigHelper::Store::System);
     ConfigHelper::Register<Quor::Config_LocalData>(ConfigHelper::Store::LocalData);
     ConfigHelper::Register<Quor::Config_Inventory>(ConfigHelper::Store::Inventory);
     ConfigHelper::Register<Quor::Config_Quest>(ConfigHelper::Store::Quest);
+    ConfigHelper::Register<Quor::Config_Construct>(ConfigHelper::Store::Construct);
     ConfigHelper::Install();
     LinkStores();
     Quor::GameManager::SetTutorialCompleteQuery([] {

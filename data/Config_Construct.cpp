@@ -6,6 +6,7 @@
 
 #include "data/Data_Config_PlayerActor.h"
 #include "data/NotImplementedError.h"
+#include "engine/core/Log.h"
 
 namespace Quor {
 
@@ -27,14 +28,20 @@ std::int64_t Config_Construct::MainNormalAttackId() {
     // A skill's id is its asset name read as a number; the name is the last part of the location.
     const std::string& location =
         Data::Data_Config_PlayerActor::Instance().m_data_skill_normalAtk_main.location();
+    if (location.empty()) {
+        engine::Log::Warning("construct page: the player configuration names no normal attack; skill slot 0 "
+                             "of the new page stays empty");
+        return 0;
+    }
     const std::size_t slash = location.find_last_of('/');
     const std::string_view name =
         std::string_view(location).substr(slash == std::string::npos ? 0 : slash + 1);
     std::int64_t id = 0;
     const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), id);
-    if (ec != std::errc() || end != name.data() + name.size()) {
-        throw Data::NotImplementedError("construct page error:the normal attack has no numeric id, " +
-                                        location + ".");
+    if (ec != std::errc() || end != name.data() + name.size() || id <= 0) {
+        engine::Log::Error("construct page: the normal attack \"" + location +
+                           "\" has no numeric id; skill slot 0 of the new page stays empty");
+        return 0;
     }
     return id;
 }

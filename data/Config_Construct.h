@@ -54,8 +54,9 @@ class Config_Construct final : public Config_Base {
         Loadout loadout;
     };
     static Hooks& hooks();
-    // The player configuration's main normal attack as a skill id: its asset name read as a number. A name
-    // that is no number raises Data::NotImplementedError.
+    // The player configuration's main normal attack as a skill id: its asset name read as a number. No
+    // normal attack configured (a warning) or a name that is no positive number (an error) gives 0, an empty
+    // slot, so the pages can still be made.
     static std::int64_t MainNormalAttackId();
     // Throws Data::NotImplementedError when the inventory has no piece with this slot id.
     static void RequireArmor(std::int64_t slotId);

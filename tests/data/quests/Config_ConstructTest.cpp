@@ -13,6 +13,7 @@
 #include "data/Config_Construct.h"
 #include "data/Data_Config_PlayerActor.h"
 #include "data/NotImplementedError.h"
+#include "engine/core/Log.h"
 #include "tests/data/quests/QuestsFixture.h"
 
 namespace queststest {
@@ -121,7 +122,7 @@ TEST_F(ConstructTest, APageIndexOutsideZeroToFourIsRefused) {
     EXPECT_THROW(ConstructPage(store, -1, kNormalAttack), Quor::Data::NotImplementedError);
 }
 
-TEST_F(ConstructTest, TheNormalAttackIdIsTheConfiguredSkillsAssetNameReadAsANumber) {
+TEST_F(ConstructTest, TheNormalAttackIdIsTheConfiguredSkillsAssetNameReadAsANumberOrEmpty) {
     Config_Construct::hooks().normalAttackId = {};
     struct Case {
         const char* location;
@@ -134,10 +135,20 @@ TEST_F(ConstructTest, TheNormalAttackIdIsTheConfiguredSkillsAssetNameReadAsANumb
         Quor::Data::Data_Config_PlayerActor::SetInstance(player);
         EXPECT_EQ(Config_Construct::MainNormalAttackId(), c.id);
     }
-    auto unnamed = std::make_shared<Quor::Data::Data_Config_PlayerActor>();
-    unnamed->m_data_skill_normalAtk_main.Reset("普攻");
-    Quor::Data::Data_Config_PlayerActor::SetInstance(unnamed);
-    EXPECT_THROW(Config_Construct::MainNormalAttackId(), Quor::Data::NotImplementedError);
+    // Without a usable normal attack the pages are still made, with an empty slot 0 and a log line.
+    for (const char* location : {"", "普攻", "技能/-3"}) {
+        SCOPED_TRACE(location);
+        auto player = std::make_shared<Quor::Data::Data_Config_PlayerActor>();
+        player->m_data_skill_normalAtk_main.Reset(location);
+        Quor::Data::Data_Config_PlayerActor::SetInstance(player);
+        engine::LogCapture log;
+        EXPECT_EQ(Config_Construct::MainNormalAttackId(), 0);
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+    Config_Construct store;
+    store.Load();
+    ASSERT_EQ(store.PageCount(), 3);
+    EXPECT_EQ(store.CurrentPage().m_array_skillId[0], 0);
     Quor::Data::Data_Config_PlayerActor::ResetInstance();
 }
 
