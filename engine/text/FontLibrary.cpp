@@ -79,6 +79,8 @@ std::optional<FontLibrary::FontFile> FontLibrary::Find(const std::string& langua
         FcFontSetDestroy(fonts);
     }
     FcPatternDestroy(pattern);
+    // Only the file name is kept: fontconfig's configuration and caches are let go again.
+    FcFini();
     return best;
 }
 
