@@ -1,7 +1,5 @@
 #include "ui/UIHelper.h"
 
-#include "ui/EventText.h"
-
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -15,7 +13,17 @@
 #include "engine/core/Log.h"
 #include "foundation/BundlePool.h"
 #include "ui/AdaptiveHelper.h"
+#include "ui/DragCell.h"
+#include "ui/Dropdown_ArmorProp.h"
+#include "ui/EventText.h"
 #include "ui/FlyText.h"
+#include "ui/InfiniteDropdown.h"
+#include "ui/InfiniteScroll_Grid.h"
+#include "ui/InfiniteScroll_Horizontal.h"
+#include "ui/InfiniteScroll_Vertical.h"
+#include "ui/MaxMinSlider.h"
+#include "ui/PropertyFilter.h"
+#include "ui/TFButton.h"
 
 namespace Quor {
 namespace {
@@ -125,6 +133,15 @@ void UIHelper::RegisterTemplateTypes() {
     AdaptiveHelper::RegisterTemplateType();
     FlyText::RegisterTemplateType();
     EventText::RegisterTemplateType();
+    InfiniteScroll_Grid::RegisterTemplateType();
+    InfiniteScroll_Vertical::RegisterTemplateType();
+    InfiniteScroll_Horizontal::RegisterTemplateType();
+    InfiniteDropdown::RegisterTemplateType();
+    DragCell::RegisterTemplateType();
+    Dropdown_ArmorProp::RegisterTemplateType();
+    MaxMinSlider::RegisterTemplateType();
+    TFButton::RegisterTemplateType();
+    PropertyFilter::RegisterTemplateType();
     registered = true;
 }
 

@@ -1,9 +1,8 @@
 #include "engine/assets/TypeRegistry.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <stdexcept>
+
+#include "engine/core/Guard.h"
 
 namespace engine {
 
@@ -50,12 +49,6 @@ std::vector<std::string> TypeRegistry::names() const {
     return out;
 }
 
-std::string TypeRegistry::Demangle(const std::type_info& type) {
-    int status = 0;
-    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && readable ? readable : type.name();
-    std::free(readable);
-    return out;
-}
+std::string TypeRegistry::Demangle(const std::type_info& type) { return TypeName(type); }
 
 }  // namespace engine

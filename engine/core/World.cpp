@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -100,7 +101,7 @@ void World::RunStart() {
         Component* c = behaviours_[i];
         if (!c || c->started_ || !c->enableCalled_ || c->destroyRequested_) continue;
         c->started_ = true;
-        c->Start();
+        Guarded("Start", *c, [c] { c->Start(); });
     }
     --updating_;
 }
@@ -110,7 +111,7 @@ void World::RunUpdate() {
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->destroyRequested_) c->Update();
+        if (c && c->started_ && c->enableCalled_ && !c->destroyRequested_) Guarded("Update", *c, [c] { c->Update(); });
     }
     --updating_;
 }
@@ -120,7 +121,8 @@ void World::RunLateUpdate() {
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->started_ && c->enableCalled_ && !c->destroyRequested_) c->LateUpdate();
+        if (c && c->started_ && c->enableCalled_ && !c->destroyRequested_)
+            Guarded("LateUpdate", *c, [c] { c->LateUpdate(); });
     }
     --updating_;
 }
@@ -130,7 +132,8 @@ void World::RunApplicationPause(bool paused) {
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = behaviours_[i];
-        if (c && c->awoken_ && !c->destroyRequested_) c->OnApplicationPause(paused);
+        if (c && c->awoken_ && !c->destroyRequested_)
+            Guarded("OnApplicationPause", *c, [c, paused] { c->OnApplicationPause(paused); });
     }
     --updating_;
 }

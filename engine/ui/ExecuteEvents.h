@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/ui/EventData.h"
 
 namespace engine::ui {
@@ -43,7 +44,8 @@ public:
         for (auto& r : receivers) {
             Component* c = r.get();
             if (!c || !c->isActiveAndEnabled() || c->destroyed() || c->gameObject()->destroyed()) continue;
-            (dynamic_cast<H*>(c)->*fn)(data);
+            // A failing handler is logged; the others still get the event and the frame goes on.
+            Guarded("pointer event handler", *c, [&] { (dynamic_cast<H*>(c)->*fn)(data); });
             any = true;
         }
         return any;

@@ -1,7 +1,10 @@
+#include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
@@ -190,4 +193,42 @@ TEST_F(ObjectTest, ApplicationPauseReachesAwakeBehaviours) {
     engine_->SetApplicationPaused(true);  // no repeat
     engine_->SetApplicationPaused(false);
     EXPECT_EQ(j, (std::vector<std::string>{"x:Pause", "x:Resume"}));
+}
+
+namespace {
+// Throws from the callback named at construction.
+class Thrower : public Component {
+public:
+    explicit Thrower(std::string failing) : failing_(std::move(failing)) {}
+    void Start() override { Fail("Start"); }
+    void Update() override { Fail("Update"); }
+    void LateUpdate() override { Fail("LateUpdate"); }
+
+private:
+    void Fail(const char* what) {
+        if (failing_ == what) throw std::runtime_error(std::string("broken ") + what);
+    }
+    std::string failing_;
+};
+}  // namespace
+
+// One failing component is logged with its callback, class and object; the others and later frames go on.
+TEST_F(ObjectTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    for (const char* failing : {"Start", "Update", "LateUpdate"}) {
+        SCOPED_TRACE(failing);
+        j.clear();
+        GameObject* bad = GameObject::Create("Bad");
+        bad->AddComponent<Thrower>(failing);
+        GameObject* good = GameObject::Create("Good");
+        good->AddComponent<Recorder>(&j, "g");
+        LogCapture log;
+        Frames(2);
+        EXPECT_EQ(std::count(j.begin(), j.end(), "g:Update"), 2);
+        EXPECT_EQ(std::count(j.begin(), j.end(), "g:LateUpdate"), 2);
+        EXPECT_TRUE(log.Contains(std::string(failing) + " of (anonymous namespace)::Thrower on \"Bad\" failed: broken " +
+                                 failing));
+        EXPECT_EQ(log.Count(LogLevel::Error), std::string(failing) == "Start" ? 1 : 2);
+        GameObject::DestroyImmediate(bad);
+        GameObject::DestroyImmediate(good);
+    }
 }

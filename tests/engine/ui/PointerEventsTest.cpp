@@ -1,9 +1,11 @@
 // Pointer sequences against nested handlers: which object gets which event, in which order.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "tests/engine/ui/UiTestFixture.h"
@@ -206,6 +208,25 @@ TEST_F(PointerEventTest, DestroyedPressedObjectGetsNothingAndNothingCrashes) {
     Move({210, 210});
     Up({210, 210});
     EXPECT_EQ(log_, (Log{"Cell:enter", "Cell:down"}));
+}
+
+// Throws on the click; a button next to it on the same object still gets it.
+class BrokenClick : public Component, public IPointerClickHandler {
+public:
+    void OnPointerClick(PointerEventData&) override { throw std::runtime_error("cell data missing"); }
+};
+
+TEST_F(PointerEventTest, AThrowingHandlerIsLoggedAndTheOthersStillGetTheEvent) {
+    GameObject* cell = Panel("Cell", root(), {100, 100, 200, 200});
+    cell->AddComponent<BrokenClick>();
+    cell->AddComponent<ButtonLike>(&log_);
+    engine::LogCapture capture;
+    Down({200, 200});
+    Up({200, 200});
+    Frames(1);
+    EXPECT_EQ(log_, (Log{"Cell:enter", "Cell:down", "Cell:up", "Cell:click", "Cell:exit"}));
+    EXPECT_TRUE(capture.Contains("pointer event handler of uitest::(anonymous namespace)::BrokenClick on \"Cell\" "
+                                 "failed: cell data missing"));
 }
 
 TEST_F(PointerEventTest, QuickSecondClickOnTheSameObjectCountsTwo) {
