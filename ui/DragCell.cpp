@@ -10,12 +10,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
-#include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/TemplateRegistry.h"
+#include "ui/UIHelper.h"
 
 namespace Quor {
 namespace {
@@ -188,14 +187,8 @@ int DragCell::CheckRange(float position) const {
 }
 
 bool DragCell::PointerOnAxis(const engine::ui::PointerEventData& e, float& out) const {
-    const engine::RectTransform* mask = Mask();
-    const engine::Camera* camera = nullptr;
-    if (engine::ui::Canvas* canvas = gameObject()->GetComponentInParent<engine::ui::Canvas>()) {
-        engine::ui::Canvas* root = canvas->rootCanvas();
-        camera = root ? root->eventCamera() : canvas->eventCamera();
-    }
     engine::Vector2 local;
-    if (!engine::ScreenPointToLocalPointInRectangle(*mask, e.position, camera, local)) return false;
+    if (!UIHelper::ScreenPointToLocal(*Mask(), e.position, local)) return false;
     out = Along(local, AxisIndex());
     return true;
 }

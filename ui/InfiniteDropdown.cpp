@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TemplateRegistry.h"
 #include "foundation/CoroutineHelper.h"
+#include "ui/UIHelper.h"
 #include "foundation/Extension.h"
 #include "foundation/Pool.h"
 #include "ui/InfiniteScroll_Vertical.h"
@@ -166,14 +167,19 @@ void InfiniteDropdown::PrepareOption(engine::GameObject* option) {
         const float sensitivity = scroll != nullptr ? scroll->scrollSensitivity() : 1.f;
         dropdown->MoveContent(-e.scrollDelta.y * sensitivity);
     });
+    // The drag is followed in the viewport's units, so the options stay under the finger on any screen.
     Extension::CreateEntry(*trigger, EventTriggerType::BeginDrag, [self](PointerEventData& e) {
-        if (InfiniteDropdown* dropdown = self.get()) dropdown->m_lastDragPosition = e.position.y;
+        InfiniteDropdown* dropdown = self.get();
+        if (dropdown == nullptr) return;
+        if (const std::optional<float> y = dropdown->PointerY(e)) dropdown->m_lastDragPosition = *y;
     });
     Extension::CreateEntry(*trigger, EventTriggerType::Drag, [self](PointerEventData& e) {
         InfiniteDropdown* dropdown = self.get();
         if (dropdown == nullptr) return;
-        dropdown->MoveContent(e.position.y - dropdown->m_lastDragPosition);
-        dropdown->m_lastDragPosition = e.position.y;
+        const std::optional<float> y = dropdown->PointerY(e);
+        if (!y) return;
+        dropdown->MoveContent(*y - dropdown->m_lastDragPosition);
+        dropdown->m_lastDragPosition = *y;
     });
 }
 
@@ -192,6 +198,15 @@ void InfiniteDropdown::ChooseOption(engine::GameObject* option) {
     if (found == cells.end()) return;  // not a cell of the shown list
     set_Value(m_infiniteScroll->m_index_firstShowChild + static_cast<int>(found - cells.begin()));
     set_Active(false);
+}
+
+std::optional<float> InfiniteDropdown::PointerY(const engine::ui::PointerEventData& e) const {
+    if (m_infiniteScroll == nullptr || m_infiniteScroll->m_content == nullptr) return std::nullopt;
+    const engine::Transform* parent = m_infiniteScroll->m_content->parent();
+    const engine::RectTransform* frame = parent != nullptr && parent->isRect() ? parent : m_infiniteScroll->m_content;
+    engine::Vector2 local;
+    if (!UIHelper::ScreenPointToLocal(*frame, e.position, local)) return std::nullopt;
+    return local.y;
 }
 
 void InfiniteDropdown::MoveContent(float deltaY) {

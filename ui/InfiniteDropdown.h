@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -67,7 +68,7 @@ class InfiniteDropdown : public engine::Component, public engine::ui::IPointerCl
     engine::Color m_color_highlight = engine::Color::white();
     int m_countOnePage = 1;                             // options one page of the list shows
     engine::Ref<engine::ui::Image> m_lastPointerImage;  // the option image highlighted last
-    float m_lastDragPosition = 0;                       // pointer y (screen pixels) of the last drag step
+    float m_lastDragPosition = 0;                       // pointer y (viewport units) of the last drag step
     TotalCountAction _onGetTotalCount;
     TextAction _onValueChanged;
     Action _onOpen;
@@ -83,6 +84,8 @@ class InfiniteDropdown : public engine::Component, public engine::ui::IPointerCl
     void PrepareOption(engine::GameObject* option);
     void HighlightOption(engine::GameObject* option);
     void ChooseOption(engine::GameObject* option);
+    // The pointer's y in the viewport's units; none when it cannot be mapped.
+    std::optional<float> PointerY(const engine::ui::PointerEventData& e) const;
     void MoveContent(float deltaY);
     void BindOption(engine::Transform* cell, int index);
     void ScrollToValue(int total);

@@ -11,6 +11,8 @@
 #include "data/NotImplementedError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "foundation/BundlePool.h"
 #include "ui/AdaptiveHelper.h"
 #include "ui/DragCell.h"
@@ -125,6 +127,16 @@ void UIHelper::SetParentAndNormalized(engine::Transform* child, engine::Transfor
         child->set_localPosition({0, 0, 0});
     }
     child->set_localScale({1, 1, 1});
+}
+
+bool UIHelper::ScreenPointToLocal(const engine::RectTransform& rect, engine::Vector2 screenPoint,
+                                  engine::Vector2& localPoint) {
+    const engine::Camera* camera = nullptr;
+    if (engine::ui::Canvas* canvas = rect.gameObject()->GetComponentInParent<engine::ui::Canvas>()) {
+        engine::ui::Canvas* root = canvas->rootCanvas();
+        camera = root ? root->eventCamera() : canvas->eventCamera();
+    }
+    return engine::ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, localPoint);
 }
 
 void UIHelper::RegisterTemplateTypes() {

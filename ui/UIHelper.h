@@ -80,6 +80,11 @@ class UIHelper final {
     // Puts `child` under `parent` without keeping its world position, zeroes its position (the anchored
     // 3D position of a rectangle, the local position of a plain transform) and sets its scale to 1.
     static void SetParentAndNormalized(engine::Transform* child, engine::Transform* parent);
+    // The screen point in `rect`'s local space, seen through the event camera of the canvas `rect` lies
+    // on (none for an overlay canvas), so pointer travel becomes layout units on any screen size. False
+    // when the point cannot be mapped.
+    static bool ScreenPointToLocal(const engine::RectTransform& rect, engine::Vector2 screenPoint,
+                                   engine::Vector2& localPoint);
 
     // ---- Set-up ----
     // Registers the template types of this layer (AdaptiveHelper, FlyText) and of the engine's texts

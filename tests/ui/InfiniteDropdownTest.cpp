@@ -227,13 +227,13 @@ TEST_F(InfiniteDropdownTest, DragsAndTheWheelOnOptionsMoveTheListAndRebindIt) {
     OpenList();
     const Vector2 start = ScreenOf(CellAt(1));
     Down(start);
-    // The first step starts the drag there; the next two move the content with the finger, pixel for
-    // pixel.
-    for (int i = 1; i <= 3; ++i) Move(start + Vector2{0, 60.f * static_cast<float>(i)});
+    // The first step starts the drag there; the next two move the content with the finger: on this
+    // 540-pixel-wide screen one pixel is two layout units, so 60 pixels are 120 units.
+    for (int i = 1; i <= 3; ++i) Move(start + Vector2{0, 30.f * static_cast<float>(i)});
     EXPECT_NEAR(list_->m_content->anchoredPosition().y, 120, 1e-3f);
     EXPECT_EQ(list_->m_index_firstShowChild, 1);
     EXPECT_EQ(TextOf(0), StageText(1));
-    Up(start + Vector2{0, 180});
+    Up(start + Vector2{0, 90});
     EXPECT_EQ(dropdown_->Value(), 0) << "a drag chooses nothing";
     EXPECT_TRUE(dropdown_->Active());
 

@@ -28,6 +28,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Template.h"
 #include "engine/ui/TemplateError.h"
+#include "ui/UIHelper.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ int main(int argc, char** argv) {
         eo.window = {o.width, o.height, "quor-template-render"};
         engine::Engine engine(eo);
         engine::ui::TextTemplates::Register();
+        // The game's own widgets (lists, input widgets, keyword texts...) as the game registers them.
+        Quor::UIHelper::RegisterTemplateTypes();
 
         std::unique_ptr<engine::AssetPackage> package = OpenPackage(o);
         if (package) {
@@ -144,9 +147,12 @@ int main(int argc, char** argv) {
         engine::GameObject* root = engine::ui::Template::Instantiate(tree, canvas->transform(), location);
         engine::Transform* t = root->transform();
         if (t->isRect()) {
+            // A stretched panel fills the screen; a widget of fixed size keeps it, centred on its anchor.
             t->set_anchoredPosition3D({0, 0, 0});
-            t->set_offsetMin({0, 0});
-            t->set_offsetMax({0, 0});
+            if (t->anchorMin() != t->anchorMax()) {
+                t->set_offsetMin({0, 0});
+                t->set_offsetMax({0, 0});
+            }
         }
         engine.Run(o.frames);
         std::string error;
