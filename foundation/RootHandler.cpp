@@ -40,7 +40,8 @@ void RootHandler::Initial() {
             engine::Log::Warning("RootHandler.Initial: \"" + std::string(name) + "\" has no canvas");
         }
         canvasSlot = found;
-        if (found != nullptr) found->set_worldCamera(camera);
+        // Without a kept main camera (no start-up scene ran) a canvas keeps the camera it was built with.
+        if (found != nullptr && camera != nullptr) found->set_worldCamera(camera);
     };
     canvas("Canvas_CameraLow", m_canvas_cameraLow, m_trans_canvas_cameraLow);
     canvas("Canvas_CameraMid", m_canvas_cameraMid, m_trans_canvas_cameraMid);

@@ -89,22 +89,16 @@ class UItemTest : public UiFrameworkTest {
         GameManager::SetConfigLoader([] { ConfigHelper::LoadAll(); });
         GameManager::SetTutorialCompleteQuery([] { return true; });
 
-        // The canvases are children of the game root, where its canvas roots look for them; they keep
-        // drawing through their own cameras.
+        // The canvases are children of the game root, where its canvas roots look for them; with no main
+        // camera kept by a start-up scene they keep drawing through their own cameras.
         engine::GameObject* rootObject = engine::GameObject::Create("GameManager");
-        std::vector<std::pair<engine::ui::Canvas*, engine::Camera*>> cameras;
-        for (engine::ui::Canvas* canvas : {low_, mid_, high_}) {
-            cameras.emplace_back(canvas, canvas->worldCamera());
+        for (engine::ui::Canvas* canvas : {low_, mid_, high_})
             canvas->transform()->SetParent(rootObject->transform(), false);
-        }
         {
             engine::LogCapture quiet;  // the test scene has no world canvas
             rootObject->AddComponent<GameManager>();
         }
-        for (auto& [canvas, camera] : cameras) {
-            canvas->set_worldCamera(camera);
-            canvas->UpdatePlacement();
-        }
+        for (engine::ui::Canvas* canvas : {low_, mid_, high_}) ASSERT_NE(canvas->worldCamera(), nullptr);
         UseDefaultPackage(assetRoot);
         store_ = ConfigHelper::Get<Config_LocalData>(ConfigHelper::Store::LocalData);
         ASSERT_NE(store_, nullptr);
