@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "engine/effects/Material.h"
+#include "engine/ui/MaterialTemplateField.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/ParticleSystemRenderer.h"
 #include "engine/effects/TrailRenderer.h"
@@ -182,20 +183,9 @@ void MinMaxField(S& s, std::string_view key, ParticleSystem& p, MinMaxCurve& (*a
 
 template <class S>
 void MaterialField(S& s, EffectRenderer& r) {
-    if constexpr (S::kReading) {
-        const json* j = s.Raw("material");
-        if (!j) return;
-        if (j->is_null()) {
-            r.set_sharedMaterial(nullptr);
-            return;
-        }
-        std::string error;
-        auto m = Material::FromJson(*j, &error);
-        if (!m) s.Fail("material", error);
-        r.set_sharedMaterial(std::move(m));
-    } else {
-        s.SetRaw("material", r.sharedMaterial() ? r.sharedMaterial()->ToJson() : json(nullptr));
-    }
+    ui::MaterialTemplateField(
+        s, [&r]() -> const std::shared_ptr<Material>& { return r.sharedMaterial(); },
+        [&r](std::shared_ptr<Material> m) { r.set_sharedMaterial(std::move(m)); });
 }
 
 template <class S>

@@ -66,6 +66,8 @@ public:
     // Assign a copy (Material::Instantiate) before changing parameters for this graphic alone.
     std::shared_ptr<Material> material() const;
     void set_material(std::shared_ptr<Material> m) { material_ = std::move(m); }
+    // The material assigned to this graphic; null when it draws with the shared default.
+    const std::shared_ptr<Material>& assignedMaterial() const { return material_; }
 
 private:
     std::shared_ptr<Material> material_;

@@ -12,6 +12,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/MaterialTemplateField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -26,6 +27,9 @@ void GraphicFields(S& s, G& g) {
     s.Prop("color", g, &Graphic::color, &Graphic::set_color);
     s.Prop("raycastTarget", g, &Graphic::raycastTarget, &Graphic::set_raycastTarget);
     s.Prop("raycastPadding", g, &Graphic::raycastPadding, &Graphic::set_raycastPadding);
+    MaterialTemplateField(
+        s, [&g]() -> const std::shared_ptr<Material>& { return g.assignedMaterial(); },
+        [&g](std::shared_ptr<Material> m) { g.set_material(std::move(m)); });
 }
 
 template <class S, class L>

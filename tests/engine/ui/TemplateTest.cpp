@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/effects/Material.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -166,8 +167,32 @@ INSTANTIATE_TEST_SUITE_P(
                   "UH_Test: Holder.target: no object at \"Nope/Child\""},
         ErrorCase{"ReferenceWithoutComponent", R"({"name":"R","children":[{"name":"A"}],"components":[{"type":"Holder","images":["A"]}]})",
                   "UH_Test: Holder.images[0]: the object \"A\" has no component of the referenced type"},
-        ErrorCase{"NotAnObject", R"([1, 2])", "UH_Test: expected an object"}),
+        ErrorCase{"NotAnObject", R"([1, 2])", "UH_Test: expected an object"},
+        ErrorCase{"UnknownShader", R"({"name":"R","components":[{"type":"Image","material":{"shader":"UI/Nope"}}]})",
+                  "UH_Test: Image.material: shader: no shader is called \"UI/Nope\""}),
     [](const ::testing::TestParamInfo<ErrorCase>& i) { return std::string(i.param.name); });
+
+// An image may bring its own material (an aim sector, an outline); one without keeps the shared default
+// and saves no material field.
+TEST_F(TemplateTest, ImagesReadAndSaveTheirOwnMaterial) {
+    json t = json::parse(
+        R"({"name":"Sector","components":[{"type":"Image","material":{"shader":"UI/Sector","floats":{"_Angle":90}}}],)"
+        R"("children":[{"name":"Plain","components":[{"type":"Image"}]}]})");
+    GameObject* go = Template::Instantiate(t, root(), "Sector");
+    const auto& material = go->GetComponent<engine::ui::Image>()->assignedMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->name(), "UI/Sector");
+    EXPECT_FLOAT_EQ(material->GetFloat("_Angle"), 90);
+    auto* plain = go->transform()->Find("Plain")->gameObject()->GetComponent<engine::ui::Image>();
+    EXPECT_EQ(plain->assignedMaterial(), nullptr);
+    EXPECT_EQ(plain->material(), engine::Material::DefaultUI());
+
+    json saved = Template::Serialize(*go);
+    EXPECT_EQ(saved["components"][0]["material"]["shader"], "UI/Sector");
+    EXPECT_FALSE(saved["children"][0]["components"][0].contains("material"));
+    GameObject* again = Template::Instantiate(saved, root(), "Sector");
+    EXPECT_FLOAT_EQ(again->GetComponent<engine::ui::Image>()->assignedMaterial()->GetFloat("_Angle"), 90);
+}
 
 TEST_F(TemplateTest, SpritesComeFromTheResolverAndAreSavedAsTheirReference) {
     auto tex = std::make_shared<Texture2D>(engine::Image(8, 8));
