@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Draws the start-up logo and synthesises the four music loops of the package "Default".
+"""Draws the start-up logo and the round mask, and synthesises the four music loops of the package "Default".
 
 The content is made by us from scratch: a logo drawn from circles and strokes, and short melodies of
 sine tones with soft envelopes. Run it from anywhere; it writes into assets/Default/ next to this
 repository's tools folder:
 
     textures/logo.png          the logo of the start-up scene (transparent background)
+    textures/circle.png        a white disc with a soft edge, the shape of masks on round cells
     audio/bgm_menu.wav         主界面: calm arpeggios
     audio/bgm_shop.wav         商店: a light, bouncy tune
     audio/bgm_battle.wav       战斗开始: a fast minor riff over a pulse
@@ -183,10 +184,23 @@ def tracks():
     }
 
 
+def draw_circle(path, size=128):
+    c = size / 2
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            a = coverage(math.hypot(x + 0.5 - c, y + 0.5 - c) - (c - 1))
+            row.extend((255, 255, 255, int(round(a * 255))))
+        rows.append(row)
+    write_png(path, size, size, rows)
+
+
 def main():
     os.makedirs(os.path.join(ROOT, "textures"), exist_ok=True)
     os.makedirs(os.path.join(ROOT, "audio"), exist_ok=True)
     draw_logo(os.path.join(ROOT, "textures", "logo.png"))
+    draw_circle(os.path.join(ROOT, "textures", "circle.png"))
     for name, (voices, seconds) in tracks().items():
         write_wav(os.path.join(ROOT, "audio", name), render(voices, seconds))
 
