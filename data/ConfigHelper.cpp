@@ -4,6 +4,11 @@
 #include <string>
 #include <utility>
 
+#include "data/Config_Construct.h"
+#include "data/Config_Inventory.h"
+#include "data/Config_LocalData.h"
+#include "data/Config_Quest.h"
+#include "data/Config_System.h"
 #include "engine/core/Log.h"
 #include "foundation/ConfigSaveHandler.h"
 #include "foundation/GameManager.h"
@@ -75,6 +80,26 @@ void ConfigHelper::AddChanged(Config_Base& store) {
 Config_Base* ConfigHelper::Get(Store store) {
     return State().stores[IndexOf(store)].get();
 }
+
+namespace {
+
+template <class T>
+T& Require(ConfigHelper::Store store) {
+    T* found = ConfigHelper::Get<T>(store);
+    if (found == nullptr) {
+        throw std::logic_error(std::string("ConfigHelper: the ") + Tools::EnumNames<ConfigHelper::Store>::ToString(store) +
+                               " store is not loaded");
+    }
+    return *found;
+}
+
+}  // namespace
+
+Config_System& ConfigHelper::System() { return Require<Config_System>(Store::System); }
+Config_LocalData& ConfigHelper::LocalData() { return Require<Config_LocalData>(Store::LocalData); }
+Config_Inventory& ConfigHelper::Inventory() { return Require<Config_Inventory>(Store::Inventory); }
+Config_Quest& ConfigHelper::Quest() { return Require<Config_Quest>(Store::Quest); }
+Config_Construct& ConfigHelper::Construct() { return Require<Config_Construct>(Store::Construct); }
 
 bool ConfigHelper::loaded() {
     return State().loaded;

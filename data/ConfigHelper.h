@@ -18,6 +18,12 @@
 
 namespace Quor {
 
+class Config_Construct;
+class Config_Inventory;
+class Config_LocalData;
+class Config_Quest;
+class Config_System;
+
 class ConfigHelper final {
   public:
     // The five stores, in the order LoadAll makes and loads them: the quest store reads the inventory's
@@ -63,6 +69,14 @@ class ConfigHelper final {
         return dynamic_cast<T*>(Get(store));
     }
     static bool loaded();
+
+    // The five stores by name, as the rest of the game reaches them. Reading one that is not loaded (before
+    // LoadAll, or not registered) is a std::logic_error naming it.
+    static Config_System& System();
+    static Config_LocalData& LocalData();
+    static Config_Inventory& Inventory();
+    static Config_Quest& Quest();
+    static Config_Construct& Construct();
 
     // Drops the stores and the registrations, and the changed-mark route (between tests).
     static void Reset();

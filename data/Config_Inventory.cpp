@@ -143,11 +143,7 @@ void Config_Inventory::SetOwnerSource(std::function<Data::IFormulaActor*()> owne
 
 void Config_Inventory::SetShopRedraw(std::function<void()> redraw) { ShopRedraw() = std::move(redraw); }
 
-Config_Inventory& Config_Inventory::Current() {
-    auto* store = ConfigHelper::Get<Config_Inventory>(ConfigHelper::Store::Inventory);
-    if (store == nullptr) throw std::logic_error("Config_Inventory: the inventory store is not loaded");
-    return *store;
-}
+Config_Inventory& Config_Inventory::Current() { return ConfigHelper::Inventory(); }
 
 Config_Inventory::Config_Inventory() { InstallArmorSource(); }
 

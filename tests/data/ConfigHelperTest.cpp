@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "data/ConfigHelper.h"
@@ -63,6 +64,13 @@ TEST_F(ConfigHelperTest, PlacesWithoutAStoreClassStayEmptyAndLoadAllRunsOnce) {
     MakeGameRoot();
     EXPECT_EQ(ConfigHelper::Get(Store::System), nullptr);
     EXPECT_EQ(ConfigHelper::Get(Store::Construct), nullptr);
+    try {
+        ConfigHelper::System();
+        ADD_FAILURE() << "an empty place has no store to hand out";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "ConfigHelper: the System store is not loaded");
+    }
+    EXPECT_THROW(ConfigHelper::Inventory(), std::logic_error) << "the place holds another class";
     Store_Probe* inventory = Probe(Store::Inventory);
     ASSERT_NE(inventory, nullptr);
 
