@@ -7,13 +7,13 @@
 #include "data/ConfigHelper.h"
 #include "data/Config_LocalData.h"
 #include "data/Config_System.h"
+#include "data/DataTypes.h"
 #include "data/Enum_MaterialType.h"
 #include "data/MathHelper.h"
 #include "data/NotImplementedError.h"
 #include "data/SortHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "foundation/AssetsHelper.h"
 #include "foundation/EventHandler.h"
 #include "foundation/GameManager.h"
 
@@ -30,27 +30,23 @@ constexpr std::int32_t kGold = 1001;
 constexpr std::int32_t kDiamond = 1002;
 constexpr std::int32_t kShard = 1003;
 
-constexpr const char* kArmorTag = "玩家装备";
-constexpr const char* kMaterialTag = "材料";
-constexpr const char* kConsumableTag = "消耗品";
-
 Config_Inventory::Registries DefaultRegistries() {
     Config_Inventory::Registries r;
     r.armor = [](std::int64_t id) -> std::shared_ptr<const Data::Data_Armor> {
-        if (!AssetsHelper::IsRegistered(kArmorTag)) return nullptr;
-        return AssetsHelper::Get<std::int64_t, Data::Data_Armor>(kArmorTag).Find(id);
+        const auto* registry = Data::m_dict_allArmor();
+        return registry != nullptr ? registry->Find(id) : nullptr;
     };
     r.armorKeys = []() -> std::vector<std::int64_t> {
-        if (!AssetsHelper::IsRegistered(kArmorTag)) return {};
-        return AssetsHelper::Get<std::int64_t, Data::Data_Armor>(kArmorTag).Keys();
+        const auto* registry = Data::m_dict_allArmor();
+        return registry != nullptr ? registry->Keys() : std::vector<std::int64_t>{};
     };
     r.material = [](std::int32_t type) -> std::shared_ptr<const Data::Data_Material> {
-        if (!AssetsHelper::IsRegistered(kMaterialTag)) return nullptr;
-        return AssetsHelper::Get<int, Data::Data_Material>(kMaterialTag).Find(type);
+        const auto* registry = Data::Dict_Material();
+        return registry != nullptr ? registry->Find(type) : nullptr;
     };
     r.consumable = [](std::int32_t type) -> std::shared_ptr<const Data::Data_Consumable> {
-        if (!AssetsHelper::IsRegistered(kConsumableTag)) return nullptr;
-        return AssetsHelper::Get<int, Data::Data_Consumable>(kConsumableTag).Find(type);
+        const auto* registry = Data::Dict_Consumable();
+        return registry != nullptr ? registry->Find(type) : nullptr;
     };
     return r;
 }

@@ -6,10 +6,10 @@
 #include "data/ConfigHelper.h"
 #include "data/Config_Construct.h"
 #include "data/Config_LocalData.h"
+#include "data/DataTypes.h"
 #include "data/Data_Armor.h"
 #include "data/Data_Config_Quest.h"
 #include "data/NotImplementedError.h"
-#include "foundation/AssetsHelper.h"
 #include "foundation/EventHandler.h"
 #include "foundation/GameManager.h"
 
@@ -25,22 +25,16 @@ EventHandler* Config_Quest::Events() {
     return GameManager::Instance() != nullptr ? &GameManager::EventHandler() : nullptr;
 }
 
-namespace {
-
-constexpr const char* kArmorRegistryTag = "玩家装备";
-
-}  // namespace
-
 std::vector<std::int64_t> Config_Quest::ArmorTypeIds() {
     if (hooks().armorTypeIds) return hooks().armorTypeIds();
-    if (!AssetsHelper::IsRegistered(kArmorRegistryTag)) return {};
-    return AssetsHelper::Get<std::int64_t, Data::Data_Armor>(kArmorRegistryTag).Keys();
+    const auto* registry = Data::m_dict_allArmor();
+    return registry != nullptr ? registry->Keys() : std::vector<std::int64_t>{};
 }
 
 std::optional<std::string> Config_Quest::ArmorTypeName(std::int64_t armorId) {
     if (hooks().armorTypeName) return hooks().armorTypeName(armorId);
-    if (!AssetsHelper::IsRegistered(kArmorRegistryTag)) return std::nullopt;
-    const auto armor = AssetsHelper::Get<std::int64_t, Data::Data_Armor>(kArmorRegistryTag).Find(armorId);
+    const auto* registry = Data::m_dict_allArmor();
+    const auto armor = registry != nullptr ? registry->Find(armorId) : nullptr;
     if (armor == nullptr) return std::nullopt;
     return armor->m_name;
 }

@@ -62,10 +62,31 @@ void RegisterDataTypes(engine::TypeRegistry& registry) {
 
 namespace Quor::Data {
 
+namespace {
+
+constexpr const char* kArmorTag = "玩家装备";
+constexpr const char* kMaterialTag = "材料";
+constexpr const char* kConsumableTag = "消耗品";
+
+template <class Key, class T>
+const AssetsHelper::Registry<Key, T>* RegistryOf(const char* tag) {
+    return AssetsHelper::IsRegistered(tag) ? &AssetsHelper::Get<Key, T>(tag) : nullptr;
+}
+
+}  // namespace
+
 void RegisterAssetRegistries() {
-    AssetsHelper::Register<std::int64_t, Data_Armor>("玩家装备", [](const Data_Armor& a) { return a.Id(); });
-    AssetsHelper::Register<int, Data_Material>("材料", [](const Data_Material& m) { return m.ID(); });
-    AssetsHelper::Register<int, Data_Consumable>("消耗品", [](const Data_Consumable& c) { return c.ID(); });
+    AssetsHelper::Register<std::int64_t, Data_Armor>(kArmorTag, [](const Data_Armor& a) { return a.Id(); });
+    AssetsHelper::Register<int, Data_Material>(kMaterialTag, [](const Data_Material& m) { return m.ID(); });
+    AssetsHelper::Register<int, Data_Consumable>(kConsumableTag, [](const Data_Consumable& c) { return c.ID(); });
+}
+
+const AssetsHelper::Registry<std::int64_t, Data_Armor>* m_dict_allArmor() {
+    return RegistryOf<std::int64_t, Data_Armor>(kArmorTag);
+}
+const AssetsHelper::Registry<int, Data_Material>* Dict_Material() { return RegistryOf<int, Data_Material>(kMaterialTag); }
+const AssetsHelper::Registry<int, Data_Consumable>* Dict_Consumable() {
+    return RegistryOf<int, Data_Consumable>(kConsumableTag);
 }
 
 }  // namespace Quor::Data

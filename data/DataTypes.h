@@ -5,9 +5,16 @@
 // records, the material and consumable data, and the names of the abstract bases (for messages).
 #pragma once
 
+#include <cstdint>
+
 #include "engine/assets/TypeRegistry.h"
+#include "foundation/AssetsHelper.h"
 
 namespace Quor::Data {
+
+class Data_Armor;
+class Data_Consumable;
+class Data_Material;
 
 // Registers every class of the data rules under its class name; registering twice is harmless.
 void RegisterDataTypes(engine::TypeRegistry& registry = engine::TypeRegistry::Global());
@@ -16,5 +23,11 @@ void RegisterDataTypes(engine::TypeRegistry& registry = engine::TypeRegistry::Gl
 // materials and consumables by their type ("材料", "消耗品"). Once, at start-up, before AssetsHelper
 // fills anything.
 void RegisterAssetRegistries();
+
+// Those registries by the names the game uses for them; null while their kind is not registered (tools and
+// tests that fill nothing). The material and consumable registries fill on their first read.
+const AssetsHelper::Registry<std::int64_t, Data_Armor>* m_dict_allArmor();
+const AssetsHelper::Registry<int, Data_Material>* Dict_Material();
+const AssetsHelper::Registry<int, Data_Consumable>* Dict_Consumable();
 
 }  // namespace Quor::Data
