@@ -99,6 +99,9 @@ int main(int argc, char** argv) {
             game.Run(args.frames >= 0 ? args.frames : 1);
         else
             game.Run();
+        // Leaving is treated like going to the background on a phone: the game root writes the stores
+        // that changed less than the save delay ago (outside a battle), so closing the window loses nothing.
+        game.SetApplicationPaused(true);
         if (!args.screenshot.empty()) {
             std::string error;
             if (!game.SaveScreenshot(args.screenshot, &error)) {
