@@ -29,8 +29,13 @@ std::int64_t Config_Construct::MainNormalAttackId() {
     const std::string& location =
         Data::Data_Config_PlayerActor::Instance().m_data_skill_normalAtk_main.location();
     if (location.empty()) {
-        engine::Log::Warning("construct page: the player configuration names no normal attack; skill slot 0 "
-                             "of the new page stays empty");
+        // Said once: every page of a start would repeat it.
+        static bool told = false;
+        if (!told) {
+            told = true;
+            engine::Log::Warning("construct page: the player configuration names no normal attack; skill slot 0 "
+                                 "of new pages stays empty");
+        }
         return 0;
     }
     const std::size_t slash = location.find_last_of('/');

@@ -118,6 +118,26 @@ std::vector<bool> Drawable(const std::vector<Data::Data_Goods>& pool) {
     return drawable;
 }
 
+// Adds `count` items of kind `id`: the kind's stacks with room are filled to `limit` in list order, then
+// new stacks made by `makeStack(size)` take the rest, `limit` at most each.
+template <class Stack, class MakeStack>
+void AddToStacks(std::vector<std::shared_ptr<Stack>>& stacks, std::int32_t id, std::int32_t limit,
+                 std::int32_t count, MakeStack makeStack) {
+    std::int32_t rest = count;
+    for (const std::shared_ptr<Stack>& stack : stacks) {
+        if (rest == 0) break;
+        if (stack->m_id != id || stack->Count() >= limit) continue;
+        const std::int32_t added = std::min(limit - stack->Count(), rest);
+        stack->SetCount(stack->Count() + added);
+        rest -= added;
+    }
+    while (rest > 0) {
+        const std::int32_t size = std::min(rest, limit);
+        stacks.push_back(makeStack(size));
+        rest -= size;
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
@@ -284,25 +304,11 @@ void Config_Inventory::Create_Material(std::int32_t materialType, std::int32_t a
     }
     std::shared_ptr<const Data::Data_Material> data = MaterialData(materialType);
     const std::int32_t limit = Data::Data_Material::Get_SlotMaxCount(data->m_materialType);
-    std::int32_t rest = addCount;
-    for (const MaterialPtr& stack : m_list_slotHandler_material) {
-        if (stack->m_id != materialType || stack->Count() >= limit) continue;
-        const std::int32_t room = limit - stack->Count();
-        if (room >= rest) {
-            stack->SetCount(stack->Count() + rest);
-            rest = 0;
-            break;
-        }
-        stack->SetCount(limit);
-        rest -= room;
-    }
-    while (rest > 0) {
-        const std::int32_t count = std::min(rest, limit);
+    AddToStacks(m_list_slotHandler_material, materialType, limit, addCount, [&](std::int32_t count) {
         auto stack = std::make_shared<Slot_Handler_Material>(data, count);
         if (onCreate) onCreate(*stack);
-        m_list_slotHandler_material.push_back(std::move(stack));
-        rest -= count;
-    }
+        return stack;
+    });
     AddCount_Material(materialType, addCount);
     if (EventHandler* events = Events()) events->_onEvent_quest_getMaterial.Invoke(materialType, addCount);
 }
@@ -384,23 +390,8 @@ void Config_Inventory::Create_Consumable(std::int32_t consumableType, std::int32
     }
     std::shared_ptr<const Data::Data_Consumable> data = ConsumableData(consumableType);
     const std::int32_t limit = Data::Data_Consumable::kSlotMaxCount;
-    std::int32_t rest = addCount;
-    for (const ConsumablePtr& stack : m_list_slotHandler_consumable) {
-        if (stack->m_id != consumableType || stack->Count() >= limit) continue;
-        const std::int32_t room = limit - stack->Count();
-        if (room >= rest) {
-            stack->SetCount(stack->Count() + rest);
-            rest = 0;
-            break;
-        }
-        stack->SetCount(limit);
-        rest -= room;
-    }
-    while (rest > 0) {
-        const std::int32_t count = std::min(rest, limit);
-        m_list_slotHandler_consumable.push_back(std::make_shared<Slot_Handler_Consumable>(data, count));
-        rest -= count;
-    }
+    AddToStacks(m_list_slotHandler_consumable, consumableType, limit, addCount,
+                [&](std::int32_t count) { return std::make_shared<Slot_Handler_Consumable>(data, count); });
     AddCount_Consumable(consumableType, addCount);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "foundation/TripleDictionary.h"
 
@@ -156,7 +157,7 @@ void AssetsHelper::ReportMisfit(const std::string& assetsTag, const std::string&
                                 const std::type_info& wanted) {
     const engine::AssetPackage* package = BundleHelper::DefaultPackage();
     const std::string wantedName =
-        package != nullptr ? package->typeRegistry().NameOf(wanted) : engine::TypeRegistry::Demangle(wanted);
+        package != nullptr ? package->typeRegistry().NameOf(wanted) : engine::TypeName(wanted);
     std::string what;
     std::shared_ptr<engine::AssetHandle> handle = BundleHelper::HeldHandle(location);
     if (handle && handle->asset()) {

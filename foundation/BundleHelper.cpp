@@ -5,6 +5,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace Quor {
@@ -143,7 +144,7 @@ int BundleHelper::heldHandleCount() {
 void BundleHelper::ThrowInvalidCast(const engine::AssetHandle& handle, const std::type_info& wanted) {
     const engine::AssetPackage* package = DefaultPackage();
     std::string wantedName =
-        package != nullptr ? package->typeRegistry().NameOf(wanted) : engine::TypeRegistry::Demangle(wanted);
+        package != nullptr ? package->typeRegistry().NameOf(wanted) : engine::TypeName(wanted);
     throw engine::AssetError(handle.location(), "invalid cast: the asset is a " + handle.asset()->typeName() +
                                                     ", not a " + wantedName);
 }

@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace Quor::Tools {
@@ -85,7 +86,7 @@ const PoolChild* BundlePool::Find(const std::string& location) {
 }
 
 std::string BundlePool::UnqualifiedName(const std::type_info& type) {
-    std::string name = engine::TypeRegistry::Demangle(type);
+    std::string name = engine::TypeName(type);
     // Only the last component of a qualified name; template arguments never occur in pooled classes.
     const std::size_t colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);

@@ -39,7 +39,7 @@ std::unique_ptr<DataObject> TypeRegistry::Create(std::string_view name) const {
 
 std::string TypeRegistry::NameOf(const std::type_info& type) const {
     if (auto it = byType_.find(std::type_index(type)); it != byType_.end()) return it->second;
-    return Demangle(type);
+    return TypeName(type);
 }
 
 std::vector<std::string> TypeRegistry::names() const {
@@ -49,6 +49,5 @@ std::vector<std::string> TypeRegistry::names() const {
     return out;
 }
 
-std::string TypeRegistry::Demangle(const std::type_info& type) { return TypeName(type); }
 
 }  // namespace engine

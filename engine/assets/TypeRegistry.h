@@ -54,9 +54,6 @@ class TypeRegistry {
     }
     std::vector<std::string> names() const;
 
-    // The readable C++ name of a type ("engine::TextAsset").
-    static std::string Demangle(const std::type_info& type);
-
   private:
     struct Entry {
         std::type_index type;

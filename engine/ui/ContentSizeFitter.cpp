@@ -31,17 +31,13 @@ void ContentSizeFitter::SetDirty() {
 }
 
 void ContentSizeFitter::OnEnable() {
-    system_ = UISystem::Acquire();
-    if (system_) system_->AddLayoutController(this);
+    system_ = UISystem::JoinLayout(this);
     SetDirty();
 }
 
 void ContentSizeFitter::OnDisable() {
     SetDirty();
-    if (!system_) return;
-    system_->RemoveLayoutController(this);
-    system_->Release();
-    system_ = nullptr;
+    UISystem::LeaveLayout(system_, this);
 }
 
 }  // namespace engine::ui

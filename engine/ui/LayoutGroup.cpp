@@ -83,17 +83,13 @@ void LayoutGroup::SetDirty() {
 }
 
 void LayoutGroup::OnEnable() {
-    system_ = UISystem::Acquire();
-    if (system_) system_->AddLayoutController(this);
+    system_ = UISystem::JoinLayout(this);
     SetDirty();
 }
 
 void LayoutGroup::OnDisable() {
     SetDirty();
-    if (!system_) return;
-    system_->RemoveLayoutController(this);
-    system_->Release();
-    system_ = nullptr;
+    UISystem::LeaveLayout(system_, this);
 }
 
 }  // namespace engine::ui

@@ -158,6 +158,19 @@ void UISystem::PlaceCanvases() {
 
 // ---- Layout ----
 
+UISystem* UISystem::JoinLayout(Component* controller) {
+    UISystem* system = Acquire();
+    if (system) system->AddLayoutController(controller);
+    return system;
+}
+
+void UISystem::LeaveLayout(UISystem*& system, Component* controller) {
+    if (!system) return;
+    system->RemoveLayoutController(controller);
+    system->Release();
+    system = nullptr;
+}
+
 void UISystem::AddLayoutController(Component* c) {
     for (auto& x : controllers_)
         if (x.component == c) return;

@@ -54,6 +54,10 @@ public:
     // Layout groups and content size fitters register so that changes of their children are noticed.
     void AddLayoutController(Component* controller);
     void RemoveLayoutController(Component* controller);
+    // The pair a layout controller runs when it is enabled and disabled: acquires the system and registers
+    // the controller (null without an engine), and unregisters it, releases the system and clears `system`.
+    static UISystem* JoinLayout(Component* controller);
+    static void LeaveLayout(UISystem*& system, Component* controller);
     // Queues a subtree for rebuilding in this frame's Layout step.
     void MarkLayoutRootForRebuild(GameObject* root);
     // Rebuilds every queued layout root now (the Layout step does this each frame).

@@ -136,14 +136,23 @@ TEST_F(ConstructTest, TheNormalAttackIdIsTheConfiguredSkillsAssetNameReadAsANumb
         EXPECT_EQ(Config_Construct::MainNormalAttackId(), c.id);
     }
     // Without a usable normal attack the pages are still made, with an empty slot 0 and a log line.
-    for (const char* location : {"", "普攻", "技能/-3"}) {
+    for (const char* location : {"普攻", "技能/-3"}) {
         SCOPED_TRACE(location);
         auto player = std::make_shared<Quor::Data::Data_Config_PlayerActor>();
         player->m_data_skill_normalAtk_main.Reset(location);
         Quor::Data::Data_Config_PlayerActor::SetInstance(player);
         engine::LogCapture log;
         EXPECT_EQ(Config_Construct::MainNormalAttackId(), 0);
-        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
+    }
+    // No normal attack configured at all: warned about once in a run, not once per page.
+    auto none = std::make_shared<Quor::Data::Data_Config_PlayerActor>();
+    Quor::Data::Data_Config_PlayerActor::SetInstance(none);
+    EXPECT_EQ(Config_Construct::MainNormalAttackId(), 0);
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(Config_Construct::MainNormalAttackId(), 0);
+        EXPECT_TRUE(log.lines().empty());
     }
     Config_Construct store;
     store.Load();
