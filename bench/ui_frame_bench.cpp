@@ -11,13 +11,13 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventTrigger.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/EventTrigger.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/canvas/RectMask2D.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
 
 namespace {
 

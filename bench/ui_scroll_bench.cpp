@@ -7,10 +7,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
-#include "ui/InfiniteScroll_Grid.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "ui/lists/InfiniteScroll_Grid.h"
 
 namespace {
 

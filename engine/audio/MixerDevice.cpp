@@ -5,7 +5,7 @@
 
 #include <atomic>
 
-#include "engine/render/SdlInit.h"
+#include "engine/platform/sdl/SdlInit.h"
 
 namespace engine {
 namespace {

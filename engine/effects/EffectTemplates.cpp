@@ -4,11 +4,11 @@
 #include <type_traits>
 
 #include "engine/effects/Material.h"
-#include "engine/ui/MaterialTemplateField.h"
+#include "engine/ui/canvas/MaterialTemplateField.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/ParticleSystemRenderer.h"
 #include "engine/effects/TrailRenderer.h"
-#include "engine/ui/TemplateRegistry.h"
+#include "engine/ui/templates/TemplateRegistry.h"
 
 namespace engine {
 namespace {

@@ -10,8 +10,8 @@
 #include "engine/effects/MaterialPropertyBlock.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RawImage.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/canvas/RawImage.h"
 
 namespace engine {
 namespace {

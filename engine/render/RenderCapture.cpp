@@ -13,12 +13,12 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/RectMask2D.h"
-#include "engine/ui/UISystem.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/canvas/Mask.h"
+#include "engine/ui/canvas/RectMask2D.h"
+#include "engine/ui/canvas/UISystem.h"
 
 namespace engine {
 namespace {

@@ -16,9 +16,9 @@
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextWrapMode.h"
 #include "engine/text/UIVertex.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/ILayoutElement.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/layout/ILayoutElement.h"
+#include "engine/ui/canvas/TextAnchor.h"
 
 namespace engine::text {
 class Font;

@@ -17,7 +17,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/text/UIVertex.h"
 #include "engine/text/TextWrapMode.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/ui/canvas/TextAnchor.h"
 
 namespace engine::text {
 

@@ -2,7 +2,7 @@
 
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/Text.h"
-#include "engine/ui/TemplateRegistry.h"
+#include "engine/ui/templates/TemplateRegistry.h"
 
 namespace engine::ui {
 

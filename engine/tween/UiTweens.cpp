@@ -3,9 +3,9 @@
 #include <cassert>
 
 #include "engine/tween/TweenManager.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/canvas/Image.h"
 
 namespace engine::tween {
 

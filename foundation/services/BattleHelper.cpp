@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/core/Time.h"
-#include "foundation/CoroutineHelper.h"
-#include "foundation/EventHandler.h"
-#include "foundation/GameManager.h"
+#include "foundation/tools/CoroutineHelper.h"
+#include "foundation/game/EventHandler.h"
+#include "foundation/game/GameManager.h"
 
 namespace Quor {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
-#include "foundation/CameraHelper.h"
+#include "foundation/render/CameraHelper.h"
 
 namespace Quor {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "foundation/EnumNames.h"
+#include "foundation/tools/EnumNames.h"
 
 namespace Quor {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "foundation/EnumNames.h"
+#include "foundation/tools/EnumNames.h"
 
 namespace Quor {
 

@@ -7,9 +7,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/ConfigHelper.h"
-#include "foundation/ConfigSaveHandler.h"
-#include "foundation/GameManager.h"
+#include "data/stores/ConfigHelper.h"
+#include "foundation/game/ConfigSaveHandler.h"
+#include "foundation/game/GameManager.h"
 #include "tests/data/StoreFixture.h"
 
 namespace datatest {

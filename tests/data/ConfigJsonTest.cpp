@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "data/ConfigJson.h"
+#include "data/stores/ConfigJson.h"
 #include "tests/data/Config_Fixture.h"
 
 namespace {

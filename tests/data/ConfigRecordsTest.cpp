@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "data/DataTypes.h"
-#include "data/Data_Config_Audio.h"
-#include "data/Data_Config_Explain.h"
-#include "data/Data_Config_PlayerActor.h"
-#include "data/Data_Config_Shop.h"
-#include "data/Data_Config_System.h"
-#include "data/NotImplementedError.h"
+#include "data/records/DataTypes.h"
+#include "data/records/Data_Config_Audio.h"
+#include "data/records/Data_Config_Explain.h"
+#include "data/records/Data_Config_PlayerActor.h"
+#include "data/records/Data_Config_Shop.h"
+#include "data/records/Data_Config_System.h"
+#include "data/records/NotImplementedError.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/Paths.h"

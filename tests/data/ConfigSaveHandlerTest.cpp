@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "data/ConfigHelper.h"
+#include "data/stores/ConfigHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "foundation/ConfigSaveHandler.h"
-#include "foundation/GameManager.h"
+#include "foundation/game/ConfigSaveHandler.h"
+#include "foundation/game/GameManager.h"
 #include "foundation/services/BattleHelper.h"
 #include "tests/data/StoreFixture.h"
 

@@ -9,11 +9,11 @@
 #include <system_error>
 #include <vector>
 
-#include "data/ConfigJson.h"
-#include "data/Config_Base.h"
+#include "data/stores/ConfigJson.h"
+#include "data/stores/Config_Base.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "foundation/EncryptHelper.h"
+#include "foundation/tools/EncryptHelper.h"
 #include "tests/data/Config_Fixture.h"
 #include "tests/foundation/codec/SaveTextTool.h"
 

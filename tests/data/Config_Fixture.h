@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/ConfigJson.h"
-#include "data/Config_Base.h"
-#include "foundation/EnumNames.h"
+#include "data/stores/ConfigJson.h"
+#include "data/stores/Config_Base.h"
+#include "foundation/tools/EnumNames.h"
 
 namespace quor_test {
 

@@ -13,10 +13,10 @@
 #include <tuple>
 #include <vector>
 
-#include "data/IFormulaActor.h"
-#include "data/IFormulaArmor.h"
-#include "data/IFormulaInfo.h"
-#include "data/SoDataBase.h"
+#include "data/formulas/IFormulaActor.h"
+#include "data/formulas/IFormulaArmor.h"
+#include "data/formulas/IFormulaInfo.h"
+#include "data/records/SoDataBase.h"
 #include "engine/assets/DataObject.h"
 #include "engine/assets/JsonReader.h"
 #include "engine/assets/TypeRegistry.h"

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "data/Container_Formula.h"
-#include "data/Container_Formula_Simple.h"
-#include "data/Container_RandomFormula.h"
-#include "data/DataTypes.h"
-#include "data/FormulaHelper.h"
-#include "data/NotImplementedError.h"
+#include "data/formulas/Container_Formula.h"
+#include "data/formulas/Container_Formula_Simple.h"
+#include "data/formulas/Container_RandomFormula.h"
+#include "data/records/DataTypes.h"
+#include "data/formulas/FormulaHelper.h"
+#include "data/records/NotImplementedError.h"
 #include "engine/assets/AssetError.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/DataAsset.h"

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "data/DataTypes.h"
-#include "data/Data_Consumable.h"
-#include "data/Data_Material.h"
-#include "data/Enum_EventType_Execute.h"
-#include "data/Enum_EventType_ValueChange.h"
-#include "data/Enum_ParticleType.h"
-#include "data/NotImplementedError.h"
+#include "data/records/DataTypes.h"
+#include "data/records/Data_Consumable.h"
+#include "data/records/Data_Material.h"
+#include "data/armor_effects/Enum_EventType_Execute.h"
+#include "data/armor_effects/Enum_EventType_ValueChange.h"
+#include "data/records/Enum_ParticleType.h"
+#include "data/records/NotImplementedError.h"
 #include "engine/assets/AssetPackage.h"
 #include "tests/engine/assets/PackageBuilder.h"
 

@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "data/Data_Config_System.h"
-#include "data/MathHelper.h"
-#include "data/NotImplementedError.h"
+#include "data/records/Data_Config_System.h"
+#include "data/rules/MathHelper.h"
+#include "data/records/NotImplementedError.h"
 #include "engine/core/Random.h"
 
 namespace quor_test {

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <set>
 
-#include "data/NotImplementedError.h"
-#include "data/PropertyHelper.h"
-#include "foundation/EnumNames.h"
+#include "data/records/NotImplementedError.h"
+#include "data/rules/PropertyHelper.h"
+#include "foundation/tools/EnumNames.h"
 #include "tests/data/FormulaFakes.h"
 
 namespace quor_test {

@@ -15,17 +15,17 @@
 #include <utility>
 #include <vector>
 
-#include "data/ConfigHelper.h"
-#include "data/ConfigJson.h"
-#include "data/Config_Base.h"
+#include "data/stores/ConfigHelper.h"
+#include "data/stores/ConfigJson.h"
+#include "data/stores/Config_Base.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
-#include "foundation/AudioHandler.h"
-#include "foundation/CasualPointHandler.h"
-#include "foundation/GameManager.h"
-#include "foundation/RootHandler.h"
-#include "foundation/ServiceFactory.h"
-#include "foundation/TimeHandler.h"
+#include "foundation/game/AudioHandler.h"
+#include "foundation/game/CasualPointHandler.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/game/RootHandler.h"
+#include "foundation/game/ServiceFactory.h"
+#include "foundation/game/TimeHandler.h"
 #include "foundation/services/CameraHandler.h"
 #include "tests/foundation/game/GameFixture.h"
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "data/NotImplementedError.h"
-#include "data/ValueChanger.h"
-#include "data/ValueComparer.h"
+#include "data/records/NotImplementedError.h"
+#include "data/rules/ValueChanger.h"
+#include "data/rules/ValueComparer.h"
 #include "engine/assets/DataObject.h"
 #include "engine/assets/JsonReader.h"
 #include "engine/core/Log.h"

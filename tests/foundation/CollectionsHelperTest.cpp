@@ -1,6 +1,6 @@
 // Tests of CollectionsHelper: filtered copies, random distinct picks (seeded), add-if-absent, random get
 // and remove-at, and pairs from key-value containers.
-#include "foundation/CollectionsHelper.h"
+#include "foundation/tools/CollectionsHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "foundation/OrderedDictionary.h"
+#include "foundation/tools/OrderedDictionary.h"
 
 namespace {
 

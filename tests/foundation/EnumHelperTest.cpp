@@ -1,6 +1,6 @@
 // Tests of EnumHelper (flag tests and flag names) and EnumNames (member tables, names and parsing),
 // with the game's two flag enumerations as test enums.
-#include "foundation/EnumHelper.h"
+#include "foundation/tools/EnumHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/EnumNames.h"
+#include "foundation/tools/EnumNames.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Tests of EventHelper::Event and Listener: call order, duplicates, removal by equality, changes made
 // by listeners during an invocation, payload copies and errors thrown by listeners.
-#include "foundation/EventHelper.h"
+#include "foundation/tools/EventHelper.h"
 
 #include <gtest/gtest.h>
 

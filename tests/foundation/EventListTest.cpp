@@ -1,6 +1,6 @@
 // Tests of EventList: the add and remove events, duplicates, the reverse walk that removes as it goes,
 // and the errors of First, Foreach, Random and the indexer.
-#include "foundation/EventList.h"
+#include "foundation/tools/EventList.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventTrigger.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
-#include "foundation/Extension.h"
-#include "foundation/PlatformHelper.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/EventTrigger.h"
+#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "engine/ui/widgets/ToggleGroup.h"
+#include "foundation/tools/Extension.h"
+#include "foundation/tools/PlatformHelper.h"
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Tests of PlatformHelper's first-touch position over an input state.
-#include "foundation/PlatformHelper.h"
+#include "foundation/tools/PlatformHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of RandomHelper: unit directions and the composition of random 64-bit keys.
-#include "foundation/RandomHelper.h"
+#include "foundation/tools/RandomHelper.h"
 
 #include <gtest/gtest.h>
 

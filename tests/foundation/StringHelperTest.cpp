@@ -1,5 +1,5 @@
 // Tests of StringHelper: first-in first-out reuse of text builders and the Chinese layout strings.
-#include "foundation/StringHelper.h"
+#include "foundation/tools/StringHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Tests of TempList: first-in first-out reuse, emptied lists, capacity handling and a repeated recycle.
-#include "foundation/TempList.h"
+#include "foundation/tools/TempList.h"
 
 #include <gtest/gtest.h>
 

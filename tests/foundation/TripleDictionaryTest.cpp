@@ -1,6 +1,6 @@
 // Tests of TripleDictionary (and the insertion-ordered dictionary under it): inner dictionaries that
 // outlive their entries, lookups with defaults, walk order and changes made during a walk.
-#include "foundation/TripleDictionary.h"
+#include "foundation/tools/TripleDictionary.h"
 
 #include <gtest/gtest.h>
 

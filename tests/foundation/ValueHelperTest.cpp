@@ -1,5 +1,5 @@
 // Tests of ValueHelper::CommonValue and RandomCommonValue over stand-in skill and armour types.
-#include "foundation/ValueHelper.h"
+#include "foundation/tools/ValueHelper.h"
 
 #include <gtest/gtest.h>
 

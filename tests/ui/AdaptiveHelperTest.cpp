@@ -9,11 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/Text.h"
-#include "engine/ui/Template.h"
-#include "engine/ui/TemplateError.h"
+#include "engine/ui/templates/Template.h"
+#include "engine/ui/templates/TemplateError.h"
 #include "tests/engine/assets/PackageBuilder.h"
 #include "tests/ui/UiFrameworkFixture.h"
-#include "ui/AdaptiveHelper.h"
+#include "ui/framework/AdaptiveHelper.h"
 
 namespace uiframeworktest {
 namespace {

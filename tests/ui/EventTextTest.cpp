@@ -9,15 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "data/Data_Config_Explain.h"
+#include "data/records/Data_Config_Explain.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Image.h"
-#include "engine/ui/Template.h"
+#include "engine/ui/templates/Template.h"
 #include "tests/engine/ui/UiTestFixture.h"
-#include "ui/EventText.h"
-#include "ui/EventTextKeyword.h"
+#include "ui/text/EventText.h"
+#include "ui/text/EventTextKeyword.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "data/NotImplementedError.h"
+#include "data/records/NotImplementedError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -17,11 +17,11 @@
 #include "engine/render/Image.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/BundlePool.h"
-#include "foundation/CameraHelper.h"
+#include "foundation/tools/BundlePool.h"
+#include "foundation/render/CameraHelper.h"
 #include "tests/ui/UiFrameworkFixture.h"
-#include "ui/FlyHelper.h"
-#include "ui/FlyText.h"
+#include "ui/text/FlyHelper.h"
+#include "ui/text/FlyText.h"
 
 namespace uiframeworktest {
 namespace {

@@ -11,15 +11,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/text/TextGraphic.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Template.h"
-#include "engine/ui/WidgetTemplates.h"
-#include "foundation/CoroutineHelper.h"
-#include "foundation/Pool.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/templates/Template.h"
+#include "engine/ui/templates/WidgetTemplates.h"
+#include "foundation/tools/CoroutineHelper.h"
+#include "foundation/tools/Pool.h"
 #include "tests/ui/UiFrameworkFixture.h"
-#include "ui/InfiniteDropdown.h"
-#include "ui/InfiniteScroll_Vertical.h"
+#include "ui/lists/InfiniteDropdown.h"
+#include "ui/lists/InfiniteScroll_Vertical.h"
 
 namespace uiframeworktest {
 namespace {

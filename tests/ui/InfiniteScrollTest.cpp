@@ -14,15 +14,15 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Template.h"
-#include "engine/ui/TemplateError.h"
-#include "engine/ui/WidgetTemplates.h"
-#include "foundation/CoroutineHelper.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/templates/Template.h"
+#include "engine/ui/templates/TemplateError.h"
+#include "engine/ui/templates/WidgetTemplates.h"
+#include "foundation/tools/CoroutineHelper.h"
 #include "tests/ui/UiFrameworkFixture.h"
-#include "ui/InfiniteScroll_Grid.h"
-#include "ui/InfiniteScroll_Horizontal.h"
-#include "ui/InfiniteScroll_Vertical.h"
+#include "ui/lists/InfiniteScroll_Grid.h"
+#include "ui/lists/InfiniteScroll_Horizontal.h"
+#include "ui/lists/InfiniteScroll_Vertical.h"
 
 namespace uiframeworktest {
 namespace {

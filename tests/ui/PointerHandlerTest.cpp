@@ -11,12 +11,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/ui/EventTrigger.h"
-#include "engine/ui/Image.h"
-#include "foundation/EventHandler.h"
-#include "foundation/GameManager.h"
+#include "engine/ui/canvas/EventTrigger.h"
+#include "engine/ui/canvas/Image.h"
+#include "foundation/game/EventHandler.h"
+#include "foundation/game/GameManager.h"
 #include "tests/ui/UiFrameworkFixture.h"
-#include "ui/PointerHandler.h"
+#include "ui/input/PointerHandler.h"
 
 namespace uiframeworktest {
 namespace {

@@ -13,12 +13,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/effects/ParticleSystem.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "foundation/BundlePool.h"
-#include "foundation/PoolChild.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/canvas/Image.h"
+#include "foundation/tools/BundlePool.h"
+#include "foundation/tools/PoolChild.h"
 #include "tests/ui/UiFrameworkFixture.h"
-#include "ui/SlotHelper.h"
+#include "ui/cells/SlotHelper.h"
 
 namespace uiframeworktest {
 namespace {

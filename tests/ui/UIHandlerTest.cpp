@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "data/NotImplementedError.h"
+#include "data/records/NotImplementedError.h"
 #include "engine/assets/AssetError.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/widgets/Button.h"
 #include "tests/engine/assets/PackageBuilder.h"
 #include "tests/ui/UiFrameworkFixture.h"
-#include "ui/AdaptiveHelper.h"
-#include "ui/UIHandler_Base_Back.h"
-#include "ui/UIHandler_Base_Popup.h"
+#include "ui/framework/AdaptiveHelper.h"
+#include "ui/framework/UIHandler_Base_Back.h"
+#include "ui/framework/UIHandler_Base_Popup.h"
 
 namespace uiframeworktest {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "data/NotImplementedError.h"
+#include "data/records/NotImplementedError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "tests/ui/UiFrameworkFixture.h"
-#include "ui/UIHelper.h"
+#include "ui/framework/UIHelper.h"
 
 namespace uiframeworktest {
 namespace {

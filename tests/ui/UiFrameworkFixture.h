@@ -13,13 +13,13 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Template.h"
-#include "foundation/BundleHelper.h"
-#include "ui/FlyHelper.h"
-#include "ui/UIHandler_Base.h"
-#include "ui/UIHelper.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/templates/Template.h"
+#include "foundation/assets/BundleHelper.h"
+#include "ui/text/FlyHelper.h"
+#include "ui/framework/UIHandler_Base.h"
+#include "ui/framework/UIHelper.h"
 
 namespace uiframeworktest {
 

@@ -25,10 +25,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/text/TextTemplates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Template.h"
-#include "engine/ui/TemplateError.h"
-#include "ui/UIHelper.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/templates/Template.h"
+#include "engine/ui/templates/TemplateError.h"
+#include "ui/framework/UIHelper.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "data/DataTypes.h"
-#include "data/Data_Armor.h"
-#include "data/Data_Config_Shop.h"
-#include "data/Data_Consumable.h"
-#include "data/Data_Material.h"
+#include "data/records/DataTypes.h"
+#include "data/records/Data_Armor.h"
+#include "data/records/Data_Config_Shop.h"
+#include "data/records/Data_Consumable.h"
+#include "data/records/Data_Material.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Paths.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/NotImplementedError.h"
+#include "data/records/NotImplementedError.h"
 #include "engine/core/Log.h"
 #include "tests/data/items/ItemsFixture.h"
 

@@ -12,19 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "data/ConfigHelper.h"
-#include "data/Config_Inventory.h"
-#include "data/Config_LocalData.h"
-#include "data/Config_System.h"
-#include "data/Data_Armor.h"
-#include "data/Data_Config_Shop.h"
-#include "data/Data_Config_System.h"
-#include "data/Data_Consumable.h"
-#include "data/Data_Material.h"
-#include "data/Slot_Handler_Armor.h"
+#include "data/stores/ConfigHelper.h"
+#include "data/stores/Config_Inventory.h"
+#include "data/stores/Config_LocalData.h"
+#include "data/stores/Config_System.h"
+#include "data/records/Data_Armor.h"
+#include "data/records/Data_Config_Shop.h"
+#include "data/records/Data_Config_System.h"
+#include "data/records/Data_Consumable.h"
+#include "data/records/Data_Material.h"
+#include "data/items/Slot_Handler_Armor.h"
 #include "engine/core/Random.h"
-#include "foundation/EventHandler.h"
-#include "foundation/GameManager.h"
+#include "foundation/game/EventHandler.h"
+#include "foundation/game/GameManager.h"
 #include "tests/data/status/StatusFixture.h"
 
 namespace itemstest {

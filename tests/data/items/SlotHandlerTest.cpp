@@ -7,13 +7,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/Data_Config_System.h"
-#include "data/NotImplementedError.h"
-#include "data/Slot_Handler_Armor.h"
-#include "data/Slot_Handler_Consumable.h"
-#include "data/Slot_Handler_Goods.h"
-#include "data/Slot_Handler_Material.h"
-#include "foundation/AssetsHelper.h"
+#include "data/records/Data_Config_System.h"
+#include "data/records/NotImplementedError.h"
+#include "data/items/Slot_Handler_Armor.h"
+#include "data/items/Slot_Handler_Consumable.h"
+#include "data/items/Slot_Handler_Goods.h"
+#include "data/items/Slot_Handler_Material.h"
+#include "foundation/assets/AssetsHelper.h"
 #include "tests/data/items/ItemsFixture.h"
 
 namespace itemstest {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/SortHelper.h"
+#include "data/items/SortHelper.h"
 #include "tests/data/items/ItemsFixture.h"
 
 namespace itemstest {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "data/Config_Construct.h"
-#include "data/Data_Config_PlayerActor.h"
-#include "data/NotImplementedError.h"
+#include "data/stores/Config_Construct.h"
+#include "data/records/Data_Config_PlayerActor.h"
+#include "data/records/NotImplementedError.h"
 #include "engine/core/Log.h"
 #include "tests/data/quests/QuestsFixture.h"
 

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "data/Config_Quest.h"
-#include "data/DataTypes.h"
-#include "data/Data_Config_Quest.h"
-#include "data/MathHelper.h"
-#include "data/NotImplementedError.h"
+#include "data/stores/Config_Quest.h"
+#include "data/records/DataTypes.h"
+#include "data/records/Data_Config_Quest.h"
+#include "data/rules/MathHelper.h"
+#include "data/records/NotImplementedError.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Paths.h"
-#include "foundation/EventHandler.h"
+#include "foundation/game/EventHandler.h"
 #include "tests/data/quests/QuestsFixture.h"
 
 namespace queststest {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "data/Config_Base.h"
+#include "data/stores/Config_Base.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "foundation/EncryptHelper.h"
+#include "foundation/tools/EncryptHelper.h"
 
 namespace queststest {
 

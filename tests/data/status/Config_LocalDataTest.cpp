@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "data/Config_LocalData.h"
-#include "data/NotImplementedError.h"
-#include "foundation/CasualPointHandler.h"
-#include "foundation/GameManager.h"
-#include "foundation/TimeHandler.h"
+#include "data/stores/Config_LocalData.h"
+#include "data/records/NotImplementedError.h"
+#include "foundation/game/CasualPointHandler.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/game/TimeHandler.h"
 #include "tests/data/status/StatusFixture.h"
 
 namespace statustest {

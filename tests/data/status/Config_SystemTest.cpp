@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/Config_System.h"
+#include "data/stores/Config_System.h"
 #include "tests/data/status/StatusFixture.h"
 
 namespace statustest {

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "data/Config_LocalData.h"
+#include "data/stores/Config_LocalData.h"
 #include "engine/core/GameObject.h"
-#include "foundation/CasualPointHandler.h"
-#include "foundation/GameManager.h"
-#include "foundation/TimeHandler.h"
+#include "foundation/game/CasualPointHandler.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/game/TimeHandler.h"
 #include "tests/data/status/StatusFixture.h"
 
 namespace statustest {

@@ -17,17 +17,17 @@
 #include <string>
 #include <vector>
 
-#include "data/Config_Base.h"
-#include "data/Config_LocalData.h"
-#include "data/Data_Config_Audio.h"
+#include "data/stores/Config_Base.h"
+#include "data/stores/Config_LocalData.h"
+#include "data/records/Data_Config_Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "foundation/AudioHandler.h"
-#include "foundation/EncryptHelper.h"
-#include "foundation/EventHandler.h"
-#include "foundation/GameManager.h"
-#include "foundation/ServiceFactory.h"
-#include "foundation/TimeHandler.h"
+#include "foundation/game/AudioHandler.h"
+#include "foundation/tools/EncryptHelper.h"
+#include "foundation/game/EventHandler.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/game/ServiceFactory.h"
+#include "foundation/game/TimeHandler.h"
 #include "tests/foundation/codec/SaveTextTool.h"
 #include "tests/foundation/game/GameFixture.h"
 

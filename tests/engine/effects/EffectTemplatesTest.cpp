@@ -8,8 +8,8 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/ParticleSystemRenderer.h"
 #include "engine/effects/TrailRenderer.h"
-#include "engine/ui/Template.h"
-#include "engine/ui/TemplateError.h"
+#include "engine/ui/templates/Template.h"
+#include "engine/ui/templates/TemplateError.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace {

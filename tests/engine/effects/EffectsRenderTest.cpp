@@ -7,7 +7,7 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/ParticleSystemRenderer.h"
 #include "engine/effects/TrailRenderer.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/canvas/RectMask2D.h"
 #include "tests/engine/effects/EffectsScreenFixture.h"
 
 namespace effectstest {

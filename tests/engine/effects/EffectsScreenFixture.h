@@ -14,9 +14,9 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/canvas/Image.h"
 
 namespace effectstest {
 

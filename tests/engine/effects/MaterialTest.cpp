@@ -10,7 +10,7 @@
 #include "engine/effects/MaterialPropertyBlock.h"
 #include "engine/effects/ParticleSystemRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/canvas/Image.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SdlInit.h"
+#include "engine/platform/sdl/SdlInit.h"
 #include "tests/engine/render/PixelAssert.h"
 
 using engine::Color;

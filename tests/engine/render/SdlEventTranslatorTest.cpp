@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/platform/Input.h"
-#include "engine/platform/SdlEventTranslator.h"
+#include "engine/platform/sdl/SdlEventTranslator.h"
 
 using engine::InputState;
 using engine::KeyCode;

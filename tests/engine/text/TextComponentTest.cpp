@@ -11,8 +11,8 @@
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextTemplates.h"
-#include "engine/ui/Template.h"
-#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/templates/Template.h"
+#include "engine/ui/layout/ILayoutElement.h"
 #include "tests/engine/core/EngineFixture.h"
 
 using namespace engine;

@@ -12,8 +12,8 @@
 #include "engine/render/Image.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/Text.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasScaler.h"
 
 using namespace engine;
 using engine::ui::Canvas;

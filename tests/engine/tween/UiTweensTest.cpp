@@ -6,8 +6,8 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Image.h"
 #include "tests/engine/core/EngineFixture.h"
 
 namespace engine::tween {

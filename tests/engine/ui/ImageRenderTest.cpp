@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/render/Image.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/RectMask2D.h"
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace uitest {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/LayoutRebuilder.h"
-#include "engine/ui/LayoutUtility.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
+#include "engine/ui/layout/LayoutUtility.h"
+#include "engine/ui/layout/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace uitest {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/ui/EventTrigger.h"
-#include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/canvas/EventTrigger.h"
+#include "engine/ui/canvas/ExecuteEvents.h"
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace uitest {

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/Mask.h"
-#include "engine/ui/RectMask2D.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/GraphicRaycaster.h"
+#include "engine/ui/canvas/Mask.h"
+#include "engine/ui/canvas/RectMask2D.h"
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace uitest {

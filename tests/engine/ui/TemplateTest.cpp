@@ -5,12 +5,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/effects/Material.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/EventTrigger.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/Template.h"
-#include "engine/ui/TemplateError.h"
-#include "engine/ui/TemplateRegistry.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/EventTrigger.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/templates/Template.h"
+#include "engine/ui/templates/TemplateError.h"
+#include "engine/ui/templates/TemplateRegistry.h"
 #include "tests/engine/ui/UiTestFixture.h"
 
 namespace uitest {

@@ -10,10 +10,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/canvas/EventSystem.h"
+#include "engine/ui/canvas/Image.h"
 
 namespace uitest {
 

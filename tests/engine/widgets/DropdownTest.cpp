@@ -7,10 +7,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/text/Text.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Dropdown.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Dropdown.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "tests/engine/widgets/WidgetFixture.h"
 
 namespace widgettest {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/text/Text.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/widgets/InputField.h"
 #include "tests/engine/widgets/WidgetFixture.h"
 
 namespace widgettest {

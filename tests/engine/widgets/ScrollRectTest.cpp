@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/ui/EventTrigger.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/canvas/EventTrigger.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "tests/engine/widgets/WidgetFixture.h"
 
 namespace widgettest {

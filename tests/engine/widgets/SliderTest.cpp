@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/ui/Slider.h"
+#include "engine/ui/widgets/Slider.h"
 #include "tests/engine/widgets/WidgetFixture.h"
 
 namespace widgettest {

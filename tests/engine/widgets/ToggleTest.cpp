@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/Toggle.h"
-#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "engine/ui/widgets/ToggleGroup.h"
 #include "tests/engine/widgets/WidgetFixture.h"
 
 namespace widgettest {

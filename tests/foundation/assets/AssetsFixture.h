@@ -13,8 +13,8 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Routine.h"
-#include "foundation/AssetsHelper.h"
-#include "foundation/BundleHelper.h"
+#include "foundation/assets/AssetsHelper.h"
+#include "foundation/assets/BundleHelper.h"
 #include "tests/engine/assets/PackageBuilder.h"
 #include "tests/engine/core/EngineFixture.h"
 

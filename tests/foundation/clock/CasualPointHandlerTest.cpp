@@ -7,9 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "foundation/CasualPointHandler.h"
-#include "foundation/EventHandler.h"
-#include "foundation/GameManager.h"
+#include "foundation/game/CasualPointHandler.h"
+#include "foundation/game/EventHandler.h"
+#include "foundation/game/GameManager.h"
 #include "foundation/services/BattleHelper.h"
 #include "tests/foundation/clock/ClockFixture.h"
 

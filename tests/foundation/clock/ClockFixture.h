@@ -15,11 +15,11 @@
 #include <string>
 
 #include "engine/core/Time.h"
-#include "foundation/AudioHandler.h"
-#include "foundation/CasualPointHandler.h"
-#include "foundation/GameManager.h"
-#include "foundation/ServiceFactory.h"
-#include "foundation/TimeHandler.h"
+#include "foundation/game/AudioHandler.h"
+#include "foundation/game/CasualPointHandler.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/game/ServiceFactory.h"
+#include "foundation/game/TimeHandler.h"
 #include "tests/foundation/game/GameFixture.h"
 
 namespace clocktest {

@@ -6,8 +6,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "foundation/GameManager.h"
-#include "foundation/TimeHandler.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/game/TimeHandler.h"
 #include "tests/foundation/clock/ClockFixture.h"
 
 namespace clocktest {

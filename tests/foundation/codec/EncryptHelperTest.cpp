@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "foundation/EncryptHelper.h"
+#include "foundation/tools/EncryptHelper.h"
 #include "tests/foundation/codec/SaveTextTool.h"
 
 namespace {

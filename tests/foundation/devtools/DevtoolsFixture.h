@@ -12,8 +12,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/render/Image.h"
-#include "foundation/GizmosHelper.h"
-#include "foundation/LogHelper.h"
+#include "foundation/tools/GizmosHelper.h"
+#include "foundation/tools/LogHelper.h"
 
 namespace devtools_test {
 

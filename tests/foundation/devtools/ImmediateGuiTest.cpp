@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/ui/ImmediateGui.h"
+#include "engine/ui/canvas/ImmediateGui.h"
 #include "tests/foundation/devtools/DevtoolsFixture.h"
 
 namespace devtools_test {

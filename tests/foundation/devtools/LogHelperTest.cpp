@@ -10,9 +10,9 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Image.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasScaler.h"
+#include "engine/ui/canvas/Image.h"
 #include "tests/foundation/devtools/DevtoolsFixture.h"
 
 namespace devtools_test {

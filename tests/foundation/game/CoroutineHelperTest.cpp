@@ -16,9 +16,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "foundation/CoroutineHelper.h"
-#include "foundation/EventHandler.h"
-#include "foundation/TaskHelper.h"
+#include "foundation/tools/CoroutineHelper.h"
+#include "foundation/game/EventHandler.h"
+#include "foundation/tools/TaskHelper.h"
 #include "tests/foundation/game/GameFixture.h"
 
 namespace foundationtest {

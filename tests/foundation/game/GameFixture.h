@@ -10,7 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "foundation/GameManager.h"
+#include "foundation/game/GameManager.h"
 #include "foundation/services/BattleHelper.h"
 #include "foundation/services/UH_MainMenu.h"
 #include "tests/engine/core/EngineFixture.h"

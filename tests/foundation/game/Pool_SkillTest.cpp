@@ -16,8 +16,8 @@
 #include "engine/assets/JsonReader.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Log.h"
-#include "foundation/EnumNames.h"
-#include "foundation/Pool_Skill.h"
+#include "foundation/tools/EnumNames.h"
+#include "foundation/tools/Pool_Skill.h"
 #include "tests/engine/assets/PackageBuilder.h"
 
 namespace foundationtest {

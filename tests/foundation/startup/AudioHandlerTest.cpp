@@ -6,14 +6,14 @@
 #include <memory>
 #include <stdexcept>
 
-#include "data/Data_Config_Audio.h"
+#include "data/records/Data_Config_Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "foundation/AudioHandler.h"
-#include "foundation/GameManager.h"
+#include "foundation/game/AudioHandler.h"
+#include "foundation/game/GameManager.h"
 #include "tests/foundation/startup/StartupFixture.h"
 
 namespace startuptest {

@@ -8,18 +8,18 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "data/ConfigHelper.h"
+#include "data/stores/ConfigHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/text/Text.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Toggle.h"
-#include "foundation/GameManager.h"
-#include "foundation/RootHandler.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/canvas/Image.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/game/RootHandler.h"
 #include "tests/foundation/startup/StartupFixture.h"
-#include "ui/EventText.h"
+#include "ui/text/EventText.h"
 
 namespace startuptest {
 namespace {

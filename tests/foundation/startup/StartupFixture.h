@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/GameSetup.h"
-#include "data/ConfigHelper.h"
+#include "data/stores/ConfigHelper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
@@ -22,17 +22,17 @@
 #include "engine/platform/ScriptRunner.h"
 #include "engine/platform/store/ScriptedStorePlatform.h"
 #include "engine/text/RichTextLabel.h"
-#include "engine/ui/Template.h"
-#include "foundation/AssetsHelper.h"
-#include "foundation/Boot.h"
-#include "foundation/BuiltinResources.h"
-#include "foundation/BundleHelper.h"
-#include "foundation/SceneAssetBuilder.h"
-#include "foundation/StorePlatformHelper.h"
+#include "engine/ui/templates/Template.h"
+#include "foundation/assets/AssetsHelper.h"
+#include "startup/Boot.h"
+#include "foundation/assets/BuiltinResources.h"
+#include "foundation/assets/BundleHelper.h"
+#include "foundation/assets/SceneAssetBuilder.h"
+#include "startup/StorePlatformHelper.h"
 #include "foundation/services/BattleHelper.h"
-#include "ui/FlyHelper.h"
-#include "ui/FlyText.h"
-#include "ui/UIHelper.h"
+#include "ui/text/FlyHelper.h"
+#include "ui/text/FlyText.h"
+#include "ui/framework/UIHelper.h"
 
 namespace startuptest {
 

@@ -11,8 +11,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "foundation/EncryptHelper.h"
-#include "foundation/StorePlatformHelper.h"
+#include "foundation/tools/EncryptHelper.h"
+#include "startup/StorePlatformHelper.h"
 #include "tests/foundation/startup/StartupFixture.h"
 
 namespace startuptest {

@@ -1,0 +1,157 @@
+#include "data/records/Data_Config_System.h"
+
+#include <string>
+
+#include "data/rules/MathHelper.h"
+#include "data/records/NotImplementedError.h"
+#include "engine/core/Random.h"
+
+namespace Quor::Data {
+namespace {
+
+[[noreturn]] void ThrowPropertyNotImplemented(const char* operation, Enum_ArmorProp::Enum armorProp) {
+    throw NotImplementedError(std::string("<") + operation +
+                              "> error,reason:armor property cannot match,the type is " +
+                              std::to_string(static_cast<int>(armorProp)) + ".");
+}
+
+}  // namespace
+
+void Data_Config_System::Read(engine::JsonReader& r) {
+    r.Field("m_atkDefUpgrade_maxStageLevel", m_atkDefUpgrade_maxStageLevel);
+    r.Field("m_monsterHealth_multiple", m_monsterHealth_multiple);
+    r.Field("m_monsterAtkDef_multiple", m_monsterAtkDef_multiple);
+    r.Field("m_bossHealth_multiple", m_bossHealth_multiple);
+    r.Field("m_bossAtkDef_multiple", m_bossAtkDef_multiple);
+    r.Field("m_extractTool_percent", m_extractTool_percent);
+    r.Field("m_prizeMultiply", m_prizeMultiply);
+    r.Field("m_prize_exp", m_prize_exp);
+    r.Field("m_prize_gold", m_prize_gold);
+    r.Field("m_prize_armorCount", m_prize_armorCount);
+    r.Field("m_prize_armorQ1", m_prize_armorQ1);
+    r.Field("m_prize_armorQ2", m_prize_armorQ2);
+    r.Field("m_prize_armorQ3", m_prize_armorQ3);
+    r.Field("m_prize_armorQ4", m_prize_armorQ4);
+    r.Field("m_prize_armorQ5", m_prize_armorQ5);
+    r.Field("m_armorProp_sliceCount", m_armorProp_sliceCount);
+    r.Field("m_armorProp_health_minValue", m_armorProp_health_minValue);
+    r.Field("m_armorProp_health_slice", m_armorProp_health_slice);
+    r.Field("m_armorProp_attack_minValue", m_armorProp_attack_minValue);
+    r.Field("m_armorProp_attack_slice", m_armorProp_attack_slice);
+    r.Field("m_armorProp_defence_minValue", m_armorProp_defence_minValue);
+    r.Field("m_armorProp_defence_slice", m_armorProp_defence_slice);
+    r.Field("m_armorProp_crit_minValue", m_armorProp_crit_minValue);
+    r.Field("m_armorProp_crit_slice", m_armorProp_crit_slice);
+    r.Field("m_armorProp_critPower_minValue", m_armorProp_critPower_minValue);
+    r.Field("m_armorProp_critPower_slice", m_armorProp_critPower_slice);
+    r.Field("m_armorProp_attackSpeed_minValue", m_armorProp_attackSpeed_minValue);
+    r.Field("m_armorProp_attackSpeed_slice", m_armorProp_attackSpeed_slice);
+    r.Field("m_armorProp_motionSpeed_minValue", m_armorProp_motionSpeed_minValue);
+    r.Field("m_armorProp_motionSpeed_slice", m_armorProp_motionSpeed_slice);
+    r.Field("m_armorProp_cdReduction_minValue", m_armorProp_cdReduction_minValue);
+    r.Field("m_armorProp_cdReduction_slice", m_armorProp_cdReduction_slice);
+    r.Field("m_armorProp_chantReduction_minValue", m_armorProp_chantReduction_minValue);
+    r.Field("m_armorProp_chantReduction_slice", m_armorProp_chantReduction_slice);
+    r.Field("m_armorProp_toughness_minValue", m_armorProp_toughness_minValue);
+    r.Field("m_armorProp_toughness_slice", m_armorProp_toughness_slice);
+}
+
+float Data_Config_System::Prize_ArmorAllQualityValue() const {
+    return m_prize_armorQ1 + m_prize_armorQ2 + m_prize_armorQ3 + m_prize_armorQ4 + m_prize_armorQ5;
+}
+
+Enum_ItemQuality::Enum Data_Config_System::Get_RandomQuality() const {
+    return QualityOfDraw(engine::Random::Range(0.0f, Prize_ArmorAllQualityValue()));
+}
+
+Enum_ItemQuality::Enum Data_Config_System::QualityOfDraw(float draw) const {
+    using Q = Enum_ItemQuality::Enum;
+    draw -= m_prize_armorQ1;
+    if (draw <= 0.0f) return Q::白色;
+    draw -= m_prize_armorQ2;
+    if (draw <= 0.0f) return Q::绿色;
+    draw -= m_prize_armorQ3;
+    if (draw <= 0.0f) return Q::蓝色;
+    draw -= m_prize_armorQ4;
+    if (draw <= 0.0f) return Q::紫色;
+    return Q::橙色;
+}
+
+float Data_Config_System::Get_PropertyValue_MinValue(Enum_ArmorProp::Enum armorProp) const {
+    using P = Enum_ArmorProp::Enum;
+    switch (armorProp) {
+        case P::生命值:
+            return m_armorProp_health_minValue;
+        case P::攻击力:
+            return m_armorProp_attack_minValue;
+        case P::防御力:
+            return m_armorProp_defence_minValue;
+        case P::暴击率:
+            return m_armorProp_crit_minValue;
+        case P::暴击增幅:
+            return m_armorProp_critPower_minValue;
+        case P::攻击速度:
+            return m_armorProp_attackSpeed_minValue;
+        case P::移动速度:
+            return m_armorProp_motionSpeed_minValue;
+        case P::冷却缩减:
+            return m_armorProp_cdReduction_minValue;
+        case P::吟唱缩减:
+            return m_armorProp_chantReduction_minValue;
+        case P::韧性:
+            return m_armorProp_toughness_minValue;
+        case P::无:
+            break;
+    }
+    ThrowPropertyNotImplemented("Get_PropertyValue_MinValue", armorProp);
+}
+
+float Data_Config_System::Get_PropertyValue_SliceValue(Enum_ArmorProp::Enum armorProp) const {
+    using P = Enum_ArmorProp::Enum;
+    switch (armorProp) {
+        case P::生命值:
+            return m_armorProp_health_slice;
+        case P::攻击力:
+            return m_armorProp_attack_slice;
+        case P::防御力:
+            return m_armorProp_defence_slice;
+        case P::暴击率:
+            return m_armorProp_crit_slice;
+        case P::暴击增幅:
+            return m_armorProp_critPower_slice;
+        case P::攻击速度:
+            return m_armorProp_attackSpeed_slice;
+        case P::移动速度:
+            return m_armorProp_motionSpeed_slice;
+        case P::冷却缩减:
+            return m_armorProp_cdReduction_slice;
+        case P::吟唱缩减:
+            return m_armorProp_chantReduction_slice;
+        case P::韧性:
+            return m_armorProp_toughness_slice;
+        case P::无:
+            break;
+    }
+    ThrowPropertyNotImplemented("Get_PropertyValue_SliceValue", armorProp);
+}
+
+float Data_Config_System::Get_PropertyValue_MaxValue(Enum_ArmorProp::Enum armorProp) const {
+    return Get_PropertyValue_MinValue(armorProp) +
+           Get_PropertyValue_SliceValue(armorProp) * static_cast<float>(m_armorProp_sliceCount - 1);
+}
+
+float Data_Config_System::Get_RandomPropertyValue(Enum_ArmorProp::Enum armorProp) const {
+    // The range is checked before the draw, so a bad property leaves the random source untouched.
+    const float minValue = Get_PropertyValue_MinValue(armorProp);
+    const float slice = Get_PropertyValue_SliceValue(armorProp);
+    const int step = engine::Random::Range(0, m_armorProp_sliceCount);
+    return static_cast<float>(MathHelper::RoundHalfToEven(minValue + slice * static_cast<float>(step), 4));
+}
+
+float Data_Config_System::PropertyValueOfStep(Enum_ArmorProp::Enum armorProp, int step) const {
+    const float value = Get_PropertyValue_MinValue(armorProp) +
+                        Get_PropertyValue_SliceValue(armorProp) * static_cast<float>(step);
+    return static_cast<float>(MathHelper::RoundHalfToEven(value, 4));
+}
+
+}  // namespace Quor::Data

@@ -1,0 +1,159 @@
+#include "data/stores/Config_Construct.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "data/records/Data_Config_PlayerActor.h"
+#include "data/records/NotImplementedError.h"
+#include "engine/core/Log.h"
+
+namespace Quor {
+
+Config_Construct::Hooks& Config_Construct::hooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+void Config_Construct::RequireArmor(std::int64_t slotId) {
+    const Hooks& h = hooks();
+    if (!h.hasArmor || !h.hasArmor(slotId) || !h.getEquipStates || !h.setEquipStates) {
+        throw Data::NotImplementedError("cannot find this armor, armor slot Id:" + std::to_string(slotId) +
+                                        ".");
+    }
+}
+
+std::int64_t Config_Construct::MainNormalAttackId() {
+    if (hooks().normalAttackId) return hooks().normalAttackId();
+    // A skill's id is its asset name read as a number; the name is the last part of the location.
+    const std::string& location =
+        Data::Data_Config_PlayerActor::Instance().m_data_skill_normalAtk_main.location();
+    if (location.empty()) {
+        // Said once: every page of a start would repeat it.
+        static bool told = false;
+        if (!told) {
+            told = true;
+            engine::Log::Warning("construct page: the player configuration names no normal attack; skill slot 0 "
+                                 "of new pages stays empty");
+        }
+        return 0;
+    }
+    const std::size_t slash = location.find_last_of('/');
+    const std::string_view name =
+        std::string_view(location).substr(slash == std::string::npos ? 0 : slash + 1);
+    std::int64_t id = 0;
+    const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), id);
+    if (ec != std::errc() || end != name.data() + name.size() || id <= 0) {
+        engine::Log::Error("construct page: the normal attack \"" + location +
+                           "\" has no numeric id; skill slot 0 of the new page stays empty");
+        return 0;
+    }
+    return id;
+}
+
+ConstructPage* Config_Construct::Create_Page() {
+    if (PageCount() >= kMaxPageCount) return nullptr;
+    const int index = PageCount();
+    const std::int64_t normalAttack = MainNormalAttackId();
+    m_list_constructPage.push_back(std::make_unique<ConstructPage>(*this, index, normalAttack));
+    MarkChanged();
+    if (hooks().setPageTabActive) hooks().setPageTabActive(index, true);
+    if (index == kMaxPageCount - 1 && hooks().setAddPageButtonActive) hooks().setAddPageButtonActive(false);
+    return m_list_constructPage.back().get();
+}
+
+void Config_Construct::Set_CurrentPage(int pageIndex) {
+    if (pageIndex < 0 || pageIndex >= PageCount()) {
+        throw std::out_of_range("construct page index out of range: " + std::to_string(pageIndex));
+    }
+    SetCurrentPageIndex(pageIndex);
+    const ConstructPage& page = CurrentPage();
+    const Loadout& loadout = hooks().loadout;
+    for (int i = 0; i < ConstructPage::kArmorSlotCount; ++i) {
+        if (loadout.Update_ArmorSlotId)
+            loadout.Update_ArmorSlotId(i, page.m_array_armorSlotId[static_cast<std::size_t>(i)]);
+        if (loadout.Update_SlotHandlerArmor) loadout.Update_SlotHandlerArmor(i);
+    }
+    for (int i = 0; i < ConstructPage::kSkillSlotCount; ++i) {
+        if (loadout.Update_SkillId)
+            loadout.Update_SkillId(i, page.m_array_skillId[static_cast<std::size_t>(i)]);
+        if (loadout.Update_DataSkill) loadout.Update_DataSkill(i);
+        if (hooks().switchOffSkillToggle) hooks().switchOffSkillToggle(i);
+    }
+    if (loadout.UpdateProperty_LocalPlayer) loadout.UpdateProperty_LocalPlayer();
+}
+
+void Config_Construct::SetCurrentPageIndex(std::int32_t value) {
+    m_currentPageIndex = value;
+    MarkChanged();
+}
+
+ConstructPage& Config_Construct::CurrentPage() {
+    if (m_currentPageIndex < 0 || m_currentPageIndex >= PageCount()) {
+        throw std::out_of_range("current construct page out of range: " + std::to_string(m_currentPageIndex));
+    }
+    return *m_list_constructPage[static_cast<std::size_t>(m_currentPageIndex)];
+}
+
+void Config_Construct::Save() {
+    SerializeObject(*this);
+}
+
+void Config_Construct::Load() {
+    LoadFromFile<Config_Construct>(FAILED_TOAST,
+                                   [this](const Config_Construct& file) { TakeFromFile(file); });
+}
+
+void Config_Construct::TakeFromFile(const Config_Construct& file) {
+    if (file.PageCount() > kMaxPageCount) {
+        throw std::runtime_error("construct.cfg holds " + std::to_string(file.PageCount()) + " pages");
+    }
+    for (const auto& saved : file.m_list_constructPage) {
+        if (saved == nullptr || saved->m_array_skillId.size() < ConstructPage::kSkillSlotCount ||
+            saved->m_array_armorSlotId.size() < ConstructPage::kArmorSlotCount) {
+            throw std::runtime_error("construct.cfg holds a page with too few slots");
+        }
+    }
+    const Hooks& h = hooks();
+    for (const auto& saved : file.m_list_constructPage) {
+        ConstructPage* page = Create_Page();
+        for (int i = 0; i < ConstructPage::kArmorSlotCount; ++i) {
+            std::int64_t id = saved->m_array_armorSlotId[static_cast<std::size_t>(i)];
+            if (id > 0 && !(h.hasArmor && h.hasArmor(id))) id = -1;
+            page->Update_ArmorSlotId(i, id);
+        }
+        for (int i = 0; i < ConstructPage::kSkillSlotCount; ++i) {
+            std::int64_t id = saved->m_array_skillId[static_cast<std::size_t>(i)];
+            if (id > 0 && !(h.hasPlayerSkill && h.hasPlayerSkill(id))) id = -1;
+            page->Update_SkillId(i, id);
+        }
+    }
+    if (PageCount() == 0) {
+        // A file without pages would leave the player with nothing to fight with.
+        for (int i = 0; i < kDefaultPageCount; ++i) Create_Page();
+    }
+    // The battle service switches to the saved page at start; an index outside the pages is clamped.
+    SetCurrentPageIndex(std::clamp<std::int32_t>(file.m_currentPageIndex, 0, PageCount() - 1));
+}
+
+void Config_Construct::InitialDatas() {
+    SetCurrentPageIndex(0);
+    for (int i = 0; i < kDefaultPageCount; ++i) Create_Page();
+}
+
+void Config_Construct::ClearDatas() {
+    m_list_constructPage.clear();
+    m_currentPageIndex = 0;
+    const Hooks& h = hooks();
+    // The page bits are rebuilt from the pages that follow, so no stale bit of an earlier run survives.
+    if (h.clearAllEquipStates) {
+        h.clearAllEquipStates();
+        if (h.markInventory) h.markInventory();
+    }
+    if (h.setPageTabActive) {
+        for (int i = 0; i < kMaxPageCount; ++i) h.setPageTabActive(i, false);
+    }
+    if (h.setAddPageButtonActive) h.setAddPageButtonActive(true);
+}
+
+}  // namespace Quor
