@@ -1,7 +1,10 @@
 // quor: the game's executable. Opens a window, or runs headless for checks and screenshots.
 //
 //   quor                                   play in a window
-//   quor --headless [--frames N] [--screenshot FILE] [--script FILE] [--size WxH]
+//   quor --headless [--frames N] [--screenshot FILE] [--script FILE] [--size WxH] [--list-objects]
+//
+// A window or --size of another shape than a portrait phone shows the game between black bars.
+// --list-objects prints the name path of every active object at the end of the run (for scripts).
 //
 // The game starts in the start-up scene (logo, consent, store login) and moves on to the scene "Game".
 // The data folder follows $XDG_DATA_HOME (default ~/.local/share/quor).
@@ -10,7 +13,7 @@
 #include <exception>
 #include <string>
 
-#include "app/GameSetup.h"
+#include "app/setup/GameSetup.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -25,11 +28,13 @@ struct Args {
     std::string screenshot;
     std::string script;
     int width = 540, height = 1200;
+    bool listObjects = false;
 };
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: quor [--headless] [--frames N] [--screenshot FILE] [--script FILE] [--size WxH]\n");
+                 "usage: quor [--headless] [--frames N] [--screenshot FILE] [--script FILE] [--size WxH] "
+                 "[--list-objects]\n");
 }
 
 bool Parse(int argc, char** argv, Args& a) {
@@ -56,6 +61,8 @@ bool Parse(int argc, char** argv, Args& a) {
             a.script = v;
         } else if (s == "--size" && value(v)) {
             if (std::sscanf(v.c_str(), "%dx%d", &a.width, &a.height) != 2 || a.width <= 0 || a.height <= 0) return false;
+        } else if (s == "--list-objects") {
+            a.listObjects = true;
         } else if (s == "--help" || s == "-h") {
             Usage();
             std::exit(0);
@@ -64,6 +71,12 @@ bool Parse(int argc, char** argv, Args& a) {
         }
     }
     return true;
+}
+
+void PrintActiveObjects() {
+    for (const std::string& path : engine::ScriptRunner::ActiveObjectPaths())
+        std::printf("%s\n", path.c_str());
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -80,6 +93,9 @@ int main(int argc, char** argv) {
         options.fixedStep = args.headless;
         options.window.width = args.width;
         options.window.height = args.height;
+        // The game is laid out for the 1080 x 2400 portrait screen (9:20) and follows the width on taller
+        // ones; a wider window, or one taller than 9:21, gets bars.
+        options.window.screenShape = {9.f / 21.f, 1080.f / 2400.f};
         engine::Engine game(options);
         engine::Application::SetTargetFrameRate(60);
 
@@ -92,6 +108,7 @@ int main(int argc, char** argv) {
             auto result = runner.RunFile(args.script);
             if (!result.ok) {
                 std::fprintf(stderr, "quor: script %s: %s\n", args.script.c_str(), result.error.c_str());
+                if (args.listObjects) PrintActiveObjects();  // what the script could have named
                 return 1;
             }
         }
@@ -102,6 +119,7 @@ int main(int argc, char** argv) {
         // Leaving is treated like going to the background on a phone: the game root writes the stores
         // that changed less than the save delay ago (outside a battle), so closing the window loses nothing.
         game.SetApplicationPaused(true);
+        if (args.listObjects) PrintActiveObjects();
         if (!args.screenshot.empty()) {
             std::string error;
             if (!game.SaveScreenshot(args.screenshot, &error)) {

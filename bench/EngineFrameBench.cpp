@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -27,7 +27,7 @@ public:
 void BuildTree(int objects) {
     auto* cam = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
     cam->orthographicSize = 1200;
-    engine::Image img(16, 16, engine::Color{0.9f, 0.4f, 0.2f, 1}.ToRGBA32());
+    engine::PixelBuffer img(16, 16, engine::Color{0.9f, 0.4f, 0.2f, 1}.ToRGBA32());
     auto sprite = engine::Sprite::Create(std::make_shared<engine::Texture2D>(std::move(img), "dot"));
     const int perGroup = 50;
     for (int g = 0; g < objects / perGroup; ++g) {

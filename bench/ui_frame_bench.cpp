@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -44,7 +44,7 @@ void BuildScreen(Screen& screen) {
     column->set_spacing(4);
     column->set_childForceExpandHeight(false);
 
-    engine::Image pixels(32, 32, Color{0.3f, 0.5f, 0.8f, 1}.ToRGBA32());
+    engine::PixelBuffer pixels(32, 32, Color{0.3f, 0.5f, 0.8f, 1}.ToRGBA32());
     auto sprite = Sprite::Create(std::make_shared<Texture2D>(std::move(pixels), "cell"));
     for (int r = 0; r < 50; ++r) {
         GameObject* row = UiObject("Row", list->transform());

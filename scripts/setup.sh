@@ -10,6 +10,7 @@ packages=(
   libfontconfig-dev fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
+  python3 clang-format
 )
 
 missing=()

@@ -59,20 +59,8 @@ Tools::Listener<int, std::string> ComplianceListener(Boot* boot) {
 void Boot::RegisterTemplate() {
     using engine::ui::TemplateRegistry;
     if (TemplateRegistry::Find("Boot") != nullptr) return;
-    // The consent line is a keyword-link text; it reads the fields of a plain UI text.
-    if (TemplateRegistry::Find("EventText") == nullptr) {
-        TemplateRegistry::Register<EventText>("EventText", [](auto& s, EventText& t) {
-            using engine::ui::TextGraphic;
-            s.Prop("color", t, &engine::ui::Graphic::color, &engine::ui::Graphic::set_color);
-            s.Prop("raycastTarget", t, &engine::ui::Graphic::raycastTarget,
-                   &engine::ui::Graphic::set_raycastTarget);
-            s.Prop("text", t, &TextGraphic::text, &TextGraphic::set_text);
-            s.EnumProp("alignment", t, &TextGraphic::alignment, &TextGraphic::set_alignment,
-                       engine::ui::kTextAnchorNames);
-            s.Prop("lineSpacing", t, &TextGraphic::lineSpacing, &TextGraphic::set_lineSpacing);
-            s.Prop("fontSize", t, &engine::ui::Text::fontSize, &engine::ui::Text::set_fontSize);
-        });
-    }
+    // The consent line is a keyword-link text: the template holds it under that text's own schema.
+    EventText::RegisterTemplateType();
     TemplateRegistry::Register<Boot>("Boot", [](auto& s, Boot& b) {
         s.template RefProp<engine::GameObject>(
             "m_go_ui", b, [](Boot& x) { return x.m_go_ui.get(); },

@@ -176,7 +176,7 @@ std::shared_ptr<engine::Texture2D> StorePlatformHelper::CreateCircularTexture(
     const int height = source.height();
     const int n = std::min(width, height);
     if (n <= 0) return nullptr;
-    engine::Image picture(n, n, 0);
+    engine::PixelBuffer picture(n, n, 0);
     const float c = static_cast<float>(n) / 2;
     auto sourceIndex = [](float at, int size) {
         // Nearest whole number, ties to the even one, kept inside the picture.

@@ -8,6 +8,7 @@
 
 #include "data/records/Data_Config_System.h"
 #include "data/records/Data_Material.h"
+#include "data/stores/Config_Inventory.h"
 #include "engine/core/Random.h"
 #include "foundation/tools/TempList.h"
 
@@ -57,16 +58,6 @@ std::int64_t& Slot_Handler_Armor::NextSlotId() {
 std::int64_t Slot_Handler_Armor::LastSlotId() { return NextSlotId(); }
 void Slot_Handler_Armor::ResetSlotIdCounter() { NextSlotId() = 0; }
 
-namespace {
-Slot_Handler_Armor::ArmorSource& ArmorSourceHolder() {
-    static Slot_Handler_Armor::ArmorSource source;
-    return source;
-}
-}  // namespace
-
-void Slot_Handler_Armor::SetArmorSource(ArmorSource source) { ArmorSourceHolder() = std::move(source); }
-const Slot_Handler_Armor::ArmorSource& Slot_Handler_Armor::GetArmorSource() { return ArmorSourceHolder(); }
-
 Slot_Handler_Armor::Slot_Handler_Armor(IFormulaActor* owner, std::int64_t armorID, Enum_ItemQuality::Enum quality)
     : m_slotId(++NextSlotId()), m_armorId(armorID), m_quality(quality), m_owner(owner) {
     Reset_ArmorProp();
@@ -100,8 +91,7 @@ void Slot_Handler_Armor::Reset_ArmorProp() {
 }
 
 const Quor::Data::Data_Armor& Slot_Handler_Armor::Data_Armor() const {
-    std::shared_ptr<const Quor::Data::Data_Armor> found;
-    if (const ArmorSource& source = GetArmorSource()) found = source(m_armorId);
+    const std::shared_ptr<const Quor::Data::Data_Armor> found = Config_Inventory::ArmorType(m_armorId);
     if (!found) throw std::out_of_range("<Data_Armor> error,reason:no armour type " + std::to_string(m_armorId));
     // The registry keeps its assets for the whole run, so the reference outlives this call.
     return *found;

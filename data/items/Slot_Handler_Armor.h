@@ -7,15 +7,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "data/formulas/IFormulaArmor.h"
 #include "data/records/Data_Armor.h"
 #include "data/records/Enum_ArmorProp.h"
 #include "data/records/Enum_ItemQuality.h"
-#include "data/formulas/IFormulaArmor.h"
 #include "engine/assets/SpriteRef.h"
 
 namespace Quor::Data {
@@ -36,7 +35,8 @@ class Slot_Handler_Armor final : public IFormulaArmor {
     // Draws quality + 1 distinct properties of 1 to 10 anew, each valued from its own range.
     void Reset_ArmorProp();
 
-    // The armour type of the piece; a type missing from the registry is a std::out_of_range.
+    // The armour type of the piece (the inventory's armour registry); a type missing from it is a
+    // std::out_of_range.
     const Quor::Data::Data_Armor& Data_Armor() const;
     // The quality frame "方形_<quality>" of the battle UI atlas.
     engine::SpriteRef SlotIcon() const;
@@ -56,11 +56,6 @@ class Slot_Handler_Armor final : public IFormulaArmor {
     // The last slot id handed out in this run; Reset for tests.
     static std::int64_t LastSlotId();
     static void ResetSlotIdCounter();
-
-    // The source of armour types by id (the armour registry); installed by the inventory store.
-    using ArmorSource = std::function<std::shared_ptr<const Quor::Data::Data_Armor>(std::int64_t)>;
-    static void SetArmorSource(ArmorSource source);
-    static const ArmorSource& GetArmorSource();
 
     bool m_isLocked = false;
     std::int64_t m_slotId = 0;

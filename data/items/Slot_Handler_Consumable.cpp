@@ -4,20 +4,16 @@
 #include <utility>
 #include <vector>
 
+#include "data/records/Data_Config_System.h"
+#include "data/records/Enum_ConsumableType.h"
+#include "data/seams/DataToBattle.h"
 #include "data/stores/ConfigHelper.h"
 #include "data/stores/Config_Inventory.h"
 #include "data/stores/Config_LocalData.h"
-#include "data/records/Data_Config_System.h"
-#include "data/records/Enum_ConsumableType.h"
 #include "engine/core/Random.h"
 
 namespace Quor::Data {
 namespace {
-
-std::function<void(std::int32_t)>& LevelChanger() {
-    static std::function<void(std::int32_t)> changer;
-    return changer;
-}
 
 Config_LocalData& LocalData() {
     auto* store = ConfigHelper::Get<Config_LocalData>(ConfigHelper::Store::LocalData);
@@ -32,10 +28,6 @@ Slot_Handler_Consumable::Slot_Handler_Consumable(std::shared_ptr<const Data_Cons
 
 std::string Slot_Handler_Consumable::Get_Describe() const {
     return m_data_consumable ? m_data_consumable->m_describe : std::string();
-}
-
-void Slot_Handler_Consumable::SetPlayerLevelChanger(std::function<void(std::int32_t)> changer) {
-    LevelChanger() = std::move(changer);
 }
 
 void Slot_Handler_Consumable::UseOne() {
@@ -65,10 +57,10 @@ void Slot_Handler_Consumable::UseOne() {
             break;
         }
         case C::升十级:
-            if (LevelChanger()) LevelChanger()(10);
+            DataToBattle::Get().ChangeMainPlayerLevel(10);
             break;
         case C::降十级:
-            if (LevelChanger()) LevelChanger()(-10);
+            DataToBattle::Get().ChangeMainPlayerLevel(-10);
             break;
         default:
             throw std::runtime_error("<UseOne> error,reason:cannot match consumable type,the type is " +

@@ -2,11 +2,10 @@
 //
 // The inventory store (Config_Inventory) makes, merges and removes these stacks and owns them; it copies the
 // live count into s_count when it saves. UseOne removes one item through the inventory first and then
-// applies the type's effect on the status store, the inventory or the main loadout's level.
+// applies the type's effect on the status store, the inventory or the main loadout's level (DataToBattle).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,10 +24,6 @@ class Slot_Handler_Consumable final {
     // Removes one item of this stack through the inventory, then applies the type's effect. An unknown type
     // raises std::runtime_error after the item was removed. The stack may be gone when this returns.
     void UseOne();
-
-    // Changes the main loadout's PlayerLevel by a delta (the loadout keeps it at least 1); installed by the
-    // battle layer. Unset, the two level consumables only lose their item.
-    static void SetPlayerLevelChanger(std::function<void(std::int32_t delta)> changer);
 
     std::int32_t m_id = 0;
     std::int32_t s_count = 0;

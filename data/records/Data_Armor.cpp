@@ -6,6 +6,8 @@
 
 #include "data/records/DataReadHelper.h"
 #include "data/records/NotImplementedError.h"
+#include "data/stores/ConfigHelper.h"
+#include "data/stores/Config_Inventory.h"
 #include "engine/text/Format.h"
 #include "foundation/tools/StringHelper.h"
 
@@ -52,19 +54,11 @@ std::int64_t Data_Armor::IdOfName(std::string_view assetName) {
     return id;
 }
 
-Data_Armor::UnlockLookup& Data_Armor::Lookup() {
-    static UnlockLookup lookup;
-    return lookup;
-}
-
-void Data_Armor::SetUnlockLookup(UnlockLookup lookup) {
-    Lookup() = std::move(lookup);
-}
-
 bool Data_Armor::TryGetUnlockQuality(Enum_ItemQuality::Enum& quality) const {
     quality = Enum_ItemQuality::Enum::白色;
-    if (!Lookup()) return false;
-    const std::optional<Enum_ItemQuality::Enum> unlocked = Lookup()(Id());
+    const auto* inventory = ConfigHelper::Get<Config_Inventory>(ConfigHelper::Store::Inventory);
+    if (inventory == nullptr) return false;
+    const std::optional<Enum_ItemQuality::Enum> unlocked = inventory->UnlockQuality(Id());
     if (!unlocked) return false;
     quality = *unlocked;
     return true;

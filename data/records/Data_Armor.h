@@ -4,12 +4,11 @@
 // type's fifteen quality values (three groups of five qualities) feed the description tokens, formulas and
 // designer numbers; its two effect containers (every quality, orange only) list the effect records that a
 // worn piece applies. A designer data asset, shared and read-only during play; the armour registry keys the
-// types by Id. Whether the player has unlocked a type is the inventory's to say (SetUnlockLookup).
+// types by Id. Whether the player has unlocked a type is the inventory store's to say.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,9 +44,6 @@ class Data_Armor : public SoDataBase {
     // The atlas of the armour icons (AssetsHelper's 装备图标).
     static constexpr const char* kIconAtlas = "Atlas_ArmorIcon";
 
-    // The best unlocked quality of an armour type id, or nullopt when the type is not unlocked.
-    using UnlockLookup = std::function<std::optional<Enum_ItemQuality::Enum>(std::int64_t armorId)>;
-
     Data_Armor() = default;
     void Read(engine::JsonReader& reader) override;
 
@@ -58,11 +54,9 @@ class Data_Armor : public SoDataBase {
     // The same rule for any asset name.
     static std::int64_t IdOfName(std::string_view assetName);
 
-    // Whether the inventory's table of unlocked types holds this id, with the quality stored there (white
-    // when not). False for every type while no lookup is installed.
+    // Whether the published inventory's table of unlocked types holds this id, with the quality stored
+    // there (white when not). False for every type while no inventory is loaded.
     bool TryGetUnlockQuality(Enum_ItemQuality::Enum& quality) const;
-    // Installed by the inventory store: its table of unlocked armour types (empty function: none).
-    static void SetUnlockLookup(UnlockLookup lookup);
 
     // `m_array_allQualityValue[group × 5 + quality]`. A group outside 0 to 2 or a quality outside white to
     // orange is refused with std::out_of_range, never read outside the fifteen values.
@@ -89,9 +83,6 @@ class Data_Armor : public SoDataBase {
     bool m_highestOverrideAllQuality = false;  // an orange piece uses only the orange effects
     EffectDescribeType m_effectDescribeType = EffectDescribeType::不显示橙装介绍;
     Container_ArmorEffect m_container_armorEffect_highest;
-
-  private:
-    static UnlockLookup& Lookup();
 };
 
 }  // namespace Quor::Data

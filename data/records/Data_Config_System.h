@@ -62,6 +62,8 @@ class Data_Config_System : public engine::DataAsset, public ConfigRecord<Data_Co
     float m_prize_armorQ5 = 0.5f;
 
     // ---- Armour property ranges ----
+    // Each property's lowest value and step are one row of the range table in Data_Config_System.cpp, which
+    // the range getters and Read go through; a new property needs its row there.
     std::int32_t m_armorProp_sliceCount = 100;
     float m_armorProp_health_minValue = 10.0f;
     float m_armorProp_health_slice = 10.0f;

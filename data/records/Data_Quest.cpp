@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <optional>
 
-#include "data/stores/Config_Quest.h"
-#include "data/rules/MathHelper.h"
 #include "data/records/NotImplementedError.h"
+#include "data/rules/MathHelper.h"
+#include "data/seams/DataToCombat.h"
+#include "data/stores/Config_Quest.h"
 #include "data/stores/QuestProgress.h"
 
 namespace Quor::Data {
 namespace {
 
-std::string NameOrThrow(const std::function<std::optional<std::string>(std::int64_t)>& lookup,
-                        std::int64_t id, const char* what) {
-    std::optional<std::string> name;
-    if (lookup) name = lookup(id);
+std::string NameOrThrow(const std::optional<std::string>& name, std::int64_t id, const char* what) {
     if (!name)
         throw NotImplementedError(std::string("cannot find this ") + what + ", id:" + std::to_string(id) +
                                   ".");
@@ -58,21 +56,22 @@ std::string Data_Quest::Get_QuestDescribe(const QuestProgress& progress) const {
     const std::string T = std::to_string(target);
     const std::string v = std::to_string(progress.Value1());
     const std::string M = std::to_string(std::max(Config_Quest::MaxStageLevel() - 5, 1));
-    const Config_Quest::Hooks& hooks = Config_Quest::hooks();
     switch (m_questType) {
         case QuestType::通关:
             return "成功通关第" + T + "层。";
         case QuestType::特定技能通关:
-            return "使用技能<E=玩家技能>" + NameOrThrow(hooks.skillName, progress.Value1(), "skill") + "_" +
-                   v + "_1</E>通关" + M + "层。";
+            return "使用技能<E=玩家技能>" +
+                   NameOrThrow(DataToCombat::Get().PlayerSkillName(progress.Value1()), progress.Value1(),
+                               "skill") +
+                   "_" + v + "_1</E>通关" + M + "层。";
         case QuestType::特定装备通关_紫色及以上品质:
             return "使用<H>紫色及以上品质</H>的装备<E=装备类型>" +
-                   NameOrThrow(Config_Quest::ArmorTypeName, progress.Value1(), "armor") + "_" + v +
-                   "_3</E>通关" + M + "层。";
+                   NameOrThrow(Config_Quest::ArmorTypeName(progress.Value1()), progress.Value1(), "armor") +
+                   "_" + v + "_3</E>通关" + M + "层。";
         case QuestType::制作特定装备_紫色及以上品质:
             return "制作1件<H>紫色及以上品质</H>的装备<E=装备类型>" +
-                   NameOrThrow(Config_Quest::ArmorTypeName, progress.Value1(), "armor") + "_" + v +
-                   "_3</E>。";
+                   NameOrThrow(Config_Quest::ArmorTypeName(progress.Value1()), progress.Value1(), "armor") +
+                   "_" + v + "_3</E>。";
         case QuestType::提取装备改造石: {
             const std::int32_t quality = Get_ItemQuality(level);
             // A quality beyond the table (the level grew past it) shows as its number.

@@ -128,8 +128,9 @@ class PropertyHelper final {
                           QUOR_ENUM_MEMBER(AccumulationType, 始终相乘)};
     }
 
-    // The value of `propertyType` for `owner`. Only codes 120 and 121 read the two state filters
-    // (Enum_State.OnlyCountType and OnlyTimeType flag bytes). A code outside the table raises
+    // The value of `propertyType` for `owner`: each code is one row of the table in PropertyHelper.cpp,
+    // which names the owner's numbers it reads and how it combines them. Only codes 120 and 121 read the two
+    // state filters (Enum_State.OnlyCountType and OnlyTimeType flag bytes). A code outside the table raises
     // NotImplementedError. Ratios of a zero maximum give not-a-number or an infinity.
     static float GetPropertyValue(PropertyType propertyType, std::uint8_t stateType_onlyCount,
                                   std::uint8_t stateType_onlyTime, const IFormulaActor& owner);

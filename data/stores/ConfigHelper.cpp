@@ -20,6 +20,7 @@ struct Stores {
     std::array<ConfigHelper::Maker, ConfigHelper::kStoreCount> makers;
     std::array<std::unique_ptr<Config_Base>, ConfigHelper::kStoreCount> stores;
     bool loaded = false;
+    Tools::EventHelper::Event<Config_Base*> marked;
 };
 
 // Never destroyed: a store may still be marked in the saving service when the process ends.
@@ -42,9 +43,12 @@ void ConfigHelper::Register(Store store, Maker maker) {
     State().makers[IndexOf(store)] = std::move(maker);
 }
 
-void ConfigHelper::Install() {
-    GameManager::SetConfigLoader(&ConfigHelper::LoadAll);
-    Config_Base::SetChangedSink(&ConfigHelper::AddChanged);
+void ConfigHelper::RegisterGameStores() {
+    Register<Config_System>(Store::System);
+    Register<Config_LocalData>(Store::LocalData);
+    Register<Config_Inventory>(Store::Inventory);
+    Register<Config_Quest>(Store::Quest);
+    Register<Config_Construct>(Store::Construct);
 }
 
 void ConfigHelper::LoadAll() {
@@ -54,8 +58,6 @@ void ConfigHelper::LoadAll() {
         return;
     }
     state.loaded = true;
-    // Marks made while loading (stores set through their setters) must reach the saving service.
-    Config_Base::SetChangedSink(&ConfigHelper::AddChanged);
     for (std::size_t i = 0; i < kStoreCount; ++i) {
         if (!state.makers[i]) continue;
         std::unique_ptr<Config_Base> made = state.makers[i]();
@@ -75,6 +77,11 @@ void ConfigHelper::SaveAll() {
 
 void ConfigHelper::AddChanged(Config_Base& store) {
     GameManager::ConfigSaveHandler().AddChanged(store);
+    State().marked.Invoke(&store);
+}
+
+Tools::EventHelper::Event<Config_Base*>& ConfigHelper::OnStoreMarked() {
+    return State().marked;
 }
 
 Config_Base* ConfigHelper::Get(Store store) {
@@ -110,7 +117,6 @@ void ConfigHelper::Reset() {
     for (auto& store : state.stores) store.reset();
     for (auto& maker : state.makers) maker = nullptr;
     state.loaded = false;
-    Config_Base::SetChangedSink({});
 }
 
 }  // namespace Quor

@@ -4,8 +4,8 @@
 // Static; the stores live from LoadAll to the end of the run and every part of the game reaches them here.
 // Each store's class plugs in under its place (Register) once it exists; LoadAll then makes every registered
 // store, publishes it, and only then loads it, because loading reaches the stores through this holder. Marks
-// of changed stores go on to the game root's deferred-saving service. Install hooks both into the game root
-// at start-up. Main thread only.
+// of changed stores go on to the game root's deferred-saving service. The game root runs LoadAll when it
+// wakes (through FoundationToData). Main thread only.
 #pragma once
 
 #include <array>
@@ -15,6 +15,7 @@
 
 #include "data/stores/Config_Base.h"
 #include "foundation/tools/EnumNames.h"
+#include "foundation/tools/EventHelper.h"
 
 namespace Quor {
 
@@ -47,9 +48,9 @@ class ConfigHelper final {
     static void Register(Store store) {
         Register(store, [] { return std::unique_ptr<Config_Base>(std::make_unique<T>()); });
     }
-
-    // Installs LoadAll as the game root's loading step and routes every store's MarkChanged to AddChanged.
-    static void Install();
+    // Plugs the game's five store classes into their places (the start-up does this once; tests register
+    // the ones they need, or stores of their own).
+    static void RegisterGameStores();
 
     // For each registered store in the order System, LocalData, Inventory, Quest, Construct: makes it,
     // publishes it, then calls its Load. Places without a registered class stay empty. Runs once: a second
@@ -57,9 +58,13 @@ class ConfigHelper final {
     static void LoadAll();
     // Calls Save of every store in the same order, changed or not; errors go up.
     static void SaveAll();
-    // Marks the store as changed: hands it to `GameManager::ConfigSaveHandler()` (which needs an awake game
-    // root).
+    // Every store's MarkChanged: hands the store to the deferred-saving service
+    // `GameManager::ConfigSaveHandler()`, then raises OnStoreMarked. Outside the scene "Game" no saving
+    // service could take the mark, so it would be lost: a std::logic_error (from GameManager).
     static void AddChanged(Config_Base& store);
+    // Raised by every mark the saving service took, also of stores this holder does not publish (tests and
+    // tools follow marks with removable listeners, which they remove themselves).
+    static Tools::EventHelper::Event<Config_Base*>& OnStoreMarked();
 
     // The published store of a place, or null (not registered, or before LoadAll).
     static Config_Base* Get(Store store);
@@ -78,7 +83,7 @@ class ConfigHelper final {
     static Config_Quest& Quest();
     static Config_Construct& Construct();
 
-    // Drops the stores and the registrations, and the changed-mark route (between tests).
+    // Drops the stores and the registrations (between tests).
     static void Reset();
 };
 

@@ -7,21 +7,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "data/seams/DataToUi.h"
+#include "data/stores/ConfigHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
 namespace Quor {
 namespace {
-
-Config_Base::ToastSink& ToastSinkSlot() {
-    static Config_Base::ToastSink sink;
-    return sink;
-}
-
-Config_Base::ChangedSink& ChangedSinkSlot() {
-    static Config_Base::ChangedSink sink;
-    return sink;
-}
 
 [[noreturn]] void ThrowIo(int error, const std::string& what, const std::string& path) {
     throw std::system_error(error, std::generic_category(), "<Config_Base> error,reason:" + what + " " + path);
@@ -39,7 +31,7 @@ Config_Base::ChangedSink& ChangedSinkSlot() {
 
 void Config_Base::MarkChanged() {
     if (m_isScratch) return;
-    if (ChangedSinkSlot()) ChangedSinkSlot()(*this);
+    ConfigHelper::AddChanged(*this);
 }
 
 const std::string& Config_Base::FolderPath() {
@@ -49,17 +41,9 @@ const std::string& Config_Base::FolderPath() {
 
 std::string Config_Base::FilePath() const { return engine::Paths::Join(FolderPath(), FileName()); }
 
-void Config_Base::SetToastSink(ToastSink sink) { ToastSinkSlot() = std::move(sink); }
-
 void Config_Base::ShowToast(const std::string& text) {
-    if (ToastSinkSlot()) {
-        ToastSinkSlot()(text);
-    } else {
-        engine::Log::Warning(text);
-    }
+    DataToUi::Get().ShowToast(text);
 }
-
-void Config_Base::SetChangedSink(ChangedSink sink) { ChangedSinkSlot() = std::move(sink); }
 
 void Config_Base::WriteFileAtomically(const std::string& path, std::string_view text) {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();

@@ -1,15 +1,16 @@
-// Base of the save stores: one file per store in the save folder, written and read through the save-text codec.
+// Base of the save stores: one file per store in the save folder, written and read through the save-text
+// codec.
 //
-// Each of the five stores (settings, status, inventory, quests, build pages) derives from Config_Base, names its
-// file, lists its saved members in Fields (see ConfigJson) and implements Save, Load and InitialDatas. The base
-// does the file work: the atomic write of the encoded JSON text, the read into a fresh scratch object of the
-// store's class, and the loading protocol with its fall-back to defaults, its toast and the copy of an unreadable
-// file kept beside it. ConfigHelper owns the stores for the whole run; the UI layer installs the toast sink and
-// the deferred-saving service installs the changed sink. Main thread only.
+// Each of the five stores (settings, status, inventory, quests, build pages) derives from Config_Base, names
+// its file, lists its saved members in Fields (see ConfigJson) and implements Save, Load and InitialDatas.
+// The base does the file work: the atomic write of the encoded JSON text, the read into a fresh scratch
+// object of the store's class, and the loading protocol with its fall-back to defaults, its toast and the
+// copy of an unreadable file kept beside it. ConfigHelper owns the stores for the whole run and hands every
+// mark on to the game root's deferred-saving service; toasts go to the UI layer through DataToUi. Main thread
+// only.
 #pragma once
 
 #include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,8 +32,8 @@ public:
     // Fills the store from its file, or with its defaults (see LoadFromFile).
     virtual void Load() = 0;
 
-    // Marks the store as changed: hands it to the changed sink (the deferred-saving service). Marks made on
-    // the scratch object that a file is read into are dropped: that object is never saved.
+    // Marks the store as changed: hands it to ConfigHelper::AddChanged (the deferred-saving service). Marks
+    // made on the scratch object that a file is read into are dropped: that object is never saved.
     void MarkChanged();
 
     // The save folder: "config" under the engine's persistent data folder, fixed on first use.
@@ -40,14 +41,8 @@ public:
     // The store's file: FolderPath() joined with FileName().
     std::string FilePath() const;
 
-    // Where toasts go (FlyHelper once the UI exists); by default the engine log, as a warning.
-    using ToastSink = std::function<void(const std::string&)>;
-    static void SetToastSink(ToastSink sink);
+    // Shows a toast (DataToUi).
     static void ShowToast(const std::string& text);
-
-    // Who hears MarkChanged (ConfigHelper / the deferred-saving service). Unset: marks are ignored.
-    using ChangedSink = std::function<void(Config_Base&)>;
-    static void SetChangedSink(ChangedSink sink);
 
 protected:
     // Puts the store's default data in place.

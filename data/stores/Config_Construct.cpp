@@ -4,27 +4,58 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "data/items/Slot_Handler_Armor.h"
 #include "data/records/Data_Config_PlayerActor.h"
 #include "data/records/NotImplementedError.h"
+#include "data/seams/DataToBattle.h"
+#include "data/seams/DataToCombat.h"
+#include "data/seams/DataToScreens.h"
+#include "data/stores/ConfigHelper.h"
+#include "data/stores/Config_Inventory.h"
 #include "engine/core/Log.h"
 
 namespace Quor {
+namespace {
 
-Config_Construct::Hooks& Config_Construct::hooks() {
-    static Hooks hooks;
-    return hooks;
+Config_Inventory* Inventory() {
+    return ConfigHelper::Get<Config_Inventory>(ConfigHelper::Store::Inventory);
+}
+
+}  // namespace
+
+Data::Slot_Handler_Armor* Config_Construct::ArmorPiece(std::int64_t slotId) {
+    Config_Inventory* inventory = Inventory();
+    if (inventory == nullptr) return nullptr;
+    auto found = inventory->m_dict_slotHandler_armor.find(slotId);
+    return found == inventory->m_dict_slotHandler_armor.end() ? nullptr : found->second.get();
 }
 
 void Config_Construct::RequireArmor(std::int64_t slotId) {
-    const Hooks& h = hooks();
-    if (!h.hasArmor || !h.hasArmor(slotId) || !h.getEquipStates || !h.setEquipStates) {
+    if (ArmorPiece(slotId) == nullptr) {
         throw Data::NotImplementedError("cannot find this armor, armor slot Id:" + std::to_string(slotId) +
                                         ".");
     }
 }
 
+std::map<std::int64_t, std::int32_t> Config_Construct::InventoryPageBits() {
+    std::map<std::int64_t, std::int32_t> bits;
+    if (Config_Inventory* inventory = Inventory()) {
+        for (const auto& [slotId, piece] : inventory->m_dict_slotHandler_armor) {
+            bits.emplace(slotId, static_cast<std::int32_t>(piece->m_equipStates));
+        }
+    }
+    return bits;
+}
+
+void Config_Construct::MarkInventory() {
+    if (Config_Inventory* inventory = Inventory()) inventory->MarkChanged();
+}
+
+void Config_Construct::PageBitsMoved() {
+    if (!m_loading) MarkInventory();
+}
+
 std::int64_t Config_Construct::MainNormalAttackId() {
-    if (hooks().normalAttackId) return hooks().normalAttackId();
     // A skill's id is its asset name read as a number; the name is the last part of the location.
     const std::string& location =
         Data::Data_Config_PlayerActor::Instance().m_data_skill_normalAtk_main.location();
@@ -57,8 +88,9 @@ ConstructPage* Config_Construct::Create_Page() {
     const std::int64_t normalAttack = MainNormalAttackId();
     m_list_constructPage.push_back(std::make_unique<ConstructPage>(*this, index, normalAttack));
     MarkChanged();
-    if (hooks().setPageTabActive) hooks().setPageTabActive(index, true);
-    if (index == kMaxPageCount - 1 && hooks().setAddPageButtonActive) hooks().setAddPageButtonActive(false);
+    DataToScreens& screens = DataToScreens::Get();
+    screens.SetPageTabActive(index, true);
+    if (index == kMaxPageCount - 1) screens.SetAddPageButtonActive(false);
     return m_list_constructPage.back().get();
 }
 
@@ -68,19 +100,17 @@ void Config_Construct::Set_CurrentPage(int pageIndex) {
     }
     SetCurrentPageIndex(pageIndex);
     const ConstructPage& page = CurrentPage();
-    const Loadout& loadout = hooks().loadout;
+    DataToBattle& battle = DataToBattle::Get();
     for (int i = 0; i < ConstructPage::kArmorSlotCount; ++i) {
-        if (loadout.Update_ArmorSlotId)
-            loadout.Update_ArmorSlotId(i, page.m_array_armorSlotId[static_cast<std::size_t>(i)]);
-        if (loadout.Update_SlotHandlerArmor) loadout.Update_SlotHandlerArmor(i);
+        battle.UpdateMainArmorSlotId(i, page.m_array_armorSlotId[static_cast<std::size_t>(i)]);
+        battle.UpdateMainSlotHandlerArmor(i);
     }
     for (int i = 0; i < ConstructPage::kSkillSlotCount; ++i) {
-        if (loadout.Update_SkillId)
-            loadout.Update_SkillId(i, page.m_array_skillId[static_cast<std::size_t>(i)]);
-        if (loadout.Update_DataSkill) loadout.Update_DataSkill(i);
-        if (hooks().switchOffSkillToggle) hooks().switchOffSkillToggle(i);
+        battle.UpdateMainSkillId(i, page.m_array_skillId[static_cast<std::size_t>(i)]);
+        battle.UpdateMainDataSkill(i);
+        battle.SwitchOffSkillToggle(i);
     }
-    if (loadout.UpdateProperty_LocalPlayer) loadout.UpdateProperty_LocalPlayer();
+    battle.UpdateMainPropertyLocalPlayer();
 }
 
 void Config_Construct::SetCurrentPageIndex(std::int32_t value) {
@@ -100,8 +130,16 @@ void Config_Construct::Save() {
 }
 
 void Config_Construct::Load() {
+    // The bits are cleared and rebuilt from the pages; what counts is whether they end up as they were.
+    const std::map<std::int64_t, std::int32_t> before = InventoryPageBits();
+    struct Loading {
+        bool& flag;
+        explicit Loading(bool& f) : flag(f) { flag = true; }
+        ~Loading() { flag = false; }
+    } loading{m_loading};
     LoadFromFile<Config_Construct>(FAILED_TOAST,
                                    [this](const Config_Construct& file) { TakeFromFile(file); });
+    if (InventoryPageBits() != before) MarkInventory();
 }
 
 void Config_Construct::TakeFromFile(const Config_Construct& file) {
@@ -114,17 +152,17 @@ void Config_Construct::TakeFromFile(const Config_Construct& file) {
             throw std::runtime_error("construct.cfg holds a page with too few slots");
         }
     }
-    const Hooks& h = hooks();
+    DataToCombat& skills = DataToCombat::Get();
     for (const auto& saved : file.m_list_constructPage) {
         ConstructPage* page = Create_Page();
         for (int i = 0; i < ConstructPage::kArmorSlotCount; ++i) {
             std::int64_t id = saved->m_array_armorSlotId[static_cast<std::size_t>(i)];
-            if (id > 0 && !(h.hasArmor && h.hasArmor(id))) id = -1;
+            if (id > 0 && ArmorPiece(id) == nullptr) id = -1;
             page->Update_ArmorSlotId(i, id);
         }
         for (int i = 0; i < ConstructPage::kSkillSlotCount; ++i) {
             std::int64_t id = saved->m_array_skillId[static_cast<std::size_t>(i)];
-            if (id > 0 && !(h.hasPlayerSkill && h.hasPlayerSkill(id))) id = -1;
+            if (id > 0 && !skills.HasPlayerSkill(id)) id = -1;
             page->Update_SkillId(i, id);
         }
     }
@@ -144,16 +182,19 @@ void Config_Construct::InitialDatas() {
 void Config_Construct::ClearDatas() {
     m_list_constructPage.clear();
     m_currentPageIndex = 0;
-    const Hooks& h = hooks();
     // The page bits are rebuilt from the pages that follow, so no stale bit of an earlier run survives.
-    if (h.clearAllEquipStates) {
-        h.clearAllEquipStates();
-        if (h.markInventory) h.markInventory();
+    bool cleared = false;
+    if (Config_Inventory* inventory = Inventory()) {
+        for (auto& [slotId, piece] : inventory->m_dict_slotHandler_armor) {
+            if (piece->m_equipStates == Data::Slot_Handler_Armor::EquipStates::未穿戴) continue;
+            piece->m_equipStates = Data::Slot_Handler_Armor::EquipStates::未穿戴;
+            cleared = true;
+        }
     }
-    if (h.setPageTabActive) {
-        for (int i = 0; i < kMaxPageCount; ++i) h.setPageTabActive(i, false);
-    }
-    if (h.setAddPageButtonActive) h.setAddPageButtonActive(true);
+    if (cleared) PageBitsMoved();
+    DataToScreens& screens = DataToScreens::Get();
+    for (int i = 0; i < kMaxPageCount; ++i) screens.SetPageTabActive(i, false);
+    screens.SetAddPageButtonActive(true);
 }
 
 }  // namespace Quor

@@ -2,13 +2,14 @@
 //
 // One of the five save stores, made and loaded once by ConfigHelper (last, after the inventory) and kept for
 // the whole run. It owns the pages, pushes the page in use into the main loadout when the player switches,
-// and keeps the armour pieces' page bits in step with the pages. What it needs of later layers (the
-// inventory's pieces, the player-skill registry, the character screen's tabs, the battle HUD's toggles, the
-// main loadout) it reaches through the hooks below, which those layers install. Main thread only.
+// and keeps the armour pieces' page bits in step with the pages (the pieces are the published inventory's;
+// without an inventory there are none). The player-skill registry, the character screen's tabs, the battle
+// HUD's toggles and the main loadout belong to later layers (DataToCombat, DataToScreens, DataToBattle).
+// Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,48 +19,24 @@
 
 namespace Quor {
 
+namespace Data {
+class Slot_Handler_Armor;
+}
+
 class Config_Construct final : public Config_Base {
   public:
     static constexpr int kMaxPageCount = 5;
     static constexpr int kDefaultPageCount = 3;
     static inline const std::string FAILED_TOAST = "Construct config load failed!";
 
-    // The main loadout's set-up calls (the battle layer's BattleInfo_Base).
-    struct Loadout {
-        std::function<void(int, std::int64_t)> Update_ArmorSlotId;
-        std::function<void(int)> Update_SlotHandlerArmor;
-        std::function<void(int, std::int64_t)> Update_SkillId;
-        std::function<void(int)> Update_DataSkill;
-        std::function<void()> UpdateProperty_LocalPlayer;
-    };
-    // What the store reaches outside the data layer. Unset inventory hooks mean an empty inventory; unset
-    // UI and loadout hooks are skipped.
-    struct Hooks {
-        // The id of the main normal attack (skill slot 0 of a new page); unset: MainNormalAttackId's own
-        // lookup in the player configuration.
-        std::function<std::int64_t()> normalAttackId;
-        // The inventory's armour pieces by slot id: presence, page bits, and clearing every piece's bits.
-        std::function<bool(std::int64_t)> hasArmor;
-        std::function<std::int32_t(std::int64_t)> getEquipStates;
-        std::function<void(std::int64_t, std::int32_t)> setEquipStates;
-        std::function<void()> clearAllEquipStates;
-        std::function<void()> markInventory;
-        // The player-skill registry.
-        std::function<bool(std::int64_t)> hasPlayerSkill;
-        // The character screen: page tab `index` shown or hidden, the add-page button shown or hidden.
-        std::function<void(int, bool)> setPageTabActive;
-        std::function<void(bool)> setAddPageButtonActive;
-        // The battle HUD: switches off the auto-cast toggle of skill button `index`.
-        std::function<void(int)> switchOffSkillToggle;
-        Loadout loadout;
-    };
-    static Hooks& hooks();
     // The player configuration's main normal attack as a skill id: its asset name read as a number. No
     // normal attack configured (a warning) or a name that is no positive number (an error) gives 0, an empty
     // slot, so the pages can still be made.
     static std::int64_t MainNormalAttackId();
     // Throws Data::NotImplementedError when the inventory has no piece with this slot id.
     static void RequireArmor(std::int64_t slotId);
+    // The inventory's piece with this slot id; null without one (or without an inventory).
+    static Data::Slot_Handler_Armor* ArmorPiece(std::int64_t slotId);
 
     Config_Construct() = default;
     Config_Construct(const Config_Construct&) = delete;
@@ -82,8 +59,12 @@ class Config_Construct final : public Config_Base {
     std::string FileName() const override { return "construct.cfg"; }
     void Save() override;
     // Reads the pages back through Create_Page and the two Update calls; ids of pieces or skills that no
-    // longer exist become -1; every piece's page bits are rebuilt from the pages.
+    // longer exist become -1; every piece's page bits are rebuilt from the pages. The inventory, which
+    // saves the bits, is marked once at the end, and only when some piece's bits differ from before.
     void Load() override;
+
+    // A page's Update_ArmorSlotId moved a piece's page bit: marks the inventory (held back while loading).
+    void PageBitsMoved();
 
     template <class V>
     void Fields(V& v) {
@@ -101,8 +82,12 @@ class Config_Construct final : public Config_Base {
 
   private:
     void TakeFromFile(const Config_Construct& file);
+    // The page bits of every inventory piece by slot id.
+    static std::map<std::int64_t, std::int32_t> InventoryPageBits();
+    static void MarkInventory();
 
     std::int32_t m_currentPageIndex = 0;
+    bool m_loading = false;
 };
 
 }  // namespace Quor

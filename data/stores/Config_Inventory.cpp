@@ -4,14 +4,16 @@
 #include <stdexcept>
 #include <utility>
 
+#include "data/items/SortHelper.h"
+#include "data/records/DataTypes.h"
+#include "data/records/Enum_MaterialType.h"
+#include "data/records/NotImplementedError.h"
+#include "data/rules/MathHelper.h"
+#include "data/seams/DataToActor.h"
+#include "data/seams/DataToScreens.h"
 #include "data/stores/ConfigHelper.h"
 #include "data/stores/Config_LocalData.h"
 #include "data/stores/Config_System.h"
-#include "data/records/DataTypes.h"
-#include "data/records/Enum_MaterialType.h"
-#include "data/rules/MathHelper.h"
-#include "data/records/NotImplementedError.h"
-#include "data/items/SortHelper.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/game/EventHandler.h"
@@ -56,17 +58,9 @@ Config_Inventory::Registries& Sources() {
     return sources;
 }
 
-std::function<Data::IFormulaActor*()>& OwnerSource() {
-    static std::function<Data::IFormulaActor*()> owner;
-    return owner;
+Data::IFormulaActor* Owner() {
+    return DataToActor::Get().ArmorOwner();
 }
-
-std::function<void()>& ShopRedraw() {
-    static std::function<void()> redraw;
-    return redraw;
-}
-
-Data::IFormulaActor* Owner() { return OwnerSource() ? OwnerSource()() : nullptr; }
 
 EventHandler* Events() { return GameManager::Instance() != nullptr ? &GameManager::EventHandler() : nullptr; }
 
@@ -74,16 +68,6 @@ Config_LocalData& LocalData() {
     auto* store = ConfigHelper::Get<Config_LocalData>(ConfigHelper::Store::LocalData);
     if (store == nullptr) throw std::logic_error("Config_Inventory: the status store is not loaded");
     return *store;
-}
-
-void InstallArmorSource() {
-    Slot_Handler_Armor::SetArmorSource([](std::int64_t id) { return Sources().armor ? Sources().armor(id) : nullptr; });
-}
-
-// Which inventory answers the armour types' unlock lookups.
-const Config_Inventory*& LookupOwner() {
-    static const Config_Inventory* owner = nullptr;
-    return owner;
 }
 
 struct ShopRule {
@@ -141,34 +125,25 @@ void AddToStacks(std::vector<std::shared_ptr<Stack>>& stacks, std::int32_t id, s
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------------
-// Hooks
+// Records
 
 void Config_Inventory::SetRegistries(Registries registries) {
     Sources() = std::move(registries);
-    InstallArmorSource();
 }
 
 void Config_Inventory::ResetRegistries() {
     Sources() = DefaultRegistries();
-    InstallArmorSource();
 }
 
-std::vector<std::int64_t> Config_Inventory::ArmorKeys() { return Sources().armorKeys ? Sources().armorKeys() : std::vector<std::int64_t>{}; }
+std::vector<std::int64_t> Config_Inventory::ArmorKeys() {
+    return Sources().armorKeys ? Sources().armorKeys() : std::vector<std::int64_t>{};
+}
 
-void Config_Inventory::SetOwnerSource(std::function<Data::IFormulaActor*()> owner) { OwnerSource() = std::move(owner); }
-
-void Config_Inventory::SetShopRedraw(std::function<void()> redraw) { ShopRedraw() = std::move(redraw); }
+std::shared_ptr<const Data::Data_Armor> Config_Inventory::ArmorType(std::int64_t armorId) {
+    return Sources().armor ? Sources().armor(armorId) : nullptr;
+}
 
 Config_Inventory& Config_Inventory::Current() { return ConfigHelper::Inventory(); }
-
-Config_Inventory::Config_Inventory() { InstallArmorSource(); }
-
-Config_Inventory::~Config_Inventory() {
-    if (LookupOwner() == this) {
-        LookupOwner() = nullptr;
-        Data::Data_Armor::SetUnlockLookup({});
-    }
-}
 
 std::shared_ptr<const Data::Data_Material> Config_Inventory::MaterialData(std::int32_t type) const {
     std::shared_ptr<const Data::Data_Material> data = Sources().material ? Sources().material(type) : nullptr;
@@ -469,7 +444,7 @@ void Config_Inventory::Update_AllShopGoods() {
     Update_OneShopGoods(ShopType::能源币);
     Update_OneShopGoods(ShopType::金币);
     Update_OneShopGoods(ShopType::悬赏积分);
-    if (ShopRedraw()) ShopRedraw()();
+    DataToScreens::Get().RedrawShopGoods();
 }
 
 void Config_Inventory::Load_Goods(ShopType shopType, const Slot_Handler_Goods& saved) {
@@ -508,13 +483,11 @@ void Config_Inventory::Save() {
 }
 
 void Config_Inventory::Load() {
-    LookupOwner() = this;
-    Data::Data_Armor::SetUnlockLookup([this](std::int64_t armorId) { return UnlockQuality(armorId); });
     LoadFromFile<Config_Inventory>(FAILED_TOAST, [this](const Config_Inventory& file) { ApplyFile(file); });
 }
 
 void Config_Inventory::ApplyFile(const Config_Inventory& file) {
-    const auto knownArmor = [](std::int64_t armorId) { return Sources().armor && Sources().armor(armorId) != nullptr; };
+    const auto knownArmor = [](std::int64_t armorId) { return ArmorType(armorId) != nullptr; };
     for (const auto& [armorId, quality] : file.m_dict_unlockedArmorId) {
         if (knownArmor(armorId)) m_dict_unlockedArmorId[armorId] = quality;
     }

@@ -43,8 +43,10 @@ class Config_Inventory final : public Config_Base {
     static inline const std::string TOAST_UNEQUIP_FIRST = "先卸下装备再进行操作！";
     static inline const std::string TOAST_UNLOCK_FIRST = "先解锁装备再进行操作！";
 
-    // Where the data registries come from (the armour, material and consumable registries of AssetsHelper
-    // by default). A missing entry returns null and becomes a std::out_of_range here.
+    // Where the data layer finds its armour, material and consumable records: the registries of AssetsHelper
+    // (DataTypes.h), which the game fills from the package. Tests that build records in code put their own
+    // lookups in place with SetRegistries (ResetRegistries goes back to the package's); the game never
+    // does. A missing entry returns null and becomes a std::out_of_range where a record is required.
     struct Registries {
         std::function<std::shared_ptr<const Data::Data_Armor>(std::int64_t)> armor;
         std::function<std::vector<std::int64_t>()> armorKeys;
@@ -53,16 +55,13 @@ class Config_Inventory final : public Config_Base {
     };
     static void SetRegistries(Registries registries);
     static void ResetRegistries();
+    // The armour types' ids in the registry's order, and an armour type by id (null when missing).
     static std::vector<std::int64_t> ArmorKeys();
-    // The wearer of new and loaded pieces (the player's actor); installed by the actor layer.
-    static void SetOwnerSource(std::function<Data::IFormulaActor*()> owner);
-    // The shop screen's redraw of its goods (UH_Shop.Update_SlotGoods); installed by the menu layer.
-    static void SetShopRedraw(std::function<void()> redraw);
+    static std::shared_ptr<const Data::Data_Armor> ArmorType(std::int64_t armorId);
     // The published inventory store; a std::logic_error before ConfigHelper made it.
     static Config_Inventory& Current();
 
-    Config_Inventory();
-    ~Config_Inventory() override;
+    Config_Inventory() = default;
     Config_Inventory(const Config_Inventory&) = delete;
     Config_Inventory& operator=(const Config_Inventory&) = delete;
 

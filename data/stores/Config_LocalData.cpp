@@ -1,31 +1,17 @@
 #include "data/stores/Config_LocalData.h"
 
 #include <algorithm>
-#include <utility>
+#include <optional>
 
 #include "data/records/Enum_MaterialType.h"
 #include "data/records/NotImplementedError.h"
+#include "data/seams/DataToBattle.h"
+#include "foundation/game/CasualPointHandler.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
+#include "foundation/game/TimeHandler.h"
 
 namespace Quor {
-namespace {
-
-std::function<std::int32_t()>& PlayerLevelSource() {
-    static std::function<std::int32_t()> source;
-    return source;
-}
-
-}  // namespace
-
-Config_LocalData::~Config_LocalData() {
-    if (TimeHandler::StatusStore() == static_cast<TimeHandler::IStatusStore*>(this)) {
-        TimeHandler::SetStatusStore(nullptr);
-    }
-    if (CasualPointHandler::StatusStore() == static_cast<CasualPointHandler::IStatusStore*>(this)) {
-        CasualPointHandler::SetStatusStore(nullptr);
-    }
-}
 
 EventHandler* Config_LocalData::Events() {
     return GameManager::Instance() != nullptr ? &GameManager::EventHandler() : nullptr;
@@ -131,12 +117,8 @@ std::int32_t Config_LocalData::Get_UnlockedArmorSlotCount() const {
     return Get_UnlockedArmorSlotCount(PlayerLevel());
 }
 
-void Config_LocalData::SetPlayerLevelSource(std::function<std::int32_t()> playerLevel) {
-    PlayerLevelSource() = std::move(playerLevel);
-}
-
 std::int32_t Config_LocalData::PlayerLevel() const {
-    if (const auto& source = PlayerLevelSource()) return source();
+    if (const std::optional<std::int32_t> level = DataToBattle::Get().MainPlayerLevel()) return *level;
     return std::max<std::int32_t>(s_playerLevel, 1);
 }
 
@@ -165,10 +147,6 @@ void Config_LocalData::Save() {
 }
 
 void Config_LocalData::Load() {
-    // The clock services read the saved moment and countdown right after the stores are loaded.
-    TimeHandler::SetStatusStore(this);
-    CasualPointHandler::SetStatusStore(this);
-
     LoadFromFile<Config_LocalData>(FAILED_TOAST, [this](const Config_LocalData& file) {
         s_dataTicks = file.s_dataTicks;
         s_casualPointTimer = file.s_casualPointTimer;

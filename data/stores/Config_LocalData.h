@@ -5,25 +5,20 @@
 // the whole run. Every value the player sees sits in a private field behind a setter that clamps it, raises
 // its change event on the game-wide event hub and marks the store changed; the file holds plain s_ copies
 // made at each save, together with the save moment, the casual-point countdown and the player's level,
-// which live in the clock services and the main loadout. The store serves the clock and the casual-point
-// service through their status interfaces and registers itself with them when it loads.
+// which live in the clock services and the main loadout. The clock and the casual-point service read and
+// change it through FoundationToData while ConfigHelper publishes it.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "data/stores/Config_Base.h"
-#include "foundation/game/CasualPointHandler.h"
-#include "foundation/game/TimeHandler.h"
 
 namespace Quor {
 
 class EventHandler;
 
-class Config_LocalData final : public Config_Base,
-                               public TimeHandler::IStatusStore,
-                               public CasualPointHandler::IStatusStore {
+class Config_LocalData final : public Config_Base {
   public:
     static constexpr std::int64_t Max_Diamond = 999'999'999'999;
     static constexpr std::int64_t Max_Gold = 999'999'999'999;
@@ -34,7 +29,6 @@ class Config_LocalData final : public Config_Base,
     static inline const std::string FAILED_TOAST = "LocalData config load failed!";
 
     Config_LocalData() = default;
-    ~Config_LocalData() override;
     Config_LocalData(const Config_LocalData&) = delete;
     Config_LocalData& operator=(const Config_LocalData&) = delete;
 
@@ -79,8 +73,8 @@ class Config_LocalData final : public Config_Base,
     std::int64_t QuestScope() const { return m_questScope; }
     void SetQuestScope(std::int64_t value);
     // 0 to Max_CasualPoint.
-    std::int32_t CasualPoint() const override { return m_casualPoint; }
-    void SetCasualPoint(std::int32_t value) override;
+    std::int32_t CasualPoint() const { return m_casualPoint; }
+    void SetCasualPoint(std::int32_t value);
     // Advertisements left today, 0 to Max_AdCount; no event.
     std::int32_t AdCount() const { return m_adCount; }
     void SetAdCount(std::int32_t value);
@@ -97,25 +91,21 @@ class Config_LocalData final : public Config_Base,
     std::int32_t Get_UnlockedArmorSlotCount() const;
     static std::int32_t Get_UnlockedArmorSlotCount(std::int32_t playerLevel);
 
-    // Where the player's level comes from: the main loadout's PlayerLevel, installed by the battle layer.
-    // Unset, the level saved in the file stands in for it (at least 1, as the loadout keeps it).
-    static void SetPlayerLevelSource(std::function<std::int32_t()> playerLevel);
-    // The player's level as the store sees it now.
+    // The player's level as the store sees it now: the main loadout's PlayerLevel (DataToBattle); while no
+    // main loadout is set up, the level saved in the file stands in for it (at least 1, as the loadout
+    // keeps it).
     std::int32_t PlayerLevel() const;
 
-    // ---- The clock services' view (TimeHandler, CasualPointHandler) ----
-    std::int64_t SavedDataTicks() const override { return s_dataTicks; }
-    float SavedCasualPointTimer() const override { return s_casualPointTimer; }
     // The day rollover's reset: advertisements to Max_AdCount, the three shop refreshes to
     // Max_ShopUpdateCount, through the setters.
-    void ResetDailyCounts() override;
+    void ResetDailyCounts();
 
     // ---- The save store ----
     std::string FileName() const override { return "status.cfg"; }
     // Stamps the save moment, copies the countdown, the level and the ten live values, writes the file.
     void Save() override;
-    // Registers the store with the clock services, then reads the file (or sets the defaults); the
-    // saved values pass through the setters in a fixed order, so they are clamped and announced.
+    // Reads the file (or sets the defaults); the saved values pass through the setters in a fixed order,
+    // so they are clamped and announced.
     void Load() override;
 
     // The file's members, in the file's order: the thirteen s_ fields, then the two plain properties.

@@ -3,48 +3,75 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "data/stores/ConfigHelper.h"
-#include "data/stores/Config_Construct.h"
-#include "data/stores/Config_LocalData.h"
-#include "data/records/DataTypes.h"
 #include "data/records/Data_Armor.h"
 #include "data/records/Data_Config_Quest.h"
 #include "data/records/NotImplementedError.h"
+#include "data/seams/DataToBattle.h"
+#include "data/seams/DataToCombat.h"
+#include "data/seams/DataToScreens.h"
+#include "data/stores/ConfigHelper.h"
+#include "data/stores/Config_Construct.h"
+#include "data/stores/Config_Inventory.h"
+#include "data/stores/Config_LocalData.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
 
 namespace Quor {
 
-Config_Quest::Hooks& Config_Quest::hooks() {
-    static Hooks hooks;
-    return hooks;
-}
-
 EventHandler* Config_Quest::Events() {
-    if (hooks().events) return hooks().events();
     return GameManager::Instance() != nullptr ? &GameManager::EventHandler() : nullptr;
 }
 
-std::vector<std::int64_t> Config_Quest::ArmorTypeIds() {
-    if (hooks().armorTypeIds) return hooks().armorTypeIds();
-    const auto* registry = Data::m_dict_allArmor();
-    return registry != nullptr ? registry->Keys() : std::vector<std::int64_t>{};
-}
-
-std::optional<std::string> Config_Quest::ArmorTypeName(std::int64_t armorId) {
-    if (hooks().armorTypeName) return hooks().armorTypeName(armorId);
-    const auto* registry = Data::m_dict_allArmor();
-    const auto armor = registry != nullptr ? registry->Find(armorId) : nullptr;
-    if (armor == nullptr) return std::nullopt;
-    return armor->m_name;
-}
-
 std::int32_t Config_Quest::MaxStageLevel() {
-    if (hooks().maxStageLevel) return hooks().maxStageLevel();
     if (auto* status = ConfigHelper::Get<Config_LocalData>(ConfigHelper::Store::LocalData)) {
         return status->MaxStageLevel();
     }
     return 1;
+}
+
+std::vector<std::int64_t> Config_Quest::ArmorTypeIds() {
+    return Config_Inventory::ArmorKeys();
+}
+
+std::optional<std::string> Config_Quest::ArmorTypeName(std::int64_t armorId) {
+    const std::shared_ptr<const Data::Data_Armor> armor = Config_Inventory::ArmorType(armorId);
+    if (armor == nullptr) return std::nullopt;
+    return armor->m_name;
+}
+
+std::optional<std::int32_t> Config_Quest::BestUnlockedQuality(std::int64_t armorId) {
+    const auto* inventory = ConfigHelper::Get<Config_Inventory>(ConfigHelper::Store::Inventory);
+    if (inventory == nullptr) return std::nullopt;
+    const std::optional<Config_Inventory::Quality> best = inventory->UnlockQuality(armorId);
+    if (!best) return std::nullopt;
+    return static_cast<std::int32_t>(*best);
+}
+
+namespace {
+
+// The build page in use, or null without a build-page store (or with no page at its index).
+const ConstructPage* CurrentPage() {
+    auto* pages = ConfigHelper::Get<Config_Construct>(ConfigHelper::Store::Construct);
+    if (pages == nullptr) return nullptr;
+    const std::int32_t index = pages->CurrentPageIndex();
+    if (index < 0 || index >= pages->PageCount()) return nullptr;
+    return &pages->CurrentPage();
+}
+
+}  // namespace
+
+std::vector<std::int64_t> Config_Quest::CurrentPageSkillIds() {
+    const ConstructPage* page = CurrentPage();
+    return page != nullptr ? page->m_array_skillId : std::vector<std::int64_t>{};
+}
+
+std::vector<std::int64_t> Config_Quest::CurrentPageArmorSlotIds() {
+    const ConstructPage* page = CurrentPage();
+    return page != nullptr ? page->m_array_armorSlotId : std::vector<std::int64_t>{};
+}
+
+std::int32_t Config_Quest::PlayerLevel() {
+    return DataToBattle::Get().MainPlayerLevel().value_or(1);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -116,17 +143,10 @@ void Config_Quest::CompleteQuest(std::int32_t questId) {
     const Data::Data_Quest& data = *progress->data();
     const std::int32_t handedInLevel = progress->UpgradeLevel();
     const std::int64_t reward = progress->RewardScope();
-    if (hooks().addQuestScope) {
-        hooks().addQuestScope(reward);
-    } else if (auto* status = ConfigHelper::Get<Config_LocalData>(ConfigHelper::Store::LocalData)) {
+    if (auto* status = ConfigHelper::Get<Config_LocalData>(ConfigHelper::Store::LocalData)) {
         status->SetQuestScope(status->QuestScope() + reward);
     }
-    const std::string toast = "悬赏完成！获得悬赏积分" + std::to_string(reward);
-    if (hooks().showToast) {
-        hooks().showToast(toast);
-    } else {
-        ShowToast(toast);
-    }
+    ShowToast("悬赏完成！获得悬赏积分" + std::to_string(reward));
     m_dict_questProgress.Remove(questId);
     UpdateQuestRedDot(false);
     if (data.m_allowUpgrade) {
@@ -152,7 +172,7 @@ void Config_Quest::SetTutorialComplete(bool value) {
 
 void Config_Quest::UpdateQuestRedDot(bool add) {
     m_redDotCount += add ? 1 : -1;
-    if (hooks().updateQuestRedDot) hooks().updateQuestRedDot(add);
+    DataToScreens::Get().UpdateQuestRedDot(add);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -197,10 +217,7 @@ void Config_Quest::Load() {
 
 void Config_Quest::InitialDatas() {
     m_tutorialComplete = false;
-    const Hooks& h = hooks();
-    if (h.playerSkillIds) {
-        for (std::int64_t id : h.playerSkillIds()) m_list_skillId_quest2.push_back(id);
-    }
+    for (std::int64_t id : DataToCombat::Get().PlayerSkillIds()) m_list_skillId_quest2.push_back(id);
     for (std::int64_t id : ArmorTypeIds()) {
         m_list_armorId_quest3.push_back(id);
         m_list_armorId_quest4.push_back(id);

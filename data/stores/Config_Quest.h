@@ -3,14 +3,14 @@
 //
 // One of the five save stores, made and loaded once by ConfigHelper (fourth, after the inventory) and kept
 // for the whole run. It accepts quests (at the first start, as follow-ups, one level higher after a hand-in),
-// owns their QuestProgress objects and pays the bounty points when one is handed in. What it needs outside
-// the data layer (registries, the inventory's armour, the loadout's level, the red dot, the event hub) it
-// reaches through the hooks below, which later layers install; unset hooks fall back to the stores of
-// ConfigHelper where one serves. Main thread only.
+// owns their QuestProgress objects and pays the bounty points when one is handed in. It reads the other
+// stores as ConfigHelper publishes them (the status store's highest stage and bounty points, the inventory's
+// armour types, pieces and best qualities, the build page in use) and the game root's event hub; the
+// player-skill registry, the main loadout's level, how a kill counts and the red dot belong to later layers
+// (DataToCombat, DataToBattle, DataToActor, DataToScreens). Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,63 +18,33 @@
 #include <utility>
 #include <vector>
 
-#include "data/stores/Config_Base.h"
 #include "data/records/Data_Quest.h"
+#include "data/stores/Config_Base.h"
 #include "data/stores/QuestProgress.h"
 
 namespace Quor {
 
-class Controller_Base;
 class EventHandler;
 
 class Config_Quest final : public Config_Base {
   public:
     static inline const std::string FAILED_TOAST = "Quest config load failed!";
 
-    // A piece of the inventory: its armour type and quality value.
-    struct ArmorPiece {
-        std::int64_t armorId = 0;
-        std::int32_t quality = 0;
-    };
-    // How a killed actor counts: its kind (LocalPlayer 0, Monster 1, Boss 2, Summoned 3) and elite flag.
-    struct KillInfo {
-        std::int32_t actorType = 0;
-        bool elite = false;
-    };
-    struct Hooks {
-        // The game-wide event hub; unset: the game root's, while one is awake.
-        std::function<EventHandler*()> events;
-        // The player-skill registry in its order; a skill's unlock level and name (none when missing).
-        std::function<std::vector<std::int64_t>()> playerSkillIds;
-        std::function<std::optional<std::int32_t>(std::int64_t)> skillUnlockLevel;
-        std::function<std::optional<std::string>(std::int64_t)> skillName;
-        // The armour registry in its order; an armour type's name (none when missing). Unset: the data
-        // registry of armour types (AssetsHelper, tag 玩家装备) when it is registered.
-        std::function<std::vector<std::int64_t>()> armorTypeIds;
-        std::function<std::optional<std::string>(std::int64_t)> armorTypeName;
-        // The inventory: an armour type's best unlocked quality; a piece by slot id.
-        std::function<std::optional<std::int32_t>(std::int64_t)> bestUnlockedQuality;
-        std::function<std::optional<ArmorPiece>(std::int64_t)> armorPiece;
-        // The main loadout's level.
-        std::function<std::int32_t()> playerLevel;
-        std::function<KillInfo(Controller_Base*)> classifyKill;
-        // The home page's quest red dot (+1 for true, -1 for false).
-        std::function<void(bool)> updateQuestRedDot;
-        // The toast of a hand-in; unset: Config_Base::ShowToast.
-        std::function<void(const std::string&)> showToast;
-        // The status store's highest stage and bounty points; unset: ConfigHelper's status store.
-        std::function<std::int32_t()> maxStageLevel;
-        std::function<void(std::int64_t)> addQuestScope;
-        // The current build page's skill ids and armour slot ids; unset: ConfigHelper's build-page store.
-        std::function<std::vector<std::int64_t>()> currentPageSkillIds;
-        std::function<std::vector<std::int64_t>()> currentPageArmorSlotIds;
-    };
-    static Hooks& hooks();
-    // The hooks' answers, with their fall-backs.
+    // ---- What the quests read of the game ----
+    // The game root's event hub while one is awake; null otherwise.
     static EventHandler* Events();
+    // The status store's highest stage (1 without a status store).
     static std::int32_t MaxStageLevel();
+    // The armour types' ids in the registry's order; an armour type's name (none when missing).
     static std::vector<std::int64_t> ArmorTypeIds();
     static std::optional<std::string> ArmorTypeName(std::int64_t armorId);
+    // The inventory's best unlocked quality of an armour type, as its value; none when not unlocked.
+    static std::optional<std::int32_t> BestUnlockedQuality(std::int64_t armorId);
+    // The skill ids and armour slot ids of the build page in use; empty without a build-page store.
+    static std::vector<std::int64_t> CurrentPageSkillIds();
+    static std::vector<std::int64_t> CurrentPageArmorSlotIds();
+    // The main loadout's level (1 while no main loadout is set up).
+    static std::int32_t PlayerLevel();
 
     // The accepted quests in acceptance order, keyed by quest id; the file's object keeps that order.
     class ProgressMap {

@@ -3,8 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/stores/Config_Construct.h"
+#include "data/items/Slot_Handler_Armor.h"
 #include "data/records/NotImplementedError.h"
+#include "data/stores/Config_Construct.h"
 
 namespace Quor {
 namespace {
@@ -13,6 +14,17 @@ void CheckIndex(int index, int count, const char* what) {
     if (index < 0 || index >= count) {
         throw std::out_of_range(std::string(what) + " slot index out of range: " + std::to_string(index));
     }
+}
+
+// Sets or clears `bit` among the page bits of the inventory's piece `slotId` (which must exist); true when
+// its bits changed.
+bool SetPageBit(std::int64_t slotId, std::int32_t bit, bool on) {
+    using EquipStates = Data::Slot_Handler_Armor::EquipStates;
+    Data::Slot_Handler_Armor& piece = *Config_Construct::ArmorPiece(slotId);
+    const auto before = static_cast<std::int32_t>(piece.m_equipStates);
+    const std::int32_t after = on ? (before | bit) : (before & ~bit);
+    piece.m_equipStates = static_cast<EquipStates>(after);
+    return after != before;
 }
 
 }  // namespace
@@ -36,16 +48,16 @@ void ConstructPage::Update_ArmorSlotId(int index, std::int64_t newId) {
     CheckIndex(index, kArmorSlotCount, "armour");
     const std::int64_t oldId = m_array_armorSlotId[static_cast<std::size_t>(index)];
     if (newId == oldId) return;
-    const Config_Construct::Hooks& hooks = Config_Construct::hooks();
     // Both lookups happen before anything changes, so a missing piece leaves page and pieces as they were.
     if (oldId > 0) Config_Construct::RequireArmor(oldId);
     if (newId > 0) Config_Construct::RequireArmor(newId);
-    if (oldId > 0) hooks.setEquipStates(oldId, hooks.getEquipStates(oldId) & ~m_pageEnum);
-    if (newId > 0) hooks.setEquipStates(newId, hooks.getEquipStates(newId) | m_pageEnum);
+    bool bitsMoved = false;
+    if (oldId > 0) bitsMoved |= SetPageBit(oldId, m_pageEnum, false);
+    if (newId > 0) bitsMoved |= SetPageBit(newId, m_pageEnum, true);
     m_array_armorSlotId[static_cast<std::size_t>(index)] = newId;
     Mark();
-    // The bits are saved with the inventory, so it is written again too.
-    if ((oldId > 0 || newId > 0) && hooks.markInventory) hooks.markInventory();
+    // The bits are saved with the inventory, so it is written again when one of them moved.
+    if (bitsMoved && m_owner != nullptr) m_owner->PageBitsMoved();
 }
 
 void ConstructPage::Update_SkillId(int index, std::int64_t newId) {

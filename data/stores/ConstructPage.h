@@ -26,7 +26,8 @@ class ConstructPage {
     ConstructPage(Config_Construct& owner, int pageIndex, std::int64_t normalAttackId);
 
     // Puts armour slot id `newId` into slot `index` (0 to 9): the replaced piece loses this page's bit, the
-    // new one gains it, the store and the inventory are marked. The same id again changes nothing.
+    // new one gains it; the store is marked, and the inventory (which saves the bits) when a piece's bits
+    // changed. The same id again changes nothing.
     void Update_ArmorSlotId(int index, std::int64_t newId);
     // Stores `newId` in skill slot `index` (0 to 4) and marks the store, when it differs.
     void Update_SkillId(int index, std::int64_t newId);

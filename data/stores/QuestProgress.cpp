@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "data/stores/Config_Quest.h"
+#include "data/items/Slot_Handler_Armor.h"
 #include "data/records/Data_Quest.h"
 #include "data/records/NotImplementedError.h"
-#include "foundation/tools/CollectionsHelper.h"
+#include "data/seams/DataToActor.h"
+#include "data/seams/DataToCombat.h"
+#include "data/stores/Config_Construct.h"
+#include "data/stores/Config_Quest.h"
 #include "foundation/game/EventHandler.h"
+#include "foundation/tools/CollectionsHelper.h"
 
 namespace Quor {
 namespace {
@@ -162,7 +166,6 @@ void QuestProgress::Pass() {
 
 void QuestProgress::OnClearStageLevel(int stageLevel) {
     if (!m_listening) return;
-    const Config_Quest::Hooks& hooks = Config_Quest::hooks();
     switch (m_data_quest->m_questType) {
         case QuestType::通关:
             if (stageLevel >= TargetValue1()) Pass();
@@ -170,24 +173,20 @@ void QuestProgress::OnClearStageLevel(int stageLevel) {
         case QuestType::特定技能通关: {
             // Without a target the quest waits: an empty skill slot must not count as the target.
             if (m_value1 == 0 || stageLevel < Config_Quest::MaxStageLevel() - 5) return;
-            const std::vector<std::int64_t> skills =
-                hooks.currentPageSkillIds ? hooks.currentPageSkillIds() : std::vector<std::int64_t>{};
+            const std::vector<std::int64_t> skills = Config_Quest::CurrentPageSkillIds();
             if (std::find(skills.begin(), skills.end(), m_value1) != skills.end()) Pass();
             return;
         }
         case QuestType::特定装备通关_紫色及以上品质: {
             if (m_value1 == 0 || stageLevel < Config_Quest::MaxStageLevel() - 5) return;
-            const std::vector<std::int64_t> slots =
-                hooks.currentPageArmorSlotIds ? hooks.currentPageArmorSlotIds() : std::vector<std::int64_t>{};
-            for (std::int64_t slotId : slots) {
+            for (std::int64_t slotId : Config_Quest::CurrentPageArmorSlotIds()) {
                 if (slotId <= 0) continue;
-                std::optional<Config_Quest::ArmorPiece> piece;
-                if (hooks.armorPiece) piece = hooks.armorPiece(slotId);
-                if (!piece) {
+                const Data::Slot_Handler_Armor* piece = Config_Construct::ArmorPiece(slotId);
+                if (piece == nullptr) {
                     throw Data::NotImplementedError(
                         "cannot find this armor, armor slot Id:" + std::to_string(slotId) + ".");
                 }
-                if (piece->armorId == m_value1 && piece->quality > 2) {
+                if (piece->m_armorId == m_value1 && static_cast<std::int32_t>(piece->m_quality) > 2) {
                     Pass();
                     return;
                 }
@@ -211,19 +210,18 @@ void QuestProgress::OnArmorExtract(std::int64_t, std::int32_t quality) {
 
 void QuestProgress::OnKillActor(Controller_Base* actor) {
     if (!m_listening) return;
-    const Config_Quest::Hooks& hooks = Config_Quest::hooks();
-    if (!hooks.classifyKill) return;
-    const Config_Quest::KillInfo kill = hooks.classifyKill(actor);
+    const std::optional<DataToActor::KillInfo> kill = DataToActor::Get().ClassifyKill(actor);
+    if (!kill) return;
     bool counts = false;
     switch (m_data_quest->m_monsterType) {
         case MonsterType::怪物:
-            counts = kill.actorType == kActorMonster || kill.actorType == kActorBoss;
+            counts = kill->actorType == kActorMonster || kill->actorType == kActorBoss;
             break;
         case MonsterType::精英怪:
-            counts = kill.actorType == kActorMonster && kill.elite;
+            counts = kill->actorType == kActorMonster && kill->elite;
             break;
         case MonsterType::领主怪:
-            counts = kill.actorType == kActorBoss;
+            counts = kill->actorType == kActorBoss;
             break;
     }
     if (!counts) return;
@@ -248,15 +246,15 @@ void QuestProgress::AddMaterial(std::int64_t amount) {
 
 void QuestProgress::Update_Value1() {
     if (m_data_quest == nullptr || m_owner == nullptr || m_completed || m_value1 != 0) return;
-    const Config_Quest::Hooks& hooks = Config_Quest::hooks();
     std::vector<std::int64_t>* pool = nullptr;
     std::vector<std::int64_t> candidates;
     switch (m_data_quest->m_questType) {
         case QuestType::特定技能通关: {
             pool = &m_owner->m_list_skillId_quest2;
-            const std::int32_t level = hooks.playerLevel ? hooks.playerLevel() : 1;
+            const std::int32_t level = Config_Quest::PlayerLevel();
+            DataToCombat& skills = DataToCombat::Get();
             for (std::int64_t id : *pool) {
-                const auto unlock = hooks.skillUnlockLevel ? hooks.skillUnlockLevel(id) : std::nullopt;
+                const std::optional<std::int32_t> unlock = skills.PlayerSkillUnlockLevel(id);
                 if (unlock && level >= *unlock) candidates.push_back(id);
             }
             break;
@@ -267,7 +265,7 @@ void QuestProgress::Update_Value1() {
                        ? &m_owner->m_list_armorId_quest3
                        : &m_owner->m_list_armorId_quest4;
             for (std::int64_t id : *pool) {
-                const auto best = hooks.bestUnlockedQuality ? hooks.bestUnlockedQuality(id) : std::nullopt;
+                const std::optional<std::int32_t> best = Config_Quest::BestUnlockedQuality(id);
                 if (best && IsPurpleOrBetter(*best)) candidates.push_back(id);
             }
             break;

@@ -1,5 +1,7 @@
 #include "engine/assets/AssetLoader.h"
 
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -8,13 +10,14 @@
 #include "engine/assets/AudioClipAsset.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/JsonReader.h"
+#include "engine/assets/JsonText.h"
 #include "engine/assets/PackageManifest.h"
 #include "engine/assets/SceneAsset.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/TextureAsset.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine {
@@ -106,20 +109,45 @@ std::string AssetLoader::ReadBytes(const AssetInfo& info, const fs::path& path) 
 }
 
 json AssetLoader::ParseJson(const AssetInfo& info, const std::string& text) const {
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw AssetError(info.location, "file " + Quoted(info.file) + " is not valid JSON: " + e.what());
-    }
+    return ParseJsonText(text, info.location, "file " + Quoted(info.file) + " is ");
 }
 
 std::shared_ptr<Texture2D> AssetLoader::LoadTexture(const AssetInfo& info, const fs::path& path,
                                                     const std::string& name) const {
+    const std::string picture = "picture " + Quoted(path.filename().string());
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw AssetError(info.location, "cannot open " + picture);
+    std::ostringstream read;
+    read << in.rdbuf();
+    if (in.bad()) throw AssetError(info.location, "cannot read " + picture);
+    const std::string bytes = read.str();
+
+    // Textures are PNG only. The decoder is reached only with the PNG signature in front, so a file of any
+    // other format (SVG, JPEG, a renamed text file) never meets the decoder of that format.
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < sizeof kSignature || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0)
+        throw AssetError(info.location, picture + " is not a PNG file (textures must be PNG)");
+    // The header chunk comes first and gives the size; a picture beyond any texture a device can hold is
+    // refused before the decoder allocates for it.
+    auto be32 = [&](size_t at) {
+        const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+        return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+    };
+    if (bytes.size() < 24 || bytes.compare(12, 4, "IHDR") != 0)
+        throw AssetError(info.location, picture + " cannot be decoded: the PNG header chunk is missing");
+    const uint32_t width = be32(16), height = be32(20);
+    if (width > kMaxTextureSide || height > kMaxTextureSide) {
+        throw AssetError(info.location, picture + " is " + std::to_string(width) + " x " +
+                                            std::to_string(height) + " pixels, larger than " +
+                                            std::to_string(kMaxTextureSide) + " x " +
+                                            std::to_string(kMaxTextureSide));
+    }
+
     std::string error;
-    Image image = Image::Load(path.string(), &error);
+    PixelBuffer image = PixelBuffer::LoadFromMemory(bytes.data(), bytes.size(), &error);
     if (image.empty()) {
-        throw AssetError(info.location, "picture " + Quoted(path.filename().string()) +
-                                            " cannot be decoded: " + (error.empty() ? "empty image" : error));
+        throw AssetError(info.location,
+                         picture + " cannot be decoded: " + (error.empty() ? "empty image" : error));
     }
     return std::make_shared<Texture2D>(std::move(image), name);
 }

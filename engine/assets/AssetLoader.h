@@ -2,9 +2,10 @@
 //
 // Used by AssetPackage for every load; it holds no state between loads. Every failure (missing file,
 // bad JSON, a picture that does not decode, an atlas rect outside its texture, a data field that does
-// not fit) throws AssetError naming the entry's location and the reason.
+// not fit) throws AssetError naming the entry's location and the reason. Textures are PNG files only.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -21,6 +22,9 @@ class Texture2D;
 
 class AssetLoader {
   public:
+    // Widest and tallest texture accepted (the largest that common phone GPUs hold).
+    static constexpr uint32_t kMaxTextureSide = 8192;
+
     AssetLoader(const std::filesystem::path& folder, const TypeRegistry& registry,
                 const AssetPackage* package)
         : folder_(folder), registry_(registry), package_(package) {}

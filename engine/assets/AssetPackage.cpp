@@ -1,6 +1,7 @@
 #include "engine/assets/AssetPackage.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/PackageManifest.h"
@@ -183,7 +184,17 @@ std::shared_ptr<Asset> AssetPackage::LoadSlot(size_t index) {
     Slot& slot = slots_[index];
     if (slot.asset) return slot.asset;
     AssetLoader loader(folder_, *registry_, this);
-    std::shared_ptr<Asset> asset = loader.Load(manifest_->entries()[index]);
+    const AssetInfo& info = manifest_->entries()[index];
+    std::shared_ptr<Asset> asset;
+    try {
+        asset = loader.Load(info);
+    } catch (const AssetError&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A fault below the loader (a data class's own reading, memory) still fails only this load, with the
+        // location named, like every other load failure.
+        throw AssetError(info.location, std::string("cannot be loaded: ") + e.what());
+    }
     slot.asset = asset;
     return asset;
 }

@@ -112,9 +112,11 @@ uint64_t JsonReader::ReadUnsigned(const json& j, uint64_t max) const {
     Fail("expected integer, got " + TypeOf(j));
 }
 
-double JsonReader::ReadDouble(const json& j) const {
+double JsonReader::ReadDouble(const json& j, double max) const {
     if (!j.is_number()) Fail("expected number, got " + TypeOf(j));
-    return j.get<double>();
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= max)) Fail("value " + j.dump() + " out of range");
+    return d;
 }
 
 std::string JsonReader::ReadString(const json& j) const {

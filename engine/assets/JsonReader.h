@@ -95,7 +95,7 @@ class JsonReader {
         } else if constexpr (std::is_integral_v<T>) {
             value = static_cast<T>(ReadUnsigned(j, std::numeric_limits<T>::max()));
         } else if constexpr (std::is_floating_point_v<T>) {
-            value = static_cast<T>(ReadDouble(j));
+            value = static_cast<T>(ReadDouble(j, static_cast<double>(std::numeric_limits<T>::max())));
         } else if constexpr (std::is_same_v<T, std::string>) {
             value = ReadString(j);
         } else if constexpr (IsVector<T>::value) {
@@ -179,7 +179,8 @@ class JsonReader {
     bool ReadBool(const nlohmann::json& j) const;
     int64_t ReadSigned(const nlohmann::json& j, int64_t min, int64_t max) const;
     uint64_t ReadUnsigned(const nlohmann::json& j, uint64_t max) const;
-    double ReadDouble(const nlohmann::json& j) const;
+    // A number of magnitude up to `max` (a float field refuses what a float cannot hold).
+    double ReadDouble(const nlohmann::json& j, double max) const;
     std::string ReadString(const nlohmann::json& j) const;
     std::string ReadLocation(const nlohmann::json& j, std::optional<AssetKind> kind) const;
     SpriteRef ReadSpriteRef(const nlohmann::json& j) const;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "engine/assets/AssetError.h"
+#include "engine/assets/JsonText.h"
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -69,12 +70,7 @@ PackageManifest PackageManifest::Load(const std::string& packageName, const fs::
 PackageManifest PackageManifest::Parse(const std::string& text, const std::string& packageName,
                                        const fs::path& folder) {
     const std::string subject = packageName + ": " + kFileName;
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw AssetError(subject, std::string("not valid JSON: ") + e.what());
-    }
+    json root = ParseJsonText(text, subject);
     if (!root.is_object())
         throw AssetError(subject, "expected an object, got " + std::string(root.type_name()));
 

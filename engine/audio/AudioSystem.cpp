@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
+#include <string>
 
 #include "engine/assets/AudioClipAsset.h"
 #include "engine/audio/MixerDevice.h"
@@ -35,11 +37,16 @@ AudioSystem::AudioSystem(Engine* engine, Output requested, bool ownedByEngine)
     : engine_(engine), ownedByEngine_(ownedByEngine) {
     if (requested == Output::Device) {
         auto device = std::make_unique<MixerDevice>(&AudioSystem::MixThunk, this);
+        // The sound libraries' own lines are for developers; the player hears of a missing device once.
+        std::istringstream printed(device->libraryOutput());
+        for (std::string line; std::getline(printed, line);)
+            if (!line.empty()) Log::Debug("sound library: " + line);
         if (device->ok()) {
             format_ = device->format();
             device_ = std::move(device);
         } else {
-            Log::Warning("No sound: " + device->error() + ". The game runs on without it.");
+            Log::Debug("sound device: " + device->error());
+            Log::Info("no sound device: playing silently");
         }
     }
     if (engine_) engine_->AddSystem(this);

@@ -45,7 +45,9 @@ class AudioSystem final : public EngineSystem {
     // The device is tried unless the backend is headless or SDL_AUDIODRIVER is "dummy".
     static std::shared_ptr<AudioSystem> Instance();
     // A system of its own; with an engine it registers there (and leaves on destruction). Asking for
-    // the device falls back to silent output, with a warning, when it cannot be opened.
+    // the device falls back to silent output when it cannot be opened, with one line in the log ("no
+    // sound device: playing silently"); the reasons, and whatever the sound libraries printed while the
+    // device was looked for, go to the debug log.
     explicit AudioSystem(Engine* engine = nullptr, Output requested = Output::Silent);
     // A system without device or engine whose Mix() fills blocks of `mixFormat` (tools and tests of
     // the mixing itself).

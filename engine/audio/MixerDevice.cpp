@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <string>
 
 #include "engine/platform/sdl/SdlInit.h"
 
@@ -23,6 +26,32 @@ void SDLCALL HookMusic(void* udata, Uint8* stream, int len) {
     if (hook->mix) hook->mix(hook->context, stream, len);
 }
 
+// Runs `fn` with standard error going to a scratch file and returns what was written there. The sound
+// libraries under SDL print their own complaints straight to standard error while a device is looked
+// for (ALSA: eight lines when there is no sound card); they are kept for the debug log instead.
+template <class Fn>
+std::string Quietly(Fn&& fn) {
+    std::fflush(stderr);
+    std::FILE* scratch = std::tmpfile();
+    const int saved = scratch ? ::dup(STDERR_FILENO) : -1;
+    if (saved < 0 || ::dup2(::fileno(scratch), STDERR_FILENO) < 0) {
+        if (saved >= 0) ::close(saved);
+        if (scratch) std::fclose(scratch);
+        fn();
+        return {};
+    }
+    fn();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    std::string text;
+    std::rewind(scratch);
+    char buffer[512];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, scratch)) > 0;) text.append(buffer, n);
+    std::fclose(scratch);
+    return text;
+}
+
 }  // namespace
 
 MixerDevice::MixerDevice(MixFunction mix, void* context) {
@@ -31,17 +60,22 @@ MixerDevice::MixerDevice(MixFunction mix, void* context) {
         error_ = "another audio device is already open";
         return;
     }
-    sdl_ = std::make_unique<SdlInit>(SDL_INIT_AUDIO);
-    if (!sdl_->ok()) {
-        error_ = "SDL audio: " + sdl_->error();
-        sdl_.reset();
-        g_open = false;
-        return;
-    }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_OPUS | MIX_INIT_MP3);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        error_ = std::string("SDL_mixer: ") + Mix_GetError();
-        Mix_Quit();
+    bool opened = false;
+    libraryOutput_ = Quietly([&] {
+        sdl_ = std::make_unique<SdlInit>(SDL_INIT_AUDIO);
+        if (!sdl_->ok()) {
+            error_ = "SDL audio: " + sdl_->error();
+            return;
+        }
+        Mix_Init(MIX_INIT_OGG | MIX_INIT_OPUS | MIX_INIT_MP3);
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            error_ = std::string("SDL_mixer: ") + Mix_GetError();
+            Mix_Quit();
+            return;
+        }
+        opened = true;
+    });
+    if (!opened) {
         sdl_.reset();
         g_open = false;
         return;

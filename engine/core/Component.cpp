@@ -9,8 +9,9 @@ namespace engine {
 Component::Component() : Object("Component") {}
 
 Component::~Component() {
-    if (auto* s = RoutineScheduler::current()) s->StopAll(this);
-    if (registered_)
+    if (hostsRoutines_)
+        if (auto* s = RoutineScheduler::current()) s->StopAll(this);
+    if (listSlot_[0] >= 0)
         if (World* w = World::current()) w->Unregister(this);
 }
 
@@ -24,6 +25,8 @@ void Component::set_enabled(bool enabled) {
     if (!gameObject_ || !gameObject_->activeInHierarchy() || destroyRequested_) return;
     if (enabled && !enableCalled_) {
         enableCalled_ = true;
+        if (!started_)
+            if (World* w = World::current()) w->QueueStart(this);
         OnEnable();
     } else if (!enabled && enableCalled_) {
         enableCalled_ = false;
@@ -41,6 +44,7 @@ Coroutine Component::StartCoroutine(Routine routine) {
         Log::Error("StartCoroutine: no routine scheduler (create an Engine first)");
         return {};
     }
+    hostsRoutines_ = true;
     return s->Start(this, std::move(routine));
 }
 
@@ -49,6 +53,7 @@ void Component::StopCoroutine(const Coroutine& routine) {
 }
 
 void Component::StopAllCoroutines() {
+    if (!hostsRoutines_) return;
     if (auto* s = RoutineScheduler::current()) s->StopAll(this);
 }
 

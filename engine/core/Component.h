@@ -4,9 +4,12 @@
 // active, OnEnable/OnDisable as it becomes enabled and active in the hierarchy or stops being so, Start
 // before its first Update, Update and LateUpdate every frame while enabled and active, OnDestroy when
 // it is destroyed (if it was awake), OnApplicationPause when the application is paused or resumed.
-// Components host routines (StartCoroutine); deactivating the object ends them.
+// Components host routines (StartCoroutine, the only way to start a routine with a component host);
+// deactivating the object ends them.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -55,13 +58,25 @@ private:
     friend class GameObject;
     friend class World;
 
+    // Which of Start, Update and LateUpdate the class has its own of (all, unless AddComponent
+    // could tell): the world's update steps call only those.
+    enum Callbacks : uint8_t { kStart = 1, kUpdate = 2, kLateUpdate = 4, kAllCallbacks = 7 };
+
     GameObject* gameObject_ = nullptr;
+    // Places in its world's lists (all components, those with Update, those with LateUpdate) and in
+    // the list of components waiting to start; -1 where it is not.
+    std::array<int, 3> listSlot_{-1, -1, -1};
+    int pendingSlot_ = -1;
+    bool pendingStarting_ = false;  // the waiting list it is in is the one RunStart is working through
+    uint8_t callbacks_ = kAllCallbacks;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyRequested_ = false;
-    bool registered_ = false;
+    // StartCoroutine was called: only then do deactivation and destruction ask the scheduler to
+    // stop this component's routines (a search through every running routine).
+    bool hostsRoutines_ = false;
 };
 
 using Behaviour = Component;

@@ -13,7 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
@@ -163,10 +163,10 @@ void Engine::SetApplicationPaused(bool paused) {
     world_->RunApplicationPause(paused);
 }
 
-bool Engine::Screenshot(Image& out) { return backend_->Screenshot(out); }
+bool Engine::Screenshot(PixelBuffer& out) { return backend_->Screenshot(out); }
 
 bool Engine::SaveScreenshot(const std::string& path, std::string* error) {
-    Image img;
+    PixelBuffer img;
     if (!Screenshot(img)) {
         if (error) *error = "the backend could not read the frame";
         return false;

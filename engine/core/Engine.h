@@ -25,7 +25,7 @@ class World;
 class RoutineScheduler;
 class Renderer;
 class GameObject;
-class Image;
+class PixelBuffer;
 
 enum class BackendKind { Sdl, Headless, Null };
 
@@ -85,7 +85,7 @@ public:
     void SetApplicationPaused(bool paused);
 
     // Reads the last rendered frame.
-    bool Screenshot(Image& out);
+    bool Screenshot(PixelBuffer& out);
     bool SaveScreenshot(const std::string& pngPath, std::string* error = nullptr);
     // Screen position of an object's centre, asked of the systems, else through the main camera.
     std::optional<Vector2> ScreenPositionOf(GameObject& obj);

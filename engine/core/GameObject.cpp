@@ -1,6 +1,9 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
 #include <cassert>
+#include <stdexcept>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -52,6 +55,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     raw->set_name(name());
+    if (components_.empty()) components_.reserve(4);  // one allocation for the usual few components
     components_.push_back(std::move(c));
     World::current()->Register(raw);
     if (activeInHierarchy() && !destroyRequested_) {
@@ -59,6 +63,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
         raw->Awake();
         if (raw->enabled_ && !raw->enableCalled_ && !raw->destroyRequested_ && activeInHierarchy()) {
             raw->enableCalled_ = true;
+            if (!raw->started_) World::current()->QueueStart(raw);
             raw->OnEnable();
         }
     }
@@ -74,6 +79,8 @@ void GameObject::ActivateComponents() {
         }
         if (c->enabled_ && !c->enableCalled_ && activeInHierarchy()) {
             c->enableCalled_ = true;
+            if (!c->started_)
+                if (World* w = World::current()) w->QueueStart(c);
             c->OnEnable();
         }
     }
@@ -83,7 +90,8 @@ void GameObject::DeactivateComponents() {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         // The object's deactivation ends the routines its components host.
-        if (auto* s = RoutineScheduler::current()) s->StopAll(c);
+        if (c->hostsRoutines_)
+            if (auto* s = RoutineScheduler::current()) s->StopAll(c);
         if (c->enableCalled_) {
             c->enableCalled_ = false;
             c->OnDisable();
@@ -92,30 +100,147 @@ void GameObject::DeactivateComponents() {
 }
 
 void GameObject::PropagateActivation(bool nowActive) {
-    if (nowActive) {
+    if (nowActive)
         ActivateComponents();
-        for (size_t i = 0; i < children_.size(); ++i)
-            if (children_[i]->activeSelf_) children_[i]->PropagateActivation(true);
-    } else {
+    else
         DeactivateComponents();
-        for (size_t i = 0; i < children_.size(); ++i)
-            if (children_[i]->activeSelf_) children_[i]->PropagateActivation(false);
-    }
+    // Components' callbacks may look children up by position; the walk keeps the slots in place.
+    ChildWalk walk(*this);
+    for (size_t i = static_cast<size_t>(childBegin_); i < children_.size(); ++i)
+        if (GameObject* c = children_[i].get(); c && c->activeSelf_) c->PropagateActivation(nowActive);
 }
 
-std::vector<std::unique_ptr<GameObject>>& GameObject::ownerList() {
-    if (parent_) return parent_->children_;
-    assert(scene_ && "a root object without a scene");
-    return scene_->roots_;
+// ---- The child list ----
+
+GameObject* GameObject::GetChild(int index) const {
+    if (index < 0 || index >= childCount_)
+        throw std::out_of_range("GameObject::GetChild: index " + std::to_string(index) + " out of range on \"" +
+                                name() + "\"");
+    CloseChildHoles();
+    if (childHoles_ == 0) return children_[static_cast<size_t>(childBegin_ + index)].get();
+    for (size_t i = static_cast<size_t>(childBegin_); i < children_.size(); ++i)
+        if (children_[i] && index-- == 0) return children_[i].get();
+    return nullptr;
+}
+
+void GameObject::CloseChildHoles(bool evenDuringWalk) const {
+    if ((childHoles_ == 0 && childBegin_ == 0) || (childWalks_ > 0 && !evenDuringWalk)) return;
+    size_t live = 0;
+    for (size_t i = static_cast<size_t>(childBegin_); i < children_.size(); ++i) {
+        if (!children_[i]) continue;
+        children_[i]->siblingSlot_ = static_cast<int>(live);
+        if (i != live) children_[live] = std::move(children_[i]);
+        ++live;
+    }
+    children_.resize(live);
+    childBegin_ = 0;
+    childHoles_ = 0;
+}
+
+void GameObject::AppendChild(std::unique_ptr<GameObject> child) {
+    // Children leaving from the front leave empty slots before childBegin_; reclaim them once they
+    // are half the list.
+    if (childBegin_ > 16 && static_cast<size_t>(childBegin_) * 2 > children_.size()) CloseChildHoles();
+    child->siblingSlot_ = static_cast<int>(children_.size());
+    children_.push_back(std::move(child));
+    ++childCount_;
+}
+
+void GameObject::InsertChild(int index, std::unique_ptr<GameObject> child) {
+    CloseChildHoles(true);
+    const size_t at = static_cast<size_t>(std::clamp(index, 0, childCount_));
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(child));
+    for (size_t i = at; i < children_.size(); ++i) children_[i]->siblingSlot_ = static_cast<int>(i);
+    ++childCount_;
+}
+
+std::unique_ptr<GameObject> GameObject::RemoveChild(GameObject* child) {
+    const size_t slot = static_cast<size_t>(child->siblingSlot_);
+    assert(slot < children_.size() && children_[slot].get() == child && "child not found in its parent");
+    std::unique_ptr<GameObject> self = std::move(children_[slot]);
+    child->siblingSlot_ = -1;
+    --childCount_;
+    if (childCount_ == 0) {
+        children_.clear();
+        childBegin_ = 0;
+        childHoles_ = 0;
+    } else if (slot + 1 == children_.size()) {
+        children_.pop_back();
+        while (!children_.back()) {
+            children_.pop_back();
+            --childHoles_;
+        }
+    } else if (slot == static_cast<size_t>(childBegin_)) {
+        ++childBegin_;
+        while (!children_[static_cast<size_t>(childBegin_)]) {
+            ++childBegin_;
+            --childHoles_;
+        }
+    } else {
+        ++childHoles_;
+    }
+    return self;
+}
+
+int GameObject::SiblingIndex() const {
+    if (parent_) {
+        parent_->CloseChildHoles();
+        if (parent_->childHoles_ == 0) return siblingSlot_ - parent_->childBegin_;
+        int index = 0;
+        for (int i = parent_->childBegin_; i < siblingSlot_; ++i)
+            if (parent_->children_[static_cast<size_t>(i)]) ++index;
+        return index;
+    }
+    if (!scene_) return 0;
+    const auto& roots = scene_->roots_;
+    for (size_t i = roots.size(); i-- > 0;)
+        if (roots[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+int GameObject::SiblingCount() const {
+    if (parent_) return parent_->childCount_;
+    return scene_ ? static_cast<int>(scene_->roots_.size()) : 1;
+}
+
+void GameObject::MoveToSiblingIndex(int index) {
+    const int last = SiblingCount() - 1;
+    index = std::clamp(index, 0, std::max(last, 0));
+    if (parent_) {
+        GameObject* p = parent_;
+        p->CloseChildHoles(true);
+        const int from = siblingSlot_;
+        if (index == from) return;
+        auto& list = p->children_;
+        if (index < from)
+            std::rotate(list.begin() + index, list.begin() + from, list.begin() + from + 1);
+        else
+            std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + index + 1);
+        for (int i = std::min(from, index); i <= std::max(from, index); ++i)
+            list[static_cast<size_t>(i)]->siblingSlot_ = i;
+        return;
+    }
+    if (!scene_) return;
+    auto& list = scene_->roots_;
+    const int from = SiblingIndex();
+    if (index == from) return;
+    auto self = std::move(list[static_cast<size_t>(from)]);
+    list.erase(list.begin() + from);
+    list.insert(list.begin() + index, std::move(self));
 }
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
-    auto& list = ownerList();
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->get() == this) {
-            auto self = std::move(*it);
-            list.erase(it);
-            parent_ = nullptr;
+    if (parent_) {
+        auto self = parent_->RemoveChild(this);
+        parent_ = nullptr;
+        return self;
+    }
+    assert(scene_ && "a root object without a scene");
+    auto& list = scene_->roots_;
+    for (size_t i = list.size(); i-- > 0;) {
+        if (list[i].get() == this) {
+            auto self = std::move(list[i]);
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             scene_ = nullptr;
             return self;
         }
@@ -127,7 +252,14 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
 void GameObject::AttachTo(GameObject* newParent, Scene* newScene, int index, std::unique_ptr<GameObject> self) {
     parent_ = newParent;
     scene_ = newParent ? nullptr : newScene;
-    auto& list = ownerList();
+    if (newParent) {
+        if (index < 0 || index >= newParent->childCount_)
+            newParent->AppendChild(std::move(self));
+        else
+            newParent->InsertChild(index, std::move(self));
+        return;
+    }
+    auto& list = scene_->roots_;
     if (index < 0 || index > static_cast<int>(list.size()))
         list.push_back(std::move(self));
     else

@@ -44,6 +44,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
+        c->callbacks_ = CallbacksOf<T>();
         Attach(std::move(c));
         return raw;
     }
@@ -68,8 +69,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // ---- Children (also reachable through transform()) ----
-    int childCount() const { return static_cast<int>(children_.size()); }
-    GameObject* GetChild(int index) const { return children_.at(static_cast<size_t>(index)).get(); }
+    int childCount() const { return childCount_; }
+    // The child at `index` in sibling order; throws std::out_of_range outside 0..childCount()-1.
+    GameObject* GetChild(int index) const;
     GameObject* parent() const { return parent_; }
 
     // ---- Lifetime ----
@@ -87,7 +89,9 @@ public:
     template <class F>
     void ForEachInTree(F&& visitor) {
         visitor(this);
-        for (size_t i = 0; i < children_.size(); ++i) children_[i]->ForEachInTree(visitor);
+        ChildWalk walk(*this);
+        for (size_t i = static_cast<size_t>(childBegin_); i < children_.size(); ++i)
+            if (GameObject* c = children_[i].get()) c->ForEachInTree(visitor);
     }
 
 private:
@@ -96,24 +100,78 @@ private:
     friend class World;
     GameObject(std::string name, bool rect);
 
+    // Whether T has its own Start, Update and LateUpdate: a member found in Component itself is not
+    // T's own. One that cannot be named from here (not public) counts as T's own.
+    template <class T, class = void>
+    struct OwnsStart : std::true_type {};
+    template <class T>
+    struct OwnsStart<T, std::enable_if_t<std::is_same_v<decltype(&T::Start), void (Component::*)()>>>
+        : std::false_type {};
+    template <class T, class = void>
+    struct OwnsUpdate : std::true_type {};
+    template <class T>
+    struct OwnsUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::Update), void (Component::*)()>>>
+        : std::false_type {};
+    template <class T, class = void>
+    struct OwnsLateUpdate : std::true_type {};
+    template <class T>
+    struct OwnsLateUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>>
+        : std::false_type {};
+    template <class T>
+    static constexpr uint8_t CallbacksOf() {
+        return static_cast<uint8_t>((OwnsStart<T>::value ? Component::kStart : 0) |
+                                    (OwnsUpdate<T>::value ? Component::kUpdate : 0) |
+                                    (OwnsLateUpdate<T>::value ? Component::kLateUpdate : 0));
+    }
+
     void Attach(std::unique_ptr<Component> c);
     // Runs Awake/OnEnable or OnDisable for this subtree after its activity changed.
     void PropagateActivation(bool nowActive);
     void ActivateComponents();
     void DeactivateComponents();
-    // Ownership moves between parents and scenes.
+    // Ownership moves between parents and scenes. Leaving a parent costs the same however many
+    // siblings there are; leaving a scene's root list searches it from the back (objects made as
+    // roots and moved under a parent at once are found first).
     std::unique_ptr<GameObject> DetachFromOwner();
     void AttachTo(GameObject* newParent, Scene* newScene, int index, std::unique_ptr<GameObject> self);
-    std::vector<std::unique_ptr<GameObject>>& ownerList();
+    // Place among the siblings (the parent's children or the scene's roots) and their number.
+    int SiblingIndex() const;
+    int SiblingCount() const;
+    void MoveToSiblingIndex(int index);
 
-    Transform transform_;
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    // ---- The child list ----
+    // children_ keeps sibling order with holes (nullptr) where children left: removing a child only
+    // empties its slot (each child knows its slot), and the holes are closed, renumbering the slots,
+    // the next time a position is asked for. Slots before childBegin_ are all empty.
+    void AppendChild(std::unique_ptr<GameObject> child);
+    void InsertChild(int index, std::unique_ptr<GameObject> child);
+    std::unique_ptr<GameObject> RemoveChild(GameObject* child);
+    // Closes the holes, unless a loop over the slots is running (then positions are counted instead).
+    void CloseChildHoles(bool evenDuringWalk = false) const;
+    // Marks a loop over children_ that may run outside code, so that code cannot move the slots.
+    struct ChildWalk {
+        explicit ChildWalk(const GameObject& o) : obj(o) { ++obj.childWalks_; }
+        ~ChildWalk() { --obj.childWalks_; }
+        ChildWalk(const ChildWalk&) = delete;
+        ChildWalk& operator=(const ChildWalk&) = delete;
+        const GameObject& obj;
+    };
+
+    // What the per-frame passes over many objects read (activity, layer, parent, placement) comes
+    // first, together.
     GameObject* parent_ = nullptr;
-    Scene* scene_ = nullptr;  // for roots; children ask their root
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
+    Transform transform_;
+    Scene* scene_ = nullptr;  // for roots; children ask their root
+    std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<std::unique_ptr<GameObject>> children_;
+    mutable int childBegin_ = 0;
+    mutable int childHoles_ = 0;  // empty slots from childBegin_ on
+    mutable int childWalks_ = 0;
+    int childCount_ = 0;
+    mutable int siblingSlot_ = -1;  // slot in the parent's children_ (roots: unused)
 };
 
 // ---- Template definitions ----
@@ -127,8 +185,9 @@ template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
     if (T* t = GetComponent<T>()) return t;
-    for (auto& c : children_)
-        if (T* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+    for (size_t i = static_cast<size_t>(childBegin_); i < children_.size(); ++i)
+        if (const GameObject* c = children_[i].get())
+            if (T* t = c->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
 }
 
@@ -136,7 +195,8 @@ template <class T>
 void GameObject::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     GetComponents<T>(out);
-    for (auto& c : children_) c->GetComponentsInChildren<T>(out, includeInactive);
+    for (size_t i = static_cast<size_t>(childBegin_); i < children_.size(); ++i)
+        if (const GameObject* c = children_[i].get()) c->GetComponentsInChildren<T>(out, includeInactive);
 }
 
 template <class T>

@@ -1,6 +1,8 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -8,12 +10,22 @@
 namespace engine {
 namespace {
 
+// QUOR_LOG=debug|info|warning|error sets the lowest level echoed to standard error (info by default).
+LogLevel LevelFromEnvironment() {
+    const char* v = std::getenv("QUOR_LOG");
+    if (!v) return LogLevel::Info;
+    if (std::strcmp(v, "debug") == 0) return LogLevel::Debug;
+    if (std::strcmp(v, "warning") == 0) return LogLevel::Warning;
+    if (std::strcmp(v, "error") == 0) return LogLevel::Error;
+    return LogLevel::Info;
+}
+
 struct LogState {
     std::mutex mutex;
     std::vector<std::pair<int, Log::Sink>> sinks;
     int nextId = 1;
     bool echo = true;
-    LogLevel stderrLevel = LogLevel::Info;
+    LogLevel stderrLevel = LevelFromEnvironment();
 };
 
 LogState& State() {
@@ -23,6 +35,7 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug: return "[debug] ";
         case LogLevel::Info: return "[info] ";
         case LogLevel::Warning: return "[warning] ";
         case LogLevel::Error: return "[error] ";

@@ -1,6 +1,8 @@
-// The engine log: info, warning and error lines to standard error, and to any attached sinks.
+// The engine log: debug, info, warning and error lines to standard error, and to any attached sinks.
 //
 // Tests and the debug overlay attach a sink to read what was logged. Messages are plain UTF-8 strings.
+// Debug lines (what a developer wants to know, such as which font or renderer was picked) are kept off
+// standard error unless QUOR_LOG=debug is set in the environment or SetStderrLevel asks for them.
 #pragma once
 
 #include <functional>
@@ -10,13 +12,14 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Write(LogLevel level, std::string_view message);
+    static void Debug(std::string_view message) { Write(LogLevel::Debug, message); }
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }

@@ -24,7 +24,7 @@ Transform* Transform::GetChild(int index) const {
         Log::Error("Transform::GetChild: index " + std::to_string(index) + " out of range on \"" + owner_->name() + "\"");
         return nullptr;
     }
-    return &owner_->children_[static_cast<size_t>(index)]->transform_;
+    return &owner_->GetChild(index)->transform_;
 }
 
 Transform* Transform::Find(std::string_view path) const {
@@ -33,8 +33,9 @@ Transform* Transform::Find(std::string_view path) const {
         size_t slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (auto& c : at->owner_->children_)
-            if (c->name() == part) {
+        const GameObject* o = at->owner_;
+        for (size_t i = static_cast<size_t>(o->childBegin_); i < o->children_.size(); ++i)
+            if (const GameObject* c = o->children_[i].get(); c && c->name() == part) {
                 next = &c->transform_;
                 break;
             }
@@ -45,27 +46,12 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(at == this ? nullptr : at);
 }
 
-int Transform::GetSiblingIndex() const {
-    auto& list = owner_->ownerList();
-    for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == owner_) return static_cast<int>(i);
-    return 0;
-}
+int Transform::GetSiblingIndex() const { return owner_->SiblingIndex(); }
 
-void Transform::SetSiblingIndex(int index) {
-    auto& list = owner_->ownerList();
-    int from = GetSiblingIndex();
-    int last = static_cast<int>(list.size()) - 1;
-    if (index < 0) index = 0;
-    if (index > last) index = last;
-    if (index == from) return;
-    auto self = std::move(list[static_cast<size_t>(from)]);
-    list.erase(list.begin() + from);
-    list.insert(list.begin() + index, std::move(self));
-}
+void Transform::SetSiblingIndex(int index) { owner_->MoveToSiblingIndex(index); }
 
 void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(owner_->ownerList().size()) - 1); }
+void Transform::SetAsLastSibling() { SetSiblingIndex(owner_->SiblingCount() - 1); }
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->parent())

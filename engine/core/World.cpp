@@ -74,43 +74,110 @@ std::vector<GameObject*> World::roots() const {
 }
 
 void World::Register(Component* c) {
-    c->registered_ = true;
-    behaviours_.push_back(c);
+    const bool in[kListCount] = {true, (c->callbacks_ & Component::kUpdate) != 0,
+                                 (c->callbacks_ & Component::kLateUpdate) != 0};
+    for (int l = 0; l < kListCount; ++l) {
+        if (!in[l]) continue;
+        auto& items = lists_[static_cast<size_t>(l)].items;
+        c->listSlot_[static_cast<size_t>(l)] = static_cast<int>(items.size());
+        items.push_back(c);
+    }
 }
 
 void World::Unregister(Component* c) {
-    c->registered_ = false;
-    // Search from the back: recently made components are removed most often.
-    for (size_t i = behaviours_.size(); i-- > 0;) {
-        if (behaviours_[i] == c) {
-            behaviours_[i] = nullptr;
-            ++removedBehaviours_;
-            break;
+    // A slot that does not hold `c` belongs to another world's list: leave this one alone.
+    for (int l = 0; l < kListCount; ++l) {
+        int& slot = c->listSlot_[static_cast<size_t>(l)];
+        BehaviourList& list = lists_[static_cast<size_t>(l)];
+        if (slot >= 0 && static_cast<size_t>(slot) < list.items.size() && list.items[static_cast<size_t>(slot)] == c) {
+            list.items[static_cast<size_t>(slot)] = nullptr;
+            ++list.removed;
         }
+        slot = -1;
     }
-    if (updating_ == 0 && removedBehaviours_ > 64 && removedBehaviours_ * 2 > behaviours_.size()) {
-        std::erase(behaviours_, nullptr);
-        removedBehaviours_ = 0;
+    if (c->pendingSlot_ >= 0) {
+        auto& waiting = c->pendingStarting_ ? starting_ : pending_;
+        if (static_cast<size_t>(c->pendingSlot_) < waiting.size() && waiting[static_cast<size_t>(c->pendingSlot_)] == c)
+            waiting[static_cast<size_t>(c->pendingSlot_)] = nullptr;
+        c->pendingSlot_ = -1;
+    }
+    CompactLists();
+}
+
+void World::CompactLists() {
+    if (updating_ != 0) return;
+    for (int l = 0; l < kListCount; ++l) {
+        BehaviourList& list = lists_[static_cast<size_t>(l)];
+        if (list.removed <= 64 || list.removed * 2 <= list.items.size()) continue;
+        size_t live = 0;
+        for (Component* c : list.items) {
+            if (!c) continue;
+            c->listSlot_[static_cast<size_t>(l)] = static_cast<int>(live);
+            list.items[live++] = c;
+        }
+        list.items.resize(live);
+        list.removed = 0;
     }
 }
 
-void World::RunStart() {
-    ++updating_;
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (!c || c->started_ || !c->enableCalled_ || c->destroyRequested_) continue;
-        c->started_ = true;
-        Guarded("Start", *c, [c] { c->Start(); });
+void World::QueueStart(Component* c) {
+    if (c->started_ || c->pendingSlot_ >= 0 || c->listSlot_[kAll] < 0) return;
+    const int slot = c->listSlot_[kAll];
+    if (startRunning_ && slot > startSlot_ && slot < startLimit_) {
+        // Enabled by a component starting before it: the running scan still reaches it.
+        size_t pos = startAt_ + 1;
+        while (pos < starting_.size() && (!starting_[pos] || starting_[pos]->listSlot_[kAll] < slot)) ++pos;
+        auto at = starting_.insert(starting_.begin() + static_cast<std::ptrdiff_t>(pos), c);
+        c->pendingStarting_ = true;
+        for (auto it = at; it != starting_.end(); ++it)
+            if (*it) (*it)->pendingSlot_ = static_cast<int>(it - starting_.begin());
+        return;
     }
+    c->pendingSlot_ = static_cast<int>(pending_.size());
+    c->pendingStarting_ = false;
+    pending_.push_back(c);
+}
+
+void World::RunStart() {
+    CompactLists();  // removals during the last frame's updates may have left many gaps
+    // The components waiting to start, in registration order, as a scan of all components would
+    // meet them; those registered from here on wait for the next frame.
+    starting_.clear();
+    for (Component* c : pending_)
+        if (c) starting_.push_back(c);
+    pending_.clear();
+    std::sort(starting_.begin(), starting_.end(),
+              [](const Component* a, const Component* b) { return a->listSlot_[kAll] < b->listSlot_[kAll]; });
+    for (size_t i = 0; i < starting_.size(); ++i) {
+        starting_[i]->pendingSlot_ = static_cast<int>(i);
+        starting_[i]->pendingStarting_ = true;
+    }
+    ++updating_;
+    startRunning_ = true;
+    startLimit_ = static_cast<int>(lists_[kAll].items.size());
+    for (startAt_ = 0; startAt_ < starting_.size(); ++startAt_) {
+        Component* c = starting_[startAt_];
+        if (!c) continue;
+        c->pendingSlot_ = -1;
+        starting_[startAt_] = nullptr;
+        startSlot_ = c->listSlot_[kAll];
+        // Disabled again (or destroyed) before its turn: it waits for its next enabling.
+        if (c->started_ || !c->enableCalled_ || c->destroyRequested_) continue;
+        c->started_ = true;
+        if (c->callbacks_ & Component::kStart) Guarded("Start", *c, [c] { c->Start(); });
+    }
+    startRunning_ = false;
+    startSlot_ = -1;
+    starting_.clear();
     --updating_;
 }
 
 void World::RunUpdate() {
     ++updating_;
-    const size_t n = behaviours_.size();
+    const auto& items = lists_[kUpdate].items;
+    const size_t n = items.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = items[i];
         if (c && c->started_ && c->enableCalled_ && !c->destroyRequested_) Guarded("Update", *c, [c] { c->Update(); });
     }
     --updating_;
@@ -118,9 +185,10 @@ void World::RunUpdate() {
 
 void World::RunLateUpdate() {
     ++updating_;
-    const size_t n = behaviours_.size();
+    const auto& items = lists_[kLateUpdate].items;
+    const size_t n = items.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = items[i];
         if (c && c->started_ && c->enableCalled_ && !c->destroyRequested_)
             Guarded("LateUpdate", *c, [c] { c->LateUpdate(); });
     }
@@ -129,9 +197,10 @@ void World::RunLateUpdate() {
 
 void World::RunApplicationPause(bool paused) {
     ++updating_;
-    const size_t n = behaviours_.size();
+    const auto& items = lists_[kAll].items;
+    const size_t n = items.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
+        Component* c = items[i];
         if (c && c->awoken_ && !c->destroyRequested_)
             Guarded("OnApplicationPause", *c, [c, paused] { c->OnApplicationPause(paused); });
     }
@@ -144,14 +213,20 @@ void World::QueueDestroy(Component* c) { destroyComponents_.push_back(c); }
 void World::FreeObject(GameObject* obj) {
     // Disable what is enabled, then OnDestroy for everything that woke, children before parents.
     if (obj->activeInHierarchy()) obj->PropagateActivation(false);
-    std::vector<GameObject*> order;
-    obj->ForEachInTree([&](GameObject* o) { order.push_back(o); });
-    for (auto it = order.rbegin(); it != order.rend(); ++it)
-        for (auto& c : (*it)->components_)
+    auto destroyComponents = [](GameObject* o) {
+        for (auto& c : o->components_)
             if (c->awoken_) {
                 c->awoken_ = false;
                 c->OnDestroy();
             }
+    };
+    if (obj->childCount_ == 0) {
+        destroyComponents(obj);  // most freed objects are leaves: no list of the subtree to make
+    } else {
+        std::vector<GameObject*> order;
+        obj->ForEachInTree([&](GameObject* o) { order.push_back(o); });
+        for (auto it = order.rbegin(); it != order.rend(); ++it) destroyComponents(*it);
+    }
     auto self = obj->DetachFromOwner();
     self.reset();
 }

@@ -5,6 +5,7 @@
 // tests can make a fresh world per case. The frame loop calls the Run* steps in order.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,8 +43,13 @@ public:
     void ApplyPendingSceneLoad();
 
     // ---- Used by GameObject / Component ----
+    // Both cost the same however many behaviours exist: a component knows its places in the lists.
     void Register(Component* c);
     void Unregister(Component* c);
+    // A component just enabled that has not started: it starts at the next RunStart (or in the
+    // running one, when the component comes after the one being started, as a scan in registration
+    // order would reach it).
+    void QueueStart(Component* c);
     void QueueDestroy(GameObject* obj);
     void QueueDestroy(Component* c);
 
@@ -53,15 +59,32 @@ public:
     std::shared_ptr<SceneLoadOperation> LoadScene(const std::string& name);
     int AddSceneListener(bool loaded, std::function<void(Scene&)> listener);
     void RemoveSceneListener(int id);
-    size_t behaviourCount() const { return behaviours_.size(); }
+    size_t behaviourCount() const { return lists_[kAll].items.size(); }
 
 private:
+    // Components in registration order: all of them, and those whose class has its own Update or
+    // LateUpdate (the update steps walk only those). nullptr marks a removed component.
+    enum ListId { kAll, kUpdate, kLateUpdate, kListCount };
+    struct BehaviourList {
+        std::vector<Component*> items;
+        size_t removed = 0;
+    };
     void FreeObject(GameObject* obj);
+    // Closes the gaps of removed components once they are half a list (never during an update step,
+    // whose loop indexes the list), so the steps' loops cost what the live components do.
+    void CompactLists();
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
-    std::vector<Component*> behaviours_;  // registration order; nullptr for removed ones
-    size_t removedBehaviours_ = 0;
+    std::array<BehaviourList, kListCount> lists_;
+    // Enabled components that have not started, by registration order at each RunStart; starting_
+    // is the list RunStart works through. nullptr marks a removed component.
+    std::vector<Component*> pending_;
+    std::vector<Component*> starting_;
+    bool startRunning_ = false;
+    size_t startAt_ = 0;     // position in starting_ of the component being started
+    int startSlot_ = -1;     // its place in the list of all components
+    int startLimit_ = 0;     // components registered during RunStart start at the next one
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyComponents_;
     std::map<std::string, SceneManager::Builder> builders_;

@@ -335,14 +335,14 @@ Rect MaterialDraw::SpriteUVRect(const Sprite& sprite) {
 std::shared_ptr<Texture2D> MaterialDraw::OutlineSilhouette(const std::shared_ptr<Texture2D>& source, int width) {
     if (!source || source->image().empty()) return nullptr;
     width = std::clamp(width, 0, kMaxOutlineWidth);
-    const Image& src = source->image();
+    const PixelBuffer& src = source->image();
     auto& cache = SilhouetteCache();
     std::erase_if(cache, [](const SilhouetteEntry& e) { return e.source.expired(); });
     for (auto& e : cache)
         if (e.key == source.get() && e.width == width && e.w == src.width() && e.h == src.height()) return e.silhouette;
 
     int w = src.width(), h = src.height();
-    Image out(w, h, 0);
+    PixelBuffer out(w, h, 0);
     const int r2 = width * width;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -353,10 +353,10 @@ std::shared_ptr<Texture2D> MaterialDraw::OutlineSilhouette(const std::shared_ptr
                 for (int dx = -width; dx <= width; ++dx) {
                     int xx = x + dx;
                     if (xx < 0 || xx >= w || dx * dx + dy * dy > r2) continue;
-                    best = std::max(best, Image::Channel(src.GetPixel(xx, yy), 3));
+                    best = std::max(best, PixelBuffer::Channel(src.GetPixel(xx, yy), 3));
                 }
             }
-            out.SetPixel(x, y, Image::Pack(255, 255, 255, best));
+            out.SetPixel(x, y, PixelBuffer::Pack(255, 255, 255, best));
         }
     auto made = std::make_shared<Texture2D>(std::move(out), source->name() + " outline");
     if (cache.size() >= kSilhouetteCacheSize) cache.pop_front();

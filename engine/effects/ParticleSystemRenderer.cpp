@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/effects/MaterialDraw.h"
 #include "engine/effects/ParticleSystem.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 
@@ -14,13 +14,14 @@ namespace engine {
 const std::shared_ptr<Texture2D>& ParticleSystemRenderer::DefaultParticleTexture() {
     static const std::shared_ptr<Texture2D> texture = [] {
         constexpr int kSize = 32;
-        Image img(kSize, kSize, 0);
+        PixelBuffer img(kSize, kSize, 0);
         const float centre = (kSize - 1) / 2.f, radius = kSize / 2.f;
         for (int y = 0; y < kSize; ++y)
             for (int x = 0; x < kSize; ++x) {
                 float d = std::hypot(x - centre, y - centre) / radius;
                 float a = d <= 0.5f ? 1.f : mathf::Clamp01((1 - d) / 0.5f);
-                img.SetPixel(x, y, Image::Pack(255, 255, 255, static_cast<uint8_t>(std::lround(a * 255))));
+                img.SetPixel(x, y,
+                             PixelBuffer::Pack(255, 255, 255, static_cast<uint8_t>(std::lround(a * 255))));
             }
         return std::make_shared<Texture2D>(std::move(img), "Default-Particle");
     }();

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -31,6 +32,36 @@ Aabb2D CenteredBounds(Vector2 c, Vector2 half) { return {c - half, c + half}; }
 
 int SlotA(uint64_t key) { return static_cast<int>(key >> 32); }
 int SlotB(uint64_t key) { return static_cast<int>(key & 0xFFFFFFFFu); }
+
+// Geometry2D::CircleOverlapsCircle, here where the pair test can inline it.
+inline bool CirclesOverlap(Vector2 a, float radiusA, Vector2 b, float radiusB) {
+    double dx = double(a.x) - b.x, dy = double(a.y) - b.y, r = double(radiusA) + radiusB;
+    return dx * dx + dy * dy <= r * r;
+}
+
+// Sorts pair keys of slots below `slotCount`: a radix sort on the bits the slots use, so the cost
+// follows the number of keys.
+void SortKeys(std::vector<uint64_t>& keys, std::vector<uint64_t>& scratch, size_t slotCount) {
+    if (keys.size() < 64) {
+        std::sort(keys.begin(), keys.end());
+        return;
+    }
+    const int bits = std::max(1, static_cast<int>(std::bit_width(slotCount)));
+    // Packed as (a << bits | b), which orders like the key, then sorted 10 bits at a time.
+    for (uint64_t& k : keys) k = (k >> 32) << bits | (k & 0xFFFFFFFFu);
+    constexpr int kDigit = 10;
+    std::array<uint32_t, (1u << kDigit) + 1> count;
+    scratch.resize(keys.size());
+    for (int shift = 0; shift < 2 * bits; shift += kDigit) {
+        count.fill(0);
+        for (uint64_t k : keys) ++count[((k >> shift) & ((1u << kDigit) - 1)) + 1];
+        for (size_t d = 1; d < count.size(); ++d) count[d] += count[d - 1];
+        for (uint64_t k : keys) scratch[count[(k >> shift) & ((1u << kDigit) - 1)]++] = k;
+        keys.swap(scratch);
+    }
+    const uint64_t low = (uint64_t(1) << bits) - 1;
+    for (uint64_t& k : keys) k = (k >> bits) << 32 | (k & low);
+}
 
 }  // namespace
 
@@ -125,6 +156,7 @@ void Physics2D::Register(Collider2D& c) {
 
 void Physics2D::Unregister(Collider2D& c) {
     if (c.physics_ != this || c.slot_ < 0) return;
+    DropContacts(c.slot_, nullptr);
     Slot& slot = slots_[static_cast<size_t>(c.slot_)];
     slot.collider = nullptr;
     slot.dead = true;
@@ -138,40 +170,59 @@ void Physics2D::Unregister(Collider2D& c) {
 
 void Physics2D::ColliderDestroyed(Collider2D& c) {
     if (c.physics_ != this || c.slot_ < 0) return;
-    const int s = c.slot_;
     const GameObject* go = c.gameObject();
     const bool explicitDestroy = c.destroyed() || (go && go->destroyed());
     std::vector<Ref<Collider2D>> partners;
-    if (slots_[static_cast<size_t>(s)].contacts > 0) {
-        std::erase_if(contacts_, [&](uint64_t key) {
-            int a = SlotA(key), b = SlotB(key);
-            if (a != s && b != s) return false;
-            Slot& other = slots_[static_cast<size_t>(a == s ? b : a)];
-            if (!other.dead && other.collider) {
-                --other.contacts;
-                partners.emplace_back(other.collider);
-            }
-            return true;
-        });
-        slots_[static_cast<size_t>(s)].contacts = 0;
-    }
+    DropContacts(c.slot_, explicitDestroy ? &partners : nullptr);
     Unregister(c);
     // Destroyed on purpose after the step that would have reported it: the partners hear the exit
     // now, while the collider still exists. Objects freed by a scene change or shutdown stay silent.
-    if (!explicitDestroy) return;
     for (auto& p : partners)
         if (Collider2D* partner = p.get()) Deliver(*partner, c, false);
 }
 
+void Physics2D::DropContacts(int s, std::vector<Ref<Collider2D>>* partners) {
+    Slot& slot = slots_[static_cast<size_t>(s)];
+    if (slot.contacts == 0) return;
+    // A slot with contacts had them at the last step, so its partner list is there.
+    for (uint32_t k = partnerStart_[static_cast<size_t>(s)]; k < partnerStart_[static_cast<size_t>(s) + 1]; ++k) {
+        Slot& other = slots_[static_cast<size_t>(partners_[k])];
+        if (other.dead || !other.collider) continue;
+        --other.contacts;
+        --liveContacts_;
+        if (partners) partners->emplace_back(other.collider);
+    }
+    slot.contacts = 0;
+}
+
+void Physics2D::BuildPartnerLists() {
+    const size_t n = slots_.size();
+    partnerStart_.assign(n + 1, 0);
+    for (Slot& s : slots_) s.contacts = 0;
+    for (uint64_t k : contacts_) {
+        ++slots_[static_cast<size_t>(SlotA(k))].contacts;
+        ++slots_[static_cast<size_t>(SlotB(k))].contacts;
+    }
+    for (size_t s = 0; s < n; ++s)
+        partnerStart_[s + 1] = partnerStart_[s] + static_cast<uint32_t>(slots_[s].contacts);
+    partners_.resize(contacts_.size() * 2);
+    // Filled in key order, so each list comes out sorted: the lower partners (keys where the slot is
+    // second) come before the higher ones.
+    std::vector<uint32_t>& at = cursor_;
+    at.assign(partnerStart_.begin(), partnerStart_.end() - 1);
+    for (uint64_t k : contacts_) {
+        const int a = SlotA(k), b = SlotB(k);
+        partners_[at[static_cast<size_t>(a)]++] = b;
+        partners_[at[static_cast<size_t>(b)]++] = a;
+    }
+    liveContacts_ = static_cast<int>(contacts_.size());
+}
+
 void Physics2D::PurgeDeadSlots() {
     if (deadSlots_.empty()) return;
+    // The living partners' counts were lowered when each slot died.
     std::erase_if(contacts_, [&](uint64_t key) {
-        Slot& a = slots_[static_cast<size_t>(SlotA(key))];
-        Slot& b = slots_[static_cast<size_t>(SlotB(key))];
-        if (!a.dead && !b.dead) return false;
-        if (!a.dead) --a.contacts;
-        if (!b.dead) --b.contacts;
-        return true;
+        return slots_[static_cast<size_t>(SlotA(key))].dead || slots_[static_cast<size_t>(SlotB(key))].dead;
     });
     for (int s : deadSlots_) {
         slots_[static_cast<size_t>(s)] = Slot{};
@@ -209,7 +260,11 @@ void Physics2D::Sync() {
     const Matrix2D space = SpaceMatrix();
     for (ParentEntry& e : parentCache_) e.transform = nullptr;
     proxies_.clear();
-    bounds_.clear();
+    origins_.clear();
+    for (Group& g : groups_) {
+        g.members.clear();
+        g.bounds.clear();
+    }
     for (size_t s = 0; s < slots_.size(); ++s) {
         const Slot& slot = slots_[s];
         if (slot.dead || !slot.collider) continue;
@@ -232,11 +287,42 @@ void Physics2D::Sync() {
         Vector2 center;
         float radius = 0;
         if (!c.CircleIn(toSpace, center, radius)) continue;
-        proxies_.push_back({static_cast<int>(s), c.GetInstanceID(), center, radius, layer, c.isTrigger()});
-        bounds_.push_back(CenteredBounds(center, {radius, radius}));
+        const bool trigger = c.isTrigger();
+        int& group = groupOf_[static_cast<size_t>(layer * 2 + (trigger ? 1 : 0))];
+        if (group == 0) {
+            groups_.emplace_back();
+            groups_.back().layer = layer;
+            groups_.back().trigger = trigger;
+            group = static_cast<int>(groups_.size());
+        }
+        const Aabb2D box = CenteredBounds(center, {radius, radius});
+        Group& g = groups_[static_cast<size_t>(group - 1)];
+        g.members.push_back(static_cast<int>(proxies_.size()));
+        g.bounds.push_back(box);
+        if (proxies_.empty()) {
+            allBounds_ = box;
+        } else {
+            allBounds_.min = {std::min(allBounds_.min.x, box.min.x), std::min(allBounds_.min.y, box.min.y)};
+            allBounds_.max = {std::max(allBounds_.max.x, box.max.x), std::max(allBounds_.max.y, box.max.y)};
+        }
+        proxies_.push_back({center, radius, static_cast<int16_t>(layer), trigger, go});
+        origins_.push_back({static_cast<int>(s), c.GetInstanceID()});
     }
-    float cell = cellSizeSetting_ > 0 ? cellSizeSetting_ : BroadPhaseGrid::SuggestCellSize(bounds_);
-    grid_.Build(bounds_, cell);
+    // One cell size for every group, so that groups compare cell by cell: the median size of an even
+    // sample of all the colliders.
+    float cell = cellSizeSetting_;
+    if (cell <= 0) {
+        std::array<Aabb2D, 255> sample;
+        const size_t step = std::max<size_t>(1, proxies_.size() / sample.size());
+        size_t n = 0;
+        for (size_t i = 0; i < proxies_.size() && n < sample.size(); i += step) {
+            const float r = proxies_[i].radius;
+            sample[n++] = CenteredBounds({}, {r, r});
+        }
+        cell = BroadPhaseGrid::SuggestCellSize(std::span<const Aabb2D>(sample.data(), n));
+    }
+    for (Group& g : groups_)
+        if (!g.members.empty()) g.grid.Build(g.bounds, cell);
     synced_ = true;
     dirty_ = false;
 }
@@ -262,19 +348,34 @@ void Physics2D::Step() {
     stats_.participants = static_cast<int>(proxies_.size());
 
     found_.clear();
-    grid_.ForEachOverlappingPair([&](int i, int j) {
-        ++stats_.candidatePairs;
+    int candidates = 0;
+    // Layers and trigger flags are settled per pair of groups; what is left is the shapes.
+    auto pair = [&](int i, int j) {
+        ++candidates;
         const Proxy& a = proxies_[static_cast<size_t>(i)];
         const Proxy& b = proxies_[static_cast<size_t>(j)];
-        if (!a.trigger && !b.trigger) return;
-        if (!matrix_.Meets(a.layer, b.layer)) return;
-        if (!Geometry2D::CircleOverlapsCircle(a.center, a.radius, b.center, b.radius)) return;
-        if (slots_[static_cast<size_t>(a.slot)].collider->gameObject() ==
-            slots_[static_cast<size_t>(b.slot)].collider->gameObject())
-            return;
-        found_.push_back(Key(a.slot, b.slot));
-    });
-    std::sort(found_.begin(), found_.end());
+        if (a.object == b.object || !CirclesOverlap(a.center, a.radius, b.center, b.radius)) return;
+        found_.push_back(Key(origins_[static_cast<size_t>(i)].slot, origins_[static_cast<size_t>(j)].slot));
+    };
+    for (size_t gi = 0; gi < groups_.size(); ++gi) {
+        const Group& g = groups_[gi];
+        if (g.members.empty()) continue;
+        for (size_t hi = gi; hi < groups_.size(); ++hi) {
+            const Group& h = groups_[hi];
+            if (h.members.empty() || !(g.trigger || h.trigger) || !matrix_.Meets(g.layer, h.layer)) continue;
+            if (gi == hi) {
+                g.grid.ForEachOverlappingPair([&](int a, int b) {
+                    pair(g.members[static_cast<size_t>(a)], g.members[static_cast<size_t>(b)]);
+                });
+                continue;
+            }
+            g.grid.ForEachOverlappingPairWith(h.grid, [&](int a, int b) {
+                pair(g.members[static_cast<size_t>(a)], h.members[static_cast<size_t>(b)]);
+            });
+        }
+    }
+    stats_.candidatePairs = candidates;
+    SortKeys(found_, sortScratch_, slots_.size());
 
     // Ended contacts first (exits), then started ones (enters), each in key order.
     events_.clear();
@@ -291,12 +392,8 @@ void Physics2D::Step() {
     each(found_, contacts_, [&](uint64_t k) { events_.push_back({collider(SlotA(k)), collider(SlotB(k)), true}); });
     stats_.enters = static_cast<int>(events_.size()) - stats_.exits;
 
-    for (Slot& s : slots_) s.contacts = 0;
-    for (uint64_t k : found_) {
-        ++slots_[static_cast<size_t>(SlotA(k))].contacts;
-        ++slots_[static_cast<size_t>(SlotB(k))].contacts;
-    }
     contacts_.swap(found_);
+    BuildPartnerLists();
     stats_.contacts = static_cast<int>(contacts_.size());
 
     // Handlers may change anything, so each call re-checks that both colliders still exist.
@@ -321,14 +418,28 @@ void Physics2D::Deliver(Collider2D& self, Collider2D& other, bool enter) {
     if (!go || go->destroyed()) return;
     struct Handler {
         Ref<Component> component;
-        ITriggerHandler2D* handler;
+        ITriggerHandler2D* handler = nullptr;
     };
-    // A snapshot: handlers may add or destroy components of this object while being called.
-    std::vector<Handler> handlers;
-    for (const auto& c : go->components())
-        if (!c->destroyed())
-            if (auto* h = dynamic_cast<ITriggerHandler2D*>(c.get())) handlers.push_back({c.get(), h});
-    if (handlers.empty()) return;
+    // A snapshot: handlers may add or destroy components of this object while being called. Objects
+    // rarely have more than a few handlers; those fit on the stack.
+    std::array<Handler, 4> few;
+    std::vector<Handler> many;
+    size_t count = 0;
+    for (const auto& c : go->components()) {
+        if (c->destroyed()) continue;
+        auto* h = dynamic_cast<ITriggerHandler2D*>(c.get());
+        if (!h) continue;
+        if (count < few.size()) {
+            few[count] = {c.get(), h};
+        } else {
+            if (many.empty()) many.assign(few.begin(), few.end());
+            many.push_back({c.get(), h});
+        }
+        ++count;
+    }
+    if (count == 0) return;
+    const std::span<const Handler> handlers =
+        count <= few.size() ? std::span<const Handler>(few.data(), count) : std::span<const Handler>(many);
     Ref<GameObject> goRef(go);
     Ref<Collider2D> otherRef(&other);
     for (const Handler& h : handlers) {
@@ -350,11 +461,10 @@ bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
 
 int Physics2D::GetContacts(const Collider2D& c, std::vector<Collider2D*>& out) const {
     if (c.physics_ != this || c.slot_ < 0 || slots_[static_cast<size_t>(c.slot_)].contacts == 0) return 0;
+    const size_t s = static_cast<size_t>(c.slot_);
     int n = 0;
-    for (uint64_t k : contacts_) {
-        int a = SlotA(k), b = SlotB(k);
-        if (a != c.slot_ && b != c.slot_) continue;
-        const Slot& other = slots_[static_cast<size_t>(a == c.slot_ ? b : a)];
+    for (uint32_t k = partnerStart_[s]; k < partnerStart_[s + 1]; ++k) {
+        const Slot& other = slots_[static_cast<size_t>(partners_[k])];
         if (other.dead || !other.collider) continue;
         out.push_back(other.collider);
         ++n;
@@ -395,22 +505,33 @@ bool Physics2D::ConfigureGameLayers() {
 
 // ---- Queries ----
 
-bool Physics2D::Accepts(const Proxy& p, LayerMask mask) const {
-    return mask.Contains(p.layer) && (queriesHitTriggers || !p.trigger);
+float Physics2D::broadPhaseCellSize() const {
+    for (const Group& g : groups_)
+        if (!g.members.empty()) return g.grid.cellSize();
+    return cellSizeSetting_ > 0 ? cellSizeSetting_ : 1.f;
 }
 
 void Physics2D::PrepareQuery() {
     if (autoSyncTransforms || dirty_ || !synced_) Sync();
 }
 
+template <class F>
+void Physics2D::QueryGroups(const Aabb2D& area, LayerMask mask, F&& visit) const {
+    for (const Group& g : groups_) {
+        if (g.members.empty() || !mask.Contains(g.layer) || (g.trigger && !queriesHitTriggers)) continue;
+        g.grid.Query(area, [&](int m) { visit(g.members[static_cast<size_t>(m)]); });
+    }
+}
+
 int Physics2D::Overlap(const Aabb2D& area, Vector2 center, LayerMask mask, std::span<Collider2D*> results,
                        std::vector<Collider2D*>* all, const auto& test) {
     PrepareQuery();
     candidates_.clear();
-    grid_.Query(area, [&](int i) {
+    QueryGroups(area, mask, [&](int i) {
         const Proxy& p = proxies_[static_cast<size_t>(i)];
-        if (!Accepts(p, mask) || !test(p)) return;
-        candidates_.push_back({Vector2::Distance(center, p.center), 0, p.instanceId, i, {}});
+        if (!test(p)) return;
+        candidates_.push_back(
+            {Vector2::Distance(center, p.center), 0, origins_[static_cast<size_t>(i)].instanceId, i, {}});
     });
     auto less = [](const Candidate& a, const Candidate& b) {
         return a.distance != b.distance ? a.distance < b.distance : a.instanceId < b.instanceId;
@@ -418,7 +539,7 @@ int Physics2D::Overlap(const Aabb2D& area, Vector2 center, LayerMask mask, std::
     size_t n = all ? candidates_.size() : std::min(candidates_.size(), results.size());
     std::partial_sort(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(n), candidates_.end(), less);
     for (size_t k = 0; k < n; ++k) {
-        Collider2D* c = slots_[static_cast<size_t>(proxies_[static_cast<size_t>(candidates_[k].proxy)].slot)].collider;
+        Collider2D* c = slots_[static_cast<size_t>(origins_[static_cast<size_t>(candidates_[k].proxy)].slot)].collider;
         if (all)
             all->push_back(c);
         else
@@ -436,14 +557,14 @@ int Physics2D::Cast(const CastShape& shape, Vector2 direction, float distance, L
     if (dir.sqrMagnitude() == 0) maxDistance = 0;
 
     PrepareQuery();
-    if (grid_.itemCount() == 0) return 0;
+    if (proxies_.empty()) return 0;
     Vector2 extent;
     if (shape.kind == CastKind::Circle) extent = {shape.radius, shape.radius};
     if (shape.kind == CastKind::Box) extent = shape.box.BoundsHalfSize();
     float travel = maxDistance;
     if (!std::isfinite(travel)) {
         // An unlimited cast only needs to reach past the farthest collider.
-        const Aabb2D& b = grid_.bounds();
+        const Aabb2D& b = allBounds_;
         float far = 0;
         for (Vector2 corner : {b.min, b.max, Vector2{b.min.x, b.max.y}, Vector2{b.max.x, b.min.y}})
             far = std::max(far, Vector2::Distance(shape.origin, corner));
@@ -454,9 +575,8 @@ int Physics2D::Cast(const CastShape& shape, Vector2 direction, float distance, L
                        {std::max(shape.origin.x, end.x) + extent.x, std::max(shape.origin.y, end.y) + extent.y}};
 
     candidates_.clear();
-    grid_.Query(sweep, [&](int i) {
+    QueryGroups(sweep, mask, [&](int i) {
         const Proxy& p = proxies_[static_cast<size_t>(i)];
-        if (!Accepts(p, mask)) return;
         ShapeHit2D h;
         bool touched = false;
         switch (shape.kind) {
@@ -472,13 +592,14 @@ int Physics2D::Cast(const CastShape& shape, Vector2 direction, float distance, L
         }
         if (!touched || (h.startedInside && !queriesStartInColliders)) return;
         RaycastHit2D hit;
-        hit.collider = slots_[static_cast<size_t>(p.slot)].collider;
+        hit.collider = slots_[static_cast<size_t>(origins_[static_cast<size_t>(i)].slot)].collider;
         hit.point = h.point;
         hit.normal = h.normal;
         hit.distance = h.distance;
         hit.centroid = shape.origin + dir * h.distance;
         hit.fraction = std::isfinite(maxDistance) && maxDistance > 0 ? h.distance / maxDistance : 0.f;
-        candidates_.push_back({h.distance, Vector2::Distance(shape.origin, p.center), p.instanceId, i, hit});
+        candidates_.push_back(
+            {h.distance, Vector2::Distance(shape.origin, p.center), origins_[static_cast<size_t>(i)].instanceId, i, hit});
     });
     auto less = [](const Candidate& a, const Candidate& b) {
         if (a.distance != b.distance) return a.distance < b.distance;

@@ -2,10 +2,12 @@
 //
 // Colliders join the Physics2D of the current engine (Instance(), made on first use, owned by the
 // engine and registered as one of its systems). Once per frame, after LateUpdate (PostLateUpdate),
-// the trigger step reads every collider's placement, finds the overlapping pairs through a uniform
-// grid, and reports the contacts that started (enter) and ended (exit) since the previous step to
-// the ITriggerHandler2D components of both objects. Queries (overlaps and casts) read the colliders
-// through the same grid. Colliders always join Instance(); a Physics2D made by hand holds none and
+// the trigger step reads every collider's placement, finds the overlapping pairs through uniform
+// grids, and reports the contacts that started (enter) and ended (exit) since the previous step to
+// the ITriggerHandler2D components of both objects. The colliders are grouped by layer and trigger
+// flag, one grid per group, and only groups that can pair are compared (triggers with the bodies
+// their layers meet), so crowds that never meet (generated objects among themselves) cost nothing
+// but their reading. Queries (overlaps and casts) read the groups their layer mask takes. Colliders always join Instance(); a Physics2D made by hand holds none and
 // only serves its layer matrix (tools, tests).
 //
 // Trigger rules:
@@ -85,7 +87,7 @@ public:
     Transform* simulationSpace() const;
     // Side of the broad-phase cells; 0 (the default) picks it from the colliders at every sync.
     void set_broadPhaseCellSize(float size) { cellSizeSetting_ = size > 0 ? size : 0; }
-    float broadPhaseCellSize() const { return grid_.cellSize(); }
+    float broadPhaseCellSize() const;
 
     // ---- Layers ----
     LayerCollisionMatrix& collisionMatrix() { return matrix_; }
@@ -110,14 +112,15 @@ public:
 
     // ---- Contacts of the last step ----
     bool IsTouching(const Collider2D& a, const Collider2D& b) const;
-    // Appends the colliders in contact with `collider`; returns how many were appended.
+    // Appends the colliders in contact with `collider` (in the order they joined the physics' slots);
+    // returns how many were appended. Costs what the collider's own contacts do.
     int GetContacts(const Collider2D& collider, std::vector<Collider2D*>& out) const;
-    int contactCount() const { return static_cast<int>(contacts_.size()); }
+    int contactCount() const { return liveContacts_; }
     // Colliders that have joined and not yet been destroyed.
     int colliderCount() const { return liveColliders_; }
     struct StepStats {
         int participants = 0;    // colliders that took part
-        int candidatePairs = 0;  // pairs whose bounds share a cell
+        int candidatePairs = 0;  // pairs whose bounds overlap
         int contacts = 0;
         int enters = 0;
         int exits = 0;
@@ -176,20 +179,32 @@ private:
         int contacts = 0;
         bool dead = false;
     };
-    // A collider as the last sync read it.
+    // A collider as the last sync read it: what the pair test reads (24 bytes), and apart from it
+    // where the collider is and its creation order.
     struct Proxy {
-        int slot;
-        int instanceId;
         Vector2 center;
         float radius;
-        int layer;
+        int16_t layer;
         bool trigger;
+        const GameObject* object;  // two colliders of one object never pair
+    };
+    struct ProxyOrigin {
+        int slot;
+        int instanceId;
     };
     // A parent transform's placement in the simulation space and activity, read once per sync.
     struct ParentEntry {
         const Transform* transform = nullptr;
         Matrix2D toSpace;
         bool active = false;
+    };
+    // The colliders of one layer and trigger flag, with their grid.
+    struct Group {
+        int layer = 0;
+        bool trigger = false;
+        std::vector<int> members;    // indices into proxies_
+        std::vector<Aabb2D> bounds;  // bounds[k] belongs to members[k]
+        BroadPhaseGrid grid;
     };
     struct Event {
         Ref<Collider2D> a, b;
@@ -214,13 +229,19 @@ private:
     void MarkDirty() { dirty_ = true; }
 
     static uint64_t Key(int slotA, int slotB);
+    // Ends the contacts of slot `s` with its living partners, collecting them when asked; the keys
+    // stay in contacts_ until the next step purges the dead slot.
+    void DropContacts(int s, std::vector<Ref<Collider2D>>* partners);
+    void BuildPartnerLists();
     void PurgeDeadSlots();
     void Sync();
     void PrepareQuery();
+    // Calls visit(proxy) for the proxies of the groups `mask` takes whose bounds overlap `area`.
+    template <class F>
+    void QueryGroups(const Aabb2D& area, LayerMask mask, F&& visit) const;
     const ParentEntry& ParentInfo(const Transform* parent, const Matrix2D& space);
     Matrix2D SpaceMatrix();
     void Deliver(Collider2D& self, Collider2D& other, bool enter);
-    bool Accepts(const Proxy& p, LayerMask mask) const;
 
     int Overlap(const Aabb2D& bounds, Vector2 center, LayerMask mask, std::span<Collider2D*> results,
                 std::vector<Collider2D*>* all, const auto& test);
@@ -241,13 +262,22 @@ private:
 
     std::array<ParentEntry, 256> parentCache_{};
     std::vector<Proxy> proxies_;
-    std::vector<Aabb2D> bounds_;
-    BroadPhaseGrid grid_;
+    std::vector<ProxyOrigin> origins_;  // origins_[i] belongs to proxies_[i]
+    std::vector<Group> groups_;
+    std::array<int, 2 * LayerMask::kLayerCount> groupOf_{};  // layer * 2 + trigger -> 1 + index in groups_ (0: none)
+    Aabb2D allBounds_;  // bounds of every proxy
     bool synced_ = false;
     bool dirty_ = true;
 
     std::vector<uint64_t> contacts_;  // sorted keys of the pairs in contact after the last step
+    // The partners of every slot in those pairs, in slot order: slot s's are
+    // partners_[partnerStart_[s] .. partnerStart_[s + 1]). Slots that died since are skipped.
+    std::vector<uint32_t> partnerStart_;
+    std::vector<int> partners_;
+    int liveContacts_ = 0;  // pairs of contacts_ whose colliders both still live
+    std::vector<uint32_t> cursor_;
     std::vector<uint64_t> found_;
+    std::vector<uint64_t> sortScratch_;
     std::vector<Event> events_;
     bool stepping_ = false;
     StepStats stats_;

@@ -4,6 +4,6 @@
 
 namespace engine {
 
-bool Backend::Screenshot(Image& out) { return renderer().ReadScreen(out); }
+bool Backend::Screenshot(PixelBuffer& out) { return renderer().ReadScreen(out); }
 
 }  // namespace engine

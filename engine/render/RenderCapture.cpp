@@ -10,7 +10,7 @@
 #include "engine/effects/MaterialDraw.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -158,7 +158,8 @@ bool RenderCapture::Render(Camera& camera) {
     return Render(camera, target);
 }
 
-bool RenderCapture::ReadPixels(const std::shared_ptr<RenderTexture>& source, const RectInt& rect, Image& out) {
+bool RenderCapture::ReadPixels(const std::shared_ptr<RenderTexture>& source, const RectInt& rect,
+                               PixelBuffer& out) {
     Engine* e = Engine::current();
     if (!e || !source) return false;
     Renderer& r = e->renderer();
@@ -186,7 +187,7 @@ std::shared_ptr<Texture2D> RenderCapture::Capture(Camera& camera, const RectInt&
     r.Clear(Color::clear());
     r.SetRenderTarget(nullptr);
     if (!Render(camera, target)) return nullptr;
-    Image pixels;
+    PixelBuffer pixels;
     if (!ReadPixels(target, rect, pixels)) return nullptr;
     return std::make_shared<Texture2D>(std::move(pixels), "Capture");
 }

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Camera;
-class Image;
+class PixelBuffer;
 class RenderTexture;
 class Texture2D;
 
@@ -32,7 +32,8 @@ public:
 
     // Reads `rect` of `source` into `out` (rows top-down). False, `out` untouched, when the rectangle
     // has no area, misses the target, or the backend cannot read.
-    static bool ReadPixels(const std::shared_ptr<RenderTexture>& source, const RectInt& rect, Image& out);
+    static bool ReadPixels(const std::shared_ptr<RenderTexture>& source, const RectInt& rect,
+                           PixelBuffer& out);
 
     // Renders `camera` into a fresh target of the screen's size (cleared to transparent) and returns
     // `rect` of it as a new readable texture; null on failure. The target is released on return.

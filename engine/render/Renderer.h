@@ -15,7 +15,7 @@
 
 namespace engine {
 
-class Image;
+class PixelBuffer;
 
 enum class BlendMode { Alpha, Additive, Multiply, None };
 
@@ -41,9 +41,9 @@ public:
     virtual Vector2Int OutputSize() const = 0;
 
     // Makes a texture from RGBA pixels (rows top-down). `target` textures can be rendered into.
-    virtual std::shared_ptr<RenderTexture> CreateTexture(const Image& image) = 0;
+    virtual std::shared_ptr<RenderTexture> CreateTexture(const PixelBuffer& image) = 0;
     virtual std::shared_ptr<RenderTexture> CreateTargetTexture(int width, int height) = 0;
-    virtual void UpdateTexture(RenderTexture& texture, const Image& image) = 0;
+    virtual void UpdateTexture(RenderTexture& texture, const PixelBuffer& image) = 0;
 
     // Fills the whole current target with a colour, whatever the clip.
     virtual void Clear(Color color) = 0;
@@ -67,10 +67,10 @@ public:
     // Reads a rectangle of the current target into `out` (resized to rect.w x rect.h, rows top-down).
     // Parts of the rectangle outside the target read as transparent. Returns false, leaving `out`
     // untouched, when the rectangle has no area or does not overlap the target at all.
-    virtual bool ReadPixels(const RectInt& rect, Image& out) = 0;
+    virtual bool ReadPixels(const RectInt& rect, PixelBuffer& out) = 0;
     // Reads the whole main output (whatever target is bound) as it stands after the last drawing,
     // also after Present(). Returns false when the backend cannot read its output.
-    virtual bool ReadScreen(Image& out) = 0;
+    virtual bool ReadScreen(PixelBuffer& out) = 0;
 
     // Shows the finished frame (no-op for offscreen backends).
     virtual void Present() = 0;

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-Texture2D::Texture2D(Image image, std::string name) : name_(std::move(name)), image_(std::move(image)) {}
+Texture2D::Texture2D(PixelBuffer image, std::string name)
+    : name_(std::move(name)), image_(std::move(image)) {}
 
 std::shared_ptr<Texture2D> Texture2D::FromRenderTexture(std::shared_ptr<RenderTexture> texture, std::string name) {
     auto t = std::make_shared<Texture2D>();

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ class Renderer;
 class Texture2D {
 public:
     Texture2D() = default;
-    explicit Texture2D(Image image, std::string name = {});
+    explicit Texture2D(PixelBuffer image, std::string name = {});
     // A texture whose pixels live only on the renderer (render targets).
     static std::shared_ptr<Texture2D> FromRenderTexture(std::shared_ptr<RenderTexture> texture, std::string name = {});
 
@@ -27,8 +27,8 @@ public:
     int width() const;
     int height() const;
 
-    Image& image() { return image_; }
-    const Image& image() const { return image_; }
+    PixelBuffer& image() { return image_; }
+    const PixelBuffer& image() const { return image_; }
     // (x, y) from the top-left corner. Outside the picture GetPixel reads clear and SetPixel does nothing.
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
@@ -46,7 +46,7 @@ public:
 
 private:
     std::string name_;
-    Image image_;
+    PixelBuffer image_;
     std::shared_ptr<RenderTexture> gpu_;
     uint64_t refusedBy_ = 0;  // renderer that refused the last upload; not asked again until Apply()
     bool dirty_ = true;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/text/GlyphAtlas.h"
 
 namespace engine::text {
@@ -71,7 +71,7 @@ Glyph FontFace::Rasterise(char32_t codepoint) {
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (Image::Channel(px[y * pitch + x], 3) != 0) {
+            if (PixelBuffer::Channel(px[y * pitch + x], 3) != 0) {
                 x0 = std::min(x0, x);
                 x1 = std::max(x1, x);
                 y0 = std::min(y0, y);

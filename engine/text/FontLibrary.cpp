@@ -98,8 +98,8 @@ std::shared_ptr<Font> FontLibrary::DefaultFont() {
                 "characters");
         slot = Font::Open(file->path, file->index);
     }
-    Log::Info("text font: " + slot->familyName() + " (" + slot->path() + ", face " + std::to_string(slot->faceIndex()) +
-              ")");
+    Log::Debug("text font: " + slot->familyName() + " (" + slot->path() + ", face " +
+               std::to_string(slot->faceIndex()) + ")");
     return slot;
 }
 

@@ -45,7 +45,7 @@ std::optional<GlyphAtlas::Slot> GlyphAtlas::Add(const uint32_t* pixels, int widt
     if (pageIndex >= 0) place = Place(pages_.back(), w, h);
     if (!place) {
         Page page;
-        page.texture = std::make_shared<Texture2D>(Image(pageSize_, pageSize_, 0),
+        page.texture = std::make_shared<Texture2D>(PixelBuffer(pageSize_, pageSize_, 0),
                                                    "glyph atlas " + std::to_string(pages_.size()));
         pages_.push_back(std::move(page));
         pageIndex = static_cast<int>(pages_.size()) - 1;
@@ -53,7 +53,7 @@ std::optional<GlyphAtlas::Slot> GlyphAtlas::Add(const uint32_t* pixels, int widt
         if (!place) return std::nullopt;
     }
     Texture2D& texture = *pages_.back().texture;
-    Image& image = texture.image();
+    PixelBuffer& image = texture.image();
     const int x0 = place->x + kPadding, y0 = place->y + kPadding;
     for (int y = 0; y < height; ++y) {
         const uint32_t* src = pixels + static_cast<size_t>(y) * static_cast<size_t>(pitch);

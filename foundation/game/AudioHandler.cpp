@@ -10,29 +10,9 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/game/GameManager.h"
+#include "foundation/seams/FoundationToData.h"
 
 namespace Quor {
-namespace {
-
-struct Hooks {
-    AudioHandler::ClipLookup clips;
-    AudioHandler::SettingsQuery settings;
-};
-
-Hooks& TheHooks() {
-    static Hooks hooks;
-    return hooks;
-}
-
-}  // namespace
-
-void AudioHandler::SetClipLookup(ClipLookup lookup) {
-    TheHooks().clips = std::move(lookup);
-}
-
-void AudioHandler::SetSettingsQuery(SettingsQuery query) {
-    TheHooks().settings = std::move(query);
-}
 
 AudioHandler::AudioHandler() {
     GameManager* root = GameManager::Instance();
@@ -60,8 +40,6 @@ void AudioHandler::Initial() {
 }
 
 void AudioHandler::Play(Bgm bgm) {
-    // Without a clip source the game runs without music (a build or test that has no audio record).
-    if (!TheHooks().clips) return;
     std::shared_ptr<engine::AudioClip> clip = ClipOf(bgm);
     engine::AudioSource* source = m_audioSouce_bgm.get();
     if (source == nullptr) return;
@@ -137,7 +115,7 @@ bool AudioHandler::switching() const {
 }
 
 std::shared_ptr<engine::AudioClip> AudioHandler::ClipOf(Bgm bgm) const {
-    std::shared_ptr<engine::AudioClip> clip = TheHooks().clips(bgm);
+    std::shared_ptr<engine::AudioClip> clip = FoundationToData::Get().BgmClip(bgm);
     if (!clip) {
         throw std::out_of_range("<AudioHandler.Play> error,reason:the bgm has no clip,the bgm is " +
                                 std::to_string(bgm) + ".");
@@ -146,7 +124,7 @@ std::shared_ptr<engine::AudioClip> AudioHandler::ClipOf(Bgm bgm) const {
 }
 
 AudioHandler::Settings AudioHandler::CurrentSettings() {
-    return TheHooks().settings ? TheHooks().settings() : Settings{};
+    return FoundationToData::Get().MusicSettings();
 }
 
 void AudioHandler::StartClip(Bgm bgm, std::shared_ptr<engine::AudioClip> clip) {

@@ -4,12 +4,10 @@
 // "[AudioSource Bgm]" under the game root's object. Play switches tracks with a fade-out, the new clip
 // resumed where that track was last left, and a fade-in, on unscaled time. Tracks are the values of the
 // audio record's `Data_Config_Audio.Bgm` (the data layer, built on top of this library); the record's clips
-// and the player's music settings reach this service through the two hooks below, which the application
-// installs at start-up. Main thread only.
+// and the player's music settings come from that layer through FoundationToData. Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,18 +34,9 @@ class AudioHandler {
         bool bgmActive = true;
         float bgmValue = 0.75f;
     };
-    // The clip of a track; null when the audio record has none for it.
-    using ClipLookup = std::function<std::shared_ptr<engine::AudioClip>(Bgm bgm)>;
-    using SettingsQuery = std::function<Settings()>;
-
     // Length of the fade-out, and of the fade-in that follows it, of a track switch (seconds).
     static constexpr float kFadeOutSeconds = 0.75f;
     static constexpr float kFadeInSeconds = 2.5f;
-
-    // Where clips and settings come from. Without a clip lookup Play does nothing (no music at all);
-    // without a settings query the defaults apply. Kept for the whole run.
-    static void SetClipLookup(ClipLookup lookup);
-    static void SetSettingsQuery(SettingsQuery query);
 
     // Makes "[AudioSource Bgm]" under the game root's object (at the root without one): looping, not
     // playing on wake, fully 2D.
@@ -64,7 +53,7 @@ class AudioHandler {
     // last left). Otherwise a switch runs: 0.75 s fade to silence, then the position of the track that was
     // audible is stored under that track, the new clip is set and resumed at its stored position, and the
     // volume fades back to the settings' value over 2.5 s. A switch that is still running is replaced at
-    // once. A track for which the lookup has no clip throws std::out_of_range.
+    // once. A track for which the audio record has no clip throws std::out_of_range.
     void Play(Bgm bgm);
     // The same for a `Data_Config_Audio.Bgm` member.
     template <class E>

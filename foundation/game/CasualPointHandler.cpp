@@ -10,6 +10,7 @@
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/game/TimeHandler.h"
+#include "foundation/seams/FoundationToData.h"
 #include "foundation/services/BattleHelper.h"
 
 namespace Quor {
@@ -17,20 +18,7 @@ namespace {
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
-CasualPointHandler::IStatusStore*& StoreSlot() {
-    static CasualPointHandler::IStatusStore* store = nullptr;
-    return store;
-}
-
 }  // namespace
-
-void CasualPointHandler::SetStatusStore(IStatusStore* store) {
-    StoreSlot() = store;
-}
-
-CasualPointHandler::IStatusStore* CasualPointHandler::StatusStore() {
-    return StoreSlot();
-}
 
 void CasualPointHandler::Initial() {
     if (m_initialised) {
@@ -40,8 +28,8 @@ void CasualPointHandler::Initial() {
     m_initialised = true;
 
     double countdown = Time_PerCasualPoint;
-    IStatusStore* store = StatusStore();
-    const std::int64_t savedTicks = store ? store->SavedDataTicks() : -1;
+    FoundationToData& status = FoundationToData::Get();
+    const std::int64_t savedTicks = status.SavedDataTicks();
     if (savedTicks > 0) {
         const std::int64_t startTicks = GameManager::TimeHandler().DateTime_GameStart().ToFileTime();
         std::int64_t away = (startTicks - savedTicks) / kTicksPerSecond;
@@ -57,7 +45,7 @@ void CasualPointHandler::Initial() {
 
         // A saved countdown outside (0, 360] cannot come from this service; keep it in range so the
         // catch-up below leaves the countdown within one point's time.
-        double saved = store->SavedCasualPointTimer();
+        double saved = status.SavedCasualPointTimer();
         if (std::isnan(saved)) saved = Time_PerCasualPoint;
         saved = std::clamp(saved, 0.0, static_cast<double>(Time_PerCasualPoint));
 
@@ -86,12 +74,11 @@ void CasualPointHandler::OnTick() {
 }
 
 void CasualPointHandler::AddCasualPoints(std::int64_t points) {
-    IStatusStore* store = StatusStore();
-    if (store == nullptr) return;
+    FoundationToData& status = FoundationToData::Get();
     // Years away give more points than an int holds; the store's setter clamps to its maximum anyway.
     const std::int64_t total = std::min<std::int64_t>(
-        static_cast<std::int64_t>(store->CasualPoint()) + points, std::numeric_limits<std::int32_t>::max());
-    store->SetCasualPoint(static_cast<std::int32_t>(total));
+        static_cast<std::int64_t>(status.CasualPoint()) + points, std::numeric_limits<std::int32_t>::max());
+    status.SetCasualPoint(static_cast<std::int32_t>(total));
 }
 
 }  // namespace Quor

@@ -4,8 +4,8 @@
 // clock's, whose start moment it uses. It credits the points earned since the last save (from the save
 // time stamp and the countdown left then), then regenerates on the global tick except during a main-stage
 // battle and raises the countdown event every tick. The casual points themselves are kept by the status
-// store of the data layer, which registers itself through `IStatusStore` and copies `CasualPointTimer`
-// into its file whenever it is written.
+// store of the data layer (reached through FoundationToData), which copies `CasualPointTimer` into its file
+// whenever it is written.
 #pragma once
 
 #include <cstdint>
@@ -15,26 +15,6 @@ namespace Quor {
 class CasualPointHandler {
   public:
     static constexpr float Time_PerCasualPoint = 360.0f;
-
-    // What the service needs of the saved player status; the status store implements it.
-    class IStatusStore {
-      public:
-        // The save moment as a file time (100 ns since 1601 UTC); -1 when never saved.
-        virtual std::int64_t SavedDataTicks() const = 0;
-        // Seconds that were left to the next point at that save; -1 when never saved.
-        virtual float SavedCasualPointTimer() const = 0;
-        // The casual points; the setter clamps, raises the change event and marks the store.
-        virtual std::int32_t CasualPoint() const = 0;
-        virtual void SetCasualPoint(std::int32_t value) = 0;
-
-      protected:
-        ~IStatusStore() = default;
-    };
-
-    // The live status store (null: none, points are then not kept). The store registers itself when it
-    // loads and withdraws when it goes away.
-    static void SetStatusStore(IStatusStore* store);
-    static IStatusStore* StatusStore();
 
     CasualPointHandler() = default;
     virtual ~CasualPointHandler() = default;
@@ -52,7 +32,7 @@ class CasualPointHandler {
     float CasualPointTimer() const { return static_cast<float>(m_casualPointTimer); }
 
   private:
-    // Adds `points` (at least 0) through the store's clamping setter.
+    // Adds `points` (at least 0) through the status store's clamping setter.
     static void AddCasualPoints(std::int64_t points);
 
     // Double precision, like the clock's countdowns, so per-frame subtraction does not drift.

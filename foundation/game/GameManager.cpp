@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -10,8 +11,9 @@
 #include "foundation/game/ConfigSaveHandler.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/RootHandler.h"
-#include "foundation/game/ServiceFactory.h"
 #include "foundation/game/TimeHandler.h"
+#include "foundation/seams/FoundationToBattle.h"
+#include "foundation/seams/FoundationToData.h"
 #include "foundation/services/AnalysisHandler.h"
 #include "foundation/services/BattleHandler.h"
 #include "foundation/services/BattleHelper.h"
@@ -25,21 +27,13 @@ namespace {
 
 GameManager* g_instance = nullptr;
 
-struct RootHooks {
-    std::function<void()> loadAll;
-    std::function<bool()> tutorialComplete;
-};
-
-RootHooks& Hooks() {
-    static RootHooks hooks;
-    return hooks;
-}
-
-// The service in `slot`, made through its factory the first time it is asked for.
-template <class Service>
-Service& Obtain(std::unique_ptr<Service>& slot) {
+// The service in `slot`, made by `make` the first time it is asked for. A maker that makes nothing is a
+// fault of whoever supplies it, told by the service's name.
+template <class Service, class Make>
+Service& Obtain(std::unique_ptr<Service>& slot, Make&& make, std::string_view name) {
     if (!slot) {
-        std::unique_ptr<Service> made = ServiceFactory<Service>::Make();
+        std::unique_ptr<Service> made = make();
+        if (!made) throw std::logic_error("GameManager: the maker of " + std::string(name) + " made nothing");
         // A constructor that reached its own accessor has already filled the slot; keep that one.
         if (!slot) slot = std::move(made);
     }
@@ -64,26 +58,82 @@ GameManager& GameManager::Require(const char* accessor) {
     return *g_instance;
 }
 
-EventHandler& GameManager::EventHandler() { return Obtain(Require("EventHandler").m_eventHandler); }
-BattleHandler& GameManager::BattleHandler() { return Obtain(Require("BattleHandler").m_battleHandler); }
-RootHandler& GameManager::RootHandler() { return Obtain(Require("RootHandler").m_rootHandler); }
-SpawnHandler& GameManager::SpawnHandler() { return Obtain(Require("SpawnHandler").m_spawnHandler); }
-AnalysisHandler& GameManager::AnalysisHandler() { return Obtain(Require("AnalysisHandler").m_analysisHandler); }
-MapHandler& GameManager::MapHandler() { return Obtain(Require("MapHandler").m_mapHandler); }
-TimeHandler& GameManager::TimeHandler() { return Obtain(Require("TimeHandler").m_timeHandler); }
-AudioHandler& GameManager::AudioHandler() { return Obtain(Require("AudioHandler").m_audioHandler); }
-CameraHandler& GameManager::CameraHandler() { return Obtain(Require("CameraHandler").m_cameraHandler); }
+// The root's own services.
+EventHandler& GameManager::EventHandler() {
+    GameManager& root = Require("EventHandler");
+    return Obtain(
+        root.m_eventHandler, [&root] { return root.MakeEventHandler(); }, "EventHandler");
+}
+RootHandler& GameManager::RootHandler() {
+    GameManager& root = Require("RootHandler");
+    return Obtain(
+        root.m_rootHandler, [&root] { return root.MakeRootHandler(); }, "RootHandler");
+}
+TimeHandler& GameManager::TimeHandler() {
+    GameManager& root = Require("TimeHandler");
+    return Obtain(
+        root.m_timeHandler, [&root] { return root.MakeTimeHandler(); }, "TimeHandler");
+}
+AudioHandler& GameManager::AudioHandler() {
+    GameManager& root = Require("AudioHandler");
+    return Obtain(
+        root.m_audioHandler, [&root] { return root.MakeAudioHandler(); }, "AudioHandler");
+}
 CasualPointHandler& GameManager::CasualPointHandler() {
-    return Obtain(Require("CasualPointHandler").m_casualPointHandler);
+    GameManager& root = Require("CasualPointHandler");
+    return Obtain(
+        root.m_casualPointHandler, [&root] { return root.MakeCasualPointHandler(); }, "CasualPointHandler");
 }
 ConfigSaveHandler& GameManager::ConfigSaveHandler() {
-    return Obtain(Require("ConfigSaveHandler").m_configSaveHandler);
+    GameManager& root = Require("ConfigSaveHandler");
+    return Obtain(
+        root.m_configSaveHandler, [&root] { return root.MakeConfigSaveHandler(); }, "ConfigSaveHandler");
 }
 
-void GameManager::SetConfigLoader(std::function<void()> loadAll) { Hooks().loadAll = std::move(loadAll); }
+std::unique_ptr<EventHandler> GameManager::MakeEventHandler() {
+    return std::make_unique<Quor::EventHandler>();
+}
+std::unique_ptr<RootHandler> GameManager::MakeRootHandler() {
+    return std::make_unique<Quor::RootHandler>();
+}
+std::unique_ptr<TimeHandler> GameManager::MakeTimeHandler() {
+    return std::make_unique<Quor::TimeHandler>();
+}
+std::unique_ptr<AudioHandler> GameManager::MakeAudioHandler() {
+    return std::make_unique<Quor::AudioHandler>();
+}
+std::unique_ptr<CasualPointHandler> GameManager::MakeCasualPointHandler() {
+    return std::make_unique<Quor::CasualPointHandler>();
+}
+std::unique_ptr<ConfigSaveHandler> GameManager::MakeConfigSaveHandler() {
+    return std::make_unique<Quor::ConfigSaveHandler>();
+}
 
-void GameManager::SetTutorialCompleteQuery(std::function<bool()> tutorialComplete) {
-    Hooks().tutorialComplete = std::move(tutorialComplete);
+// The battle layer's services.
+BattleHandler& GameManager::BattleHandler() {
+    return Obtain(
+        Require("BattleHandler").m_battleHandler,
+        [] { return FoundationToBattle::Get().MakeBattleHandler(); }, "BattleHandler");
+}
+SpawnHandler& GameManager::SpawnHandler() {
+    return Obtain(
+        Require("SpawnHandler").m_spawnHandler, [] { return FoundationToBattle::Get().MakeSpawnHandler(); },
+        "SpawnHandler");
+}
+AnalysisHandler& GameManager::AnalysisHandler() {
+    return Obtain(
+        Require("AnalysisHandler").m_analysisHandler,
+        [] { return FoundationToBattle::Get().MakeAnalysisHandler(); }, "AnalysisHandler");
+}
+MapHandler& GameManager::MapHandler() {
+    return Obtain(
+        Require("MapHandler").m_mapHandler, [] { return FoundationToBattle::Get().MakeMapHandler(); },
+        "MapHandler");
+}
+CameraHandler& GameManager::CameraHandler() {
+    return Obtain(
+        Require("CameraHandler").m_cameraHandler,
+        [] { return FoundationToBattle::Get().MakeCameraHandler(); }, "CameraHandler");
 }
 
 void GameManager::Awake() {
@@ -93,7 +143,7 @@ void GameManager::Awake() {
     g_instance = this;
     RootHandler().Initial();
     // The data registries were filled by the start-up scene; the build-page store relies on them here.
-    if (Hooks().loadAll) Hooks().loadAll();
+    FoundationToData::Get().LoadAllStores();
     AudioHandler().Initial();
     TimeHandler().Initial();
     CasualPointHandler().Initial();
@@ -103,8 +153,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    const bool tutorialComplete = Hooks().tutorialComplete && Hooks().tutorialComplete();
-    if (tutorialComplete) {
+    if (FoundationToData::Get().TutorialComplete()) {
         UH_MainMenu::Open(UH_MainMenu::PageType::主页);
     } else {
         BattleHelper::Start(BattleScene::新手引导, BattleHandler().TutorialStageLevel());

@@ -4,10 +4,11 @@
 // sets the services up in a fixed order; before its first frame it opens the home page or, on a first
 // run, starts the tutorial battle; every frame it raises the global tick and then the battle tick, and
 // in the late update the late battle tick. Each service is made on first access through its static
-// accessor (ServiceFactory decides the class) and lives as long as this component.
+// accessor and lives as long as this component: the root's own services by the root itself, the battle,
+// spawning, statistics, map and camera services by the battle layer's makers (FoundationToBattle). The
+// save stores and the tutorial flag come from the data layer (FoundationToData).
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -48,12 +49,8 @@ public:
     static Quor::CasualPointHandler& CasualPointHandler();
     static Quor::ConfigSaveHandler& ConfigSaveHandler();
 
-    // Calls into the save layer, which is built on top of this library and installs them at start-up:
-    // loading the five save stores (third wake step) and reading the quest store's tutorial flag
-    // (before the first frame). Unset, nothing is loaded and the tutorial counts as not complete.
-    static void SetConfigLoader(std::function<void()> loadAll);
-    static void SetTutorialCompleteQuery(std::function<bool()> tutorialComplete);
-
+    // Wake: RootHandler, the save stores (FoundationToData::LoadAllStores), then the set-up of music, clock,
+    // casual points, camera, map and battle services, in this order.
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -61,7 +58,17 @@ public:
     void OnApplicationPause(bool paused) override;
     void OnDestroy() override;
 
-private:
+  protected:
+    // How the root makes its own services, once each on first access. A test root derives from the root
+    // to make quiet or recording ones; the game's root makes the classes themselves.
+    virtual std::unique_ptr<Quor::EventHandler> MakeEventHandler();
+    virtual std::unique_ptr<Quor::RootHandler> MakeRootHandler();
+    virtual std::unique_ptr<Quor::TimeHandler> MakeTimeHandler();
+    virtual std::unique_ptr<Quor::AudioHandler> MakeAudioHandler();
+    virtual std::unique_ptr<Quor::CasualPointHandler> MakeCasualPointHandler();
+    virtual std::unique_ptr<Quor::ConfigSaveHandler> MakeConfigSaveHandler();
+
+  private:
     static GameManager& Require(const char* accessor);
 
     std::unique_ptr<Quor::EventHandler> m_eventHandler;

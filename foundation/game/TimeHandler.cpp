@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
+#include "foundation/seams/FoundationToData.h"
 
 namespace Quor {
 namespace {
@@ -16,15 +17,9 @@ constexpr std::int64_t kTicksPerSecond = 10'000'000;
 // 100 ns units from 1601-01-01 to 1970-01-01 (both UTC).
 constexpr std::int64_t kFileTimeOfUnixEpoch = 116'444'736'000'000'000;
 
-struct ClockLinks {
-    TimeHandler::LocalClock clock;
-    TimeHandler::IStatusStore* statusStore = nullptr;
-    std::function<void()> renewAllShops;
-};
-
-ClockLinks& Links() {
-    static ClockLinks links;
-    return links;
+TimeHandler::LocalClock& ClockSlot() {
+    static TimeHandler::LocalClock clock;
+    return clock;
 }
 
 // Days since 1970-01-01 of a proleptic Gregorian date, and back (H. Hinnant's civil-date algorithms).
@@ -109,34 +104,18 @@ double TimeHandler::LocalDateTime::SecondsBetween(const LocalDateTime& from, con
 }
 
 // ---------------------------------------------------------------------------------------------------------
-// Links to the clock source and the data layer
+// The clock source
 
 void TimeHandler::SetLocalClock(LocalClock clock) {
-    Links().clock = std::move(clock);
+    ClockSlot() = std::move(clock);
 }
 
 TimeHandler::LocalDateTime TimeHandler::Now() {
-    if (const LocalClock& clock = Links().clock) return clock();
+    if (const LocalClock& clock = ClockSlot()) return clock();
     using FileTicks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
     const std::int64_t ticks = std::chrono::duration_cast<FileTicks>(sinceEpoch).count();
     return LocalDateTime::FromFileTime(ticks + kFileTimeOfUnixEpoch);
-}
-
-void TimeHandler::SetStatusStore(IStatusStore* store) {
-    Links().statusStore = store;
-}
-
-TimeHandler::IStatusStore* TimeHandler::StatusStore() {
-    return Links().statusStore;
-}
-
-void TimeHandler::SetShopRenewal(std::function<void()> renewAllShops) {
-    Links().renewAllShops = std::move(renewAllShops);
-}
-
-void TimeHandler::RenewAllShops() {
-    if (Links().renewAllShops) Links().renewAllShops();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -161,18 +140,17 @@ void TimeHandler::Initial() {
 
     // Last saved before today began: the day rolled over while the game was closed. (A 05:00 renewal
     // missed while closed is not caught up.)
-    if (IStatusStore* store = StatusStore()) {
-        const std::int64_t savedTicks = store->SavedDataTicks();
-        if (savedTicks != -1 && savedTicks < m_dateTime_todayBegin.ToFileTime()) ToNextDay();
-    }
+    const std::int64_t savedTicks = FoundationToData::Get().SavedDataTicks();
+    if (savedTicks != -1 && savedTicks < m_dateTime_todayBegin.ToFileTime()) ToNextDay();
 
     GameManager::EventHandler()._onTick_update_global.AddListener_Persistent(
         Tools::Listener<>(this, &TimeHandler::OnTick));
 }
 
 void TimeHandler::ToNextDay() {
-    if (IStatusStore* store = StatusStore()) store->ResetDailyCounts();
-    RenewAllShops();
+    FoundationToData& data = FoundationToData::Get();
+    data.ResetDailyCounts();
+    data.RenewAllShops();
 }
 
 void TimeHandler::OnTick() {
@@ -185,7 +163,7 @@ void TimeHandler::OnTick() {
     m_shopUpdateTimer -= delta;
     if (m_shopUpdateTimer <= 0) {
         m_shopUpdateTimer += OneDaySeconds;
-        RenewAllShops();
+        FoundationToData::Get().RenewAllShops();
     }
 }
 

@@ -4,8 +4,7 @@
 // wakes, after the save stores are loaded. It records when the game started, counts down in unscaled
 // seconds (so pause pages do not stop it) to the next local midnight and to the next 05:00 on the global
 // tick, and catches up a day rollover missed while the game was closed. The saved player status and the
-// shops live in the data layer above this library: the status store registers itself through
-// `IStatusStore` and the inventory installs the shop renewal, so the clock never includes them.
+// shops live in the data layer above this library; the clock reaches them through FoundationToData.
 #pragma once
 
 #include <compare>
@@ -45,31 +44,11 @@ class TimeHandler {
         auto operator<=>(const LocalDateTime&) const = default;
     };
 
-    // What the clock needs of the saved player status; the status store implements it.
-    class IStatusStore {
-      public:
-        // The save moment as a file time; -1 when the store has never been saved.
-        virtual std::int64_t SavedDataTicks() const = 0;
-        // The daily counters back to their maxima (advertisements, free shop refreshes), each through
-        // its setter so the store is marked changed.
-        virtual void ResetDailyCounts() = 0;
-
-      protected:
-        ~IStatusStore() = default;
-    };
-
     // Where "now" comes from: a function returning the current local date and time. Empty restores the
-    // device clock. Tests move time across midnight and 05:00 with it.
+    // device clock. Only tests set it, to move time across midnight and 05:00.
     using LocalClock = std::function<LocalDateTime()>;
     static void SetLocalClock(LocalClock clock);
     static LocalDateTime Now();
-
-    // The live status store (null: none, the clock then neither catches up nor resets counters). The
-    // store registers itself when it loads and withdraws when it goes away.
-    static void SetStatusStore(IStatusStore* store);
-    static IStatusStore* StatusStore();
-    // Renews the goods of all three shops (the inventory's Update_AllShopGoods). Empty: nothing renews.
-    static void SetShopRenewal(std::function<void()> renewAllShops);
 
     TimeHandler() = default;
     virtual ~TimeHandler() = default;
@@ -80,7 +59,7 @@ class TimeHandler {
     // of a rollover missed since the last save, then the global-tick subscription. A second call only
     // warns.
     virtual void Initial();
-    // The day rollover: daily counters back to their maxima, then all shops renewed.
+    // The day rollover: the status store's daily counters back to their maxima, then all shops renewed.
     void ToNextDay();
     // Global-tick listener: advances both countdowns by the frame's unscaled time.
     void OnTick();
@@ -97,8 +76,6 @@ class TimeHandler {
     float ShopUpdateTimer() const { return static_cast<float>(m_shopUpdateTimer); }
 
   private:
-    static void RenewAllShops();
-
     LocalDateTime m_dateTime_gameStart;
     LocalDateTime m_dateTime_todayBegin;
     LocalDateTime m_dateTime_shopUpdate;

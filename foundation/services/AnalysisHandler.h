@@ -1,7 +1,7 @@
 // The battle statistics service as the game root sees it: its two statistics maps.
 //
-// One instance, owned by `GameManager` and made on first access through ServiceFactory, so the battle
-// layer can install its own class, which totals what the player's actor suffered and dealt in a battle.
+// One instance, owned by `GameManager` and made on first access by FoundationToBattle's maker, so the
+// battle layer can supply its own class, which totals what the player's actor suffered and dealt in a battle.
 // Here it records nothing.
 #pragma once
 

@@ -1,7 +1,7 @@
 // The battle service as the game root sees it: the three loadouts and their set-up when "Game" wakes.
 //
-// One instance, owned by `GameManager` and made on first access through ServiceFactory, so the battle
-// layer can install its own class. That class keeps the main, skill-demonstration and tutorial loadouts
+// One instance, owned by `GameManager` and made on first access by FoundationToBattle's maker, so the
+// battle layer can supply its own class. That class keeps the main, skill-demonstration and tutorial loadouts
 // and the current one, and its Initial points the current loadout at the main one, reads the player's
 // level and subscribes the main loadout's property rebuild to the level event. Here the operations do
 // nothing and the tutorial loadout keeps its authored stage level.

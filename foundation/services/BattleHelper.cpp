@@ -1,17 +1,15 @@
 #include "foundation/services/BattleHelper.h"
 
-#include <utility>
-
 #include "engine/core/Time.h"
-#include "foundation/tools/CoroutineHelper.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
+#include "foundation/seams/FoundationToBattle.h"
+#include "foundation/tools/CoroutineHelper.h"
 
 namespace Quor {
 namespace {
 
 struct BattleState {
-    BattleHelper::Flow flow;
     Quor::BattleScene battleScene = Quor::BattleScene::未战斗;
     int stageLevel = 0;
 };
@@ -23,8 +21,6 @@ BattleState& State() {
 
 }  // namespace
 
-void BattleHelper::SetFlow(Flow flow) { State().flow = std::move(flow); }
-
 BattleScene BattleHelper::BattleScene() { return State().battleScene; }
 
 int BattleHelper::StageLevel() { return State().stageLevel; }
@@ -33,7 +29,7 @@ void BattleHelper::Start(Quor::BattleScene battleScene, int stageLevel) {
     BattleState& state = State();
     state.battleScene = battleScene;
     state.stageLevel = stageLevel;
-    if (state.flow.start) state.flow.start(battleScene, stageLevel);
+    FoundationToBattle::Get().StartBattle(battleScene, stageLevel);
 }
 
 void BattleHelper::Stop() {
@@ -43,7 +39,7 @@ void BattleHelper::Stop() {
     // The battle's delayed work goes first: whatever the flow's stop queues on the normal host while
     // it reopens the menus belongs to the menus and must survive this stop.
     Tools::CoroutineHelper::StopAllCoroutines();
-    if (state.flow.stop) state.flow.stop(ended);
+    FoundationToBattle::Get().StopBattle(ended);
     engine::Time::set_timeScale(1);
     if (GameManager::Instance() != nullptr) {
         Quor::EventHandler& events = GameManager::EventHandler();
@@ -58,7 +54,7 @@ void BattleHelper::Pause() {
         case Quor::BattleScene::试炼秘境:
         case Quor::BattleScene::实战模拟:
         case Quor::BattleScene::训练测试:
-            if (State().flow.openPausePage) State().flow.openPausePage();
+            FoundationToBattle::Get().OpenPausePage();
             break;
         case Quor::BattleScene::未战斗:
         case Quor::BattleScene::技能演示:
@@ -68,11 +64,11 @@ void BattleHelper::Pause() {
 }
 
 void BattleHelper::Win() {
-    if (State().flow.win) State().flow.win();
+    FoundationToBattle::Get().WinBattle();
 }
 
 void BattleHelper::Lose() {
-    if (State().flow.lose) State().flow.lose();
+    FoundationToBattle::Get().LoseBattle();
 }
 
 }  // namespace Quor

@@ -1,37 +1,20 @@
 // The running battle as every layer reads it, and the start, stop, pause, win and loss of a battle.
 //
 // Static: the kind and stage level of the battle under way live here for the whole run. The battle
-// layer installs a Flow with its own steps (loadouts, HUD, music, map, spawning, camera, rewards); this
-// class keeps the steps the lower layers depend on: recording the kind and level, and on stop freeing
-// every battle-tick and late-battle-tick listener, raising the clear-pending-spawns event, ending the
-// normal timed actions and the keyed waits, and putting the time scale back to 1. Main thread only.
+// layer's own steps (loadouts, HUD, music, map, spawning, camera, rewards) are reached through
+// FoundationToBattle; this class keeps the steps the lower layers depend on: recording the kind and level,
+// and on stop freeing every battle-tick and late-battle-tick listener, raising the clear-pending-spawns
+// event, ending the normal timed actions and the keyed waits, and putting the time scale back to 1. Main
+// thread only.
 #pragma once
-
-#include <functional>
 
 #include "foundation/services/BattleScene.h"
 
 namespace Quor {
 
 class BattleHelper final {
-public:
-    // The battle layer's part of each operation; empty members do nothing.
-    struct Flow {
-        // After the kind and level are recorded: loadout, music, HUD, map, statistics, spawning, player.
-        std::function<void(Quor::BattleScene battleScene, int stageLevel)> start;
-        // After the kind is cleared: HUD closed, music and screens restored by `endedScene`, camera and
-        // spawning closed. Runs after the timed actions have been stopped, so screens it reopens keep
-        // the end-of-frame work they queue.
-        std::function<void(Quor::BattleScene endedScene)> stop;
-        // Opens the battle HUD's pause page (child page 2).
-        std::function<void()> openPausePage;
-        std::function<void()> win;
-        std::function<void()> lose;
-    };
-
+  public:
     BattleHelper() = delete;
-
-    static void SetFlow(Flow flow);
 
     // The running kind; 未战斗 outside battles.
     static Quor::BattleScene BattleScene();
@@ -39,9 +22,10 @@ public:
     // Whether a battle of any kind runs.
     static bool InBattle() { return BattleScene() != Quor::BattleScene::未战斗; }
 
+    // Records the kind and level, then the battle layer's start.
     static void Start(Quor::BattleScene battleScene, int stageLevel);
     // Ends the battle: kind 未战斗; timed actions of the normal host and keyed waits stopped; the
-    // flow's stop; time scale 1; every listener of the battle tick and the late battle tick removed;
+    // battle layer's stop; time scale 1; every listener of the battle tick and the late battle tick removed;
     // the clear-pending-spawns event raised.
     static void Stop();
     // Called when the application is paused: opens the pause page during a main-stage, simulation or

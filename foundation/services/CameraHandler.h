@@ -1,7 +1,7 @@
 // The follow-camera service as the game root sees it: the view size and the in-view test of world objects.
 //
-// One instance, owned by `GameManager` and made on first access through ServiceFactory, so the battle
-// layer can install its own class with the follow on the late battle tick. This base measures the main
+// One instance, owned by `GameManager` and made on first access by FoundationToBattle's maker, so the
+// battle layer can supply its own class with the follow on the late battle tick. This base measures the main
 // camera's view once (Initial) and answers the view test that view culling and the floating texts ask:
 // whether a point, widened by a radius, lies within the view's half-diagonal of the camera's position.
 #pragma once

@@ -1,13 +1,12 @@
 // The main menu as the game root sees it: opening it on one of its five pages.
 //
-// The screen itself (its tab bar, pages and backgrounds) belongs to the menu layer, which installs the
-// opener at start-up. The game root opens the home page when the tutorial is complete; the battle flow
-// does the same when the tutorial battle ends. Without an opener nothing is shown.
+// The screen itself (its tab bar, pages and backgrounds) belongs to the screens layer, reached through
+// FoundationToScreens. The game root opens the home page when the tutorial is complete; the battle flow
+// does the same when the tutorial battle ends.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "foundation/tools/EnumNames.h"
 
@@ -28,11 +27,7 @@ public:
                           QUOR_ENUM_MEMBER(PageType, 图鉴)};
     }
 
-    using Opener = std::function<void(PageType pageType)>;
-
     UH_MainMenu() = delete;
-
-    static void SetOpener(Opener opener);
 
     // Opens the main menu and switches on the page's tab. A value outside the five pages is a
     // not-implemented error (std::logic_error), raised after the menu has opened.

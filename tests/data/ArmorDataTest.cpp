@@ -27,9 +27,9 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/AssetPackage.h"
 #include "tests/data/FormulaFakes.h"
-#include "tests/engine/assets/PackageBuilder.h"
+#include "tests/support/engine/PackageBuilder.h"
 
-namespace quor_test {
+namespace rulestest {
 namespace {
 
 using namespace Quor::Data;
@@ -150,21 +150,13 @@ TEST(ArmorTest, OrangePiecesApplyTheOrangeEffects) {
     EXPECT_EQ(armor.AppliedEffects(Q::橙色), (List{orange}));
 }
 
-TEST(ArmorTest, UnlockQualityComesFromTheInventory) {
+// The unlocks themselves are the published inventory's (see the inventory tests); without one, none.
+TEST(ArmorTest, WithoutAnInventoryNoArmourTypeIsUnlocked) {
     Data_Armor armor = SampleArmor();
     armor.set_name("1001");
     Q quality = Q::橙色;
     EXPECT_FALSE(armor.TryGetUnlockQuality(quality));
     EXPECT_EQ(quality, Q::白色);
-    Data_Armor::SetUnlockLookup([](std::int64_t id) -> std::optional<Q> {
-        if (id == 1001) return Q::紫色;
-        return std::nullopt;
-    });
-    EXPECT_TRUE(armor.TryGetUnlockQuality(quality));
-    EXPECT_EQ(quality, Q::紫色);
-    armor.set_name("1002");
-    EXPECT_FALSE(armor.TryGetUnlockQuality(quality));
-    Data_Armor::SetUnlockLookup({});
 }
 
 TEST(ArmorTest, IconIsTheNamedSpriteOfTheArmourAtlas) {
@@ -209,7 +201,7 @@ class ArmorReadTest : public ::testing::Test {
 };
 
 TEST_F(ArmorReadTest, ArmourTypeWithEveryKindOfEffectRecord) {
-    enginetest::PackageBuilder builder;
+    quor::test::PackageBuilder builder;
     builder.Data("judge", {{"$type", "Test_CombatAsset"}});
     builder.Data("trait", {{"$type", "Test_CombatAsset"}});
     const nlohmann::json cd = {{"m_valueType", 2}, {"m_customValue", 8}};
@@ -368,7 +360,7 @@ TEST_F(ArmorReadTest, QualityTableMustHoldFifteenValues) {
 }
 
 TEST_F(ArmorReadTest, AnEffectListNamesEffectRecordsOnly) {
-    enginetest::PackageBuilder builder;
+    quor::test::PackageBuilder builder;
     builder.Data("not_effect", {{"$type", "Test_CombatAsset"}});
     builder.Data("1003",
                  {{"$type", "Data_Armor"},
@@ -381,4 +373,4 @@ TEST_F(ArmorReadTest, AnEffectListNamesEffectRecordsOnly) {
 }
 
 }  // namespace
-}  // namespace quor_test
+}  // namespace rulestest

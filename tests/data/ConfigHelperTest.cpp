@@ -43,7 +43,6 @@ TEST_F(ConfigHelperTest, LoadAllMakesPublishesAndLoadsEachStoreInTheFixedOrder) 
     RegisterProbe(Store::Quest, "quest.cfg");
     RegisterProbe(Store::Inventory, "inventory.cfg");
     RegisterProbe(Store::LocalData, "status.cfg");
-    ConfigHelper::Install();
     MakeGameRoot();
 
     EXPECT_TRUE(ConfigHelper::loaded()) << "the game root's wake loads the stores";
@@ -60,7 +59,6 @@ TEST_F(ConfigHelperTest, LoadAllMakesPublishesAndLoadsEachStoreInTheFixedOrder) 
 
 TEST_F(ConfigHelperTest, PlacesWithoutAStoreClassStayEmptyAndLoadAllRunsOnce) {
     RegisterProbe(Store::Inventory, "inventory.cfg");
-    ConfigHelper::Install();
     MakeGameRoot();
     EXPECT_EQ(ConfigHelper::Get(Store::System), nullptr);
     EXPECT_EQ(ConfigHelper::Get(Store::Construct), nullptr);
@@ -85,7 +83,6 @@ TEST_F(ConfigHelperTest, AFirstStartWritesOnlyTheStoresThatMarkedThemselvesHalfA
     RegisterProbe(Store::System, "system.cfg",
                   /*markOnDefaults=*/false);  // the settings store sets its defaults quietly
     RegisterProbe(Store::LocalData, "status.cfg");
-    ConfigHelper::Install();
     MakeGameRoot();
     EXPECT_TRUE(GameManager::ConfigSaveHandler().IsChanged(ConfigHelper::Get(Store::LocalData)));
     Frames(4);
@@ -101,7 +98,6 @@ TEST_F(ConfigHelperTest, AFirstStartWritesOnlyTheStoresThatMarkedThemselvesHalfA
 
 TEST_F(ConfigHelperTest, AStoreWrittenByTheHandlerLoadsBackOnTheNextStart) {
     RegisterProbe(Store::Quest, "quest.cfg");
-    ConfigHelper::Install();
     MakeGameRoot();
     Probe(Store::Quest)->SetValue(42);
     Frames(5);
@@ -111,7 +107,6 @@ TEST_F(ConfigHelperTest, AStoreWrittenByTheHandlerLoadsBackOnTheNextStart) {
     Restart();
     journal.clear();
     RegisterProbe(Store::Quest, "quest.cfg");
-    ConfigHelper::Install();
     MakeGameRoot();
     ASSERT_NE(Probe(Store::Quest), nullptr);
     EXPECT_EQ(Probe(Store::Quest)->m_value, 42);
@@ -121,7 +116,6 @@ TEST_F(ConfigHelperTest, AStoreWrittenByTheHandlerLoadsBackOnTheNextStart) {
 TEST_F(ConfigHelperTest, SaveAllWritesEveryStoreInOrderChangedOrNot) {
     RegisterProbe(Store::Construct, "construct.cfg", false);
     RegisterProbe(Store::System, "system.cfg", false);
-    ConfigHelper::Install();
     MakeGameRoot();
     journal.clear();
     ConfigHelper::SaveAll();

@@ -9,14 +9,27 @@
 
 #include "data/stores/ConfigJson.h"
 #include "tests/data/Config_Fixture.h"
+#include "tests/support/foundation/GameFixture.h"
 
 namespace {
 
 using Quor::ConfigJson;
 using Quor::ConfigJsonError;
-using quor_test::Config_Fixture;
-using quor_test::FixtureProp;
-using quor_test::FixtureSlot;
+using savetest::Config_Fixture;
+using savetest::FixtureProp;
+using savetest::FixtureSlot;
+
+// The fixture store's setter marks it, as the real stores' setters do; a quiet game root takes the marks.
+class JsonStoreTest : public quor::test::GameTest {
+  protected:
+    void SetUp() override {
+        quor::test::GameTest::SetUp();
+        MakeQuietGameRoot();
+    }
+};
+using ConfigJsonWrite = JsonStoreTest;
+using ConfigJsonRoundTrip = JsonStoreTest;
+using ConfigJsonRead = JsonStoreTest;
 
 Config_Fixture FilledFixture() {
     Config_Fixture f;
@@ -46,11 +59,11 @@ const char* const kFilledJson =
 // ---------------------------------------------------------------------------------------------------------
 // Writing
 
-TEST(ConfigJsonWrite, CompactTextInDeclarationOrderWithTheSaveNumberForms) {
+TEST_F(ConfigJsonWrite, CompactTextInDeclarationOrderWithTheSaveNumberForms) {
     EXPECT_EQ(ConfigJson::Serialize(FilledFixture()), kFilledJson);
 }
 
-TEST(ConfigJsonWrite, FloatsUseShortestRoundTripDigitsWithADecimalPoint) {
+TEST_F(ConfigJsonWrite, FloatsUseShortestRoundTripDigitsWithADecimalPoint) {
     struct Case {
         float value;
         const char* text;
@@ -64,13 +77,13 @@ TEST(ConfigJsonWrite, FloatsUseShortestRoundTripDigitsWithADecimalPoint) {
     for (const auto& c : cases) EXPECT_EQ(ConfigJson::ToJson(c.value).dump(), c.text) << c.text;
 }
 
-TEST(ConfigJsonWrite, DoublesKeepTheirDecimalPoint) {
+TEST_F(ConfigJsonWrite, DoublesKeepTheirDecimalPoint) {
     EXPECT_EQ(ConfigJson::ToJson(1.0).dump(), "1.0");
     EXPECT_EQ(ConfigJson::ToJson(0.1).dump(), "0.1");
     EXPECT_EQ(ConfigJson::ToJson(100.0).dump(), "100.0");
 }
 
-TEST(ConfigJsonWrite, AbsentOptionalPairIsNullAndEmptyContainersAreEmpty) {
+TEST_F(ConfigJsonWrite, AbsentOptionalPairIsNullAndEmptyContainersAreEmpty) {
     Config_Fixture f;
     std::string json = ConfigJson::Serialize(f);
     EXPECT_NE(json.find(R"("m_optional":null,"m_optional_pair":null)"), std::string::npos) << json;
@@ -81,7 +94,7 @@ TEST(ConfigJsonWrite, AbsentOptionalPairIsNullAndEmptyContainersAreEmpty) {
 // ---------------------------------------------------------------------------------------------------------
 // Round trips
 
-TEST(ConfigJsonRoundTrip, AFilledStoreComesBackEqual) {
+TEST_F(ConfigJsonRoundTrip, AFilledStoreComesBackEqual) {
     Config_Fixture original = FilledFixture(), copy;
     ConfigJson::Populate(ConfigJson::Serialize(original), copy);
     EXPECT_EQ(ConfigJson::Serialize(copy), kFilledJson);
@@ -92,7 +105,7 @@ TEST(ConfigJsonRoundTrip, AFilledStoreComesBackEqual) {
     EXPECT_EQ(copy.Gold(), original.Gold());
 }
 
-TEST(ConfigJsonRoundTrip, SixtyFourBitExtremesAreExact) {
+TEST_F(ConfigJsonRoundTrip, SixtyFourBitExtremesAreExact) {
     for (std::int64_t v : {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
                            std::int64_t{9'007'199'254'740'993}, std::int64_t{-1}}) {
         std::int64_t back = 0;
@@ -104,7 +117,7 @@ TEST(ConfigJsonRoundTrip, SixtyFourBitExtremesAreExact) {
     EXPECT_EQ(back, big);
 }
 
-TEST(ConfigJsonRoundTrip, EdgeFloatsComeBackBitForBit) {
+TEST_F(ConfigJsonRoundTrip, EdgeFloatsComeBackBitForBit) {
     using L = std::numeric_limits<float>;
     for (float v : {L::max(), -L::max(), L::min(), L::denorm_min(), L::epsilon(), 1.0f / 3.0f, 0.1f, -0.0f,
                     L::infinity(), -L::infinity()}) {
@@ -120,7 +133,7 @@ TEST(ConfigJsonRoundTrip, EdgeFloatsComeBackBitForBit) {
 // ---------------------------------------------------------------------------------------------------------
 // Reading rules
 
-TEST(ConfigJsonRead, AbsentMembersKeepTheirValuesAndUnknownOnesAreIgnored) {
+TEST_F(ConfigJsonRead, AbsentMembersKeepTheirValuesAndUnknownOnesAreIgnored) {
     Config_Fixture f;
     f.m_name = "kept";
     ConfigJson::Populate(R"({"unknown":[1,2],"s_level":3,"extra":{"a":1}})", f);
@@ -129,7 +142,7 @@ TEST(ConfigJsonRead, AbsentMembersKeepTheirValuesAndUnknownOnesAreIgnored) {
     EXPECT_EQ(f.s_dataTicks, -1);
 }
 
-TEST(ConfigJsonRead, EnumerationKeysByNameOrNumberAndValuesByNumberOrName) {
+TEST_F(ConfigJsonRead, EnumerationKeysByNameOrNumberAndValuesByNumberOrName) {
     Config_Fixture f;
     ConfigJson::Populate(R"({"m_dict_prop":{"生命值":1.5,"0":2,"7":3},"m_mainProp":"暴击率",)"
                          R"("m_dict_unlocked":{"5":1,"6":"生命值"}})",
@@ -141,7 +154,7 @@ TEST(ConfigJsonRead, EnumerationKeysByNameOrNumberAndValuesByNumberOrName) {
     EXPECT_EQ(f.m_dict_unlocked.at(6), FixtureProp::生命值);
 }
 
-TEST(ConfigJsonRead, ContainersAreReplacedNotAppendedTo) {
+TEST_F(ConfigJsonRead, ContainersAreReplacedNotAppendedTo) {
     Config_Fixture f;
     f.m_list_id = {7, 8, 9};
     f.m_dict_unlocked = {{1, FixtureProp::攻击力}};
@@ -150,7 +163,7 @@ TEST(ConfigJsonRead, ContainersAreReplacedNotAppendedTo) {
     EXPECT_EQ(f.m_dict_unlocked, (std::map<std::int64_t, FixtureProp>{{2, FixtureProp::生命值}}));
 }
 
-TEST(ConfigJsonRead, NullClearsOptionalTextsAndContainers) {
+TEST_F(ConfigJsonRead, NullClearsOptionalTextsAndContainers) {
     Config_Fixture f = FilledFixture();
     f.m_optional = 5;
     ConfigJson::Populate(R"({"m_optional":null,"m_optional_pair":null,"m_name":null,"m_list_id":null})", f);
@@ -160,21 +173,21 @@ TEST(ConfigJsonRead, NullClearsOptionalTextsAndContainers) {
     EXPECT_TRUE(f.m_list_id.empty());
 }
 
-TEST(ConfigJsonRead, PropertiesGoThroughTheirSetterAndReadOnlyOnesAreSkipped) {
+TEST_F(ConfigJsonRead, PropertiesGoThroughTheirSetterAndReadOnlyOnesAreSkipped) {
     Config_Fixture f;
     ConfigJson::Populate(R"({"Gold":5000000000000,"Summary":"ignored","s_level":2})", f);
     EXPECT_EQ(f.Gold(), Config_Fixture::Max_Gold);  // clamped by the setter
     EXPECT_EQ(f.Summary(), "Lv2");
 }
 
-TEST(ConfigJsonRead, IntegralFloatsAreAcceptedForIntegers) {
+TEST_F(ConfigJsonRead, IntegralFloatsAreAcceptedForIntegers) {
     Config_Fixture f;
     ConfigJson::Populate(R"({"s_level":3.0,"s_dataTicks":-2e3})", f);
     EXPECT_EQ(f.s_level, 3);
     EXPECT_EQ(f.s_dataTicks, -2000);
 }
 
-TEST(ConfigJsonRead, TextsThatDoNotFitNameTheMember) {
+TEST_F(ConfigJsonRead, TextsThatDoNotFitNameTheMember) {
     struct Case {
         const char* json;
         const char* fragment;

@@ -20,9 +20,8 @@
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
-#include "tests/engine/assets/PackageBuilder.h"
+#include "tests/support/engine/PackageBuilder.h"
 
-namespace quor_test {
 namespace {
 
 using namespace Quor::Data;
@@ -115,7 +114,7 @@ TEST_F(ConfigRecordsTest, TheGamePackageLoadsTheFiveRecords) {
 }
 
 TEST_F(ConfigRecordsTest, InstanceLoadsOnceByItsName) {
-    enginetest::PackageBuilder builder;
+    quor::test::PackageBuilder builder;
     builder.Data("CFG_系统", {{"$type", "Data_Config_System"}, {"m_prize_gold", 500}});
     UsePackage(builder.Open());
 
@@ -132,7 +131,7 @@ TEST_F(ConfigRecordsTest, InstanceLoadsOnceByItsName) {
 
 TEST_F(ConfigRecordsTest, MissingPackageOrRecordFailsTheLoad) {
     EXPECT_THROW(Data_Config_Shop::Instance(), engine::AssetError);
-    enginetest::PackageBuilder builder;
+    quor::test::PackageBuilder builder;
     builder.Data("CFG_商店", {{"$type", "Data_Config_System"}});  // a record of the wrong class
     UsePackage(builder.Open());
     EXPECT_THROW(Data_Config_Explain::Instance(), engine::AssetError);  // not in the package
@@ -141,7 +140,7 @@ TEST_F(ConfigRecordsTest, MissingPackageOrRecordFailsTheLoad) {
 }
 
 TEST_F(ConfigRecordsTest, RecordsReadTheirFields) {
-    enginetest::PackageBuilder builder;
+    quor::test::PackageBuilder builder;
     builder.Entry("bgm_main", "audio", "audio/main.ogg", {}, "ogg");
     builder.Entry("hit", "audio", "audio/hit.ogg", {}, "ogg");
     builder.Data("armor_1001", {{"$type", "Data_Armor"}, {"m_name", "盔甲"}});
@@ -194,7 +193,7 @@ TEST_F(ConfigRecordsTest, RecordsReadTheirFields) {
 }
 
 TEST_F(ConfigRecordsTest, DataThatDoesNotFitNamesTheField) {
-    enginetest::PackageBuilder builder;
+    quor::test::PackageBuilder builder;
     builder.Data("CFG_音频", {{"$type", "Data_Config_Audio"}, {"m_serializedDict_bgmClips", {{"大厅", ""}}}});
     builder.Data("CFG_系统", {{"$type", "Data_Config_System"}, {"m_prize_exp", "many"}});
     UsePackage(builder.Open());
@@ -305,6 +304,56 @@ TEST(QualityDrawTest, DefaultWeightsShareTheDraws) {
 
 // ---- Armour property ranges ----
 
+// Every property reads its own two fields: with twenty different numbers in the record, a property that took
+// a neighbour's field, or its step for its lowest value, shows.
+TEST_F(ConfigRecordsTest, EachArmourPropertyReadsItsOwnRangeFields) {
+    struct Range {
+        P prop;
+        const char* minField;
+        const char* sliceField;
+        float min, step, max;  // max: min + step × (7 − 1)
+    };
+    const Range ranges[] = {
+        {P::生命值, "m_armorProp_health_minValue", "m_armorProp_health_slice", 101, 102, 713},
+        {P::攻击力, "m_armorProp_attack_minValue", "m_armorProp_attack_slice", 201, 202, 1413},
+        {P::防御力, "m_armorProp_defence_minValue", "m_armorProp_defence_slice", 301, 302, 2113},
+        {P::暴击率, "m_armorProp_crit_minValue", "m_armorProp_crit_slice", 401, 402, 2813},
+        {P::暴击增幅, "m_armorProp_critPower_minValue", "m_armorProp_critPower_slice", 501, 502, 3513},
+        {P::攻击速度, "m_armorProp_attackSpeed_minValue", "m_armorProp_attackSpeed_slice", 601, 602, 4213},
+        {P::移动速度, "m_armorProp_motionSpeed_minValue", "m_armorProp_motionSpeed_slice", 701, 702, 4913},
+        {P::冷却缩减, "m_armorProp_cdReduction_minValue", "m_armorProp_cdReduction_slice", 801, 802, 5613},
+        {P::吟唱缩减, "m_armorProp_chantReduction_minValue", "m_armorProp_chantReduction_slice", 901, 902,
+         6313},
+        {P::韧性, "m_armorProp_toughness_minValue", "m_armorProp_toughness_slice", 1001, 1002, 7013},
+    };
+    nlohmann::json record = {{"$type", "Data_Config_System"}, {"m_armorProp_sliceCount", 7}};
+    for (const Range& r : ranges) {
+        record[r.minField] = r.min;
+        record[r.sliceField] = r.step;
+    }
+    quor::test::PackageBuilder builder;
+    builder.Data("CFG_系统", record);
+    UsePackage(builder.Open());
+
+    const Data_Config_System& config = Data_Config_System::Instance();
+    for (const Range& r : ranges) {
+        const std::string name = Enum_ArmorProp::ToGoodString(r.prop);
+        EXPECT_EQ(config.Get_PropertyValue_MinValue(r.prop), r.min) << name;
+        EXPECT_EQ(config.Get_PropertyValue_SliceValue(r.prop), r.step) << name;
+        EXPECT_EQ(config.Get_PropertyValue_MaxValue(r.prop), r.max) << name;
+        EXPECT_EQ(config.PropertyValueOfStep(r.prop, 3), r.min + 3 * r.step) << name;
+    }
+    // The error for a value with no range names the operation that was asked and the value.
+    try {
+        config.Get_PropertyValue_SliceValue(P::无);
+        FAIL() << "无 has no range";
+    } catch (const NotImplementedError& e) {
+        EXPECT_NE(std::string(e.what()).find("<Get_PropertyValue_SliceValue>"), std::string::npos)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("the type is 0."), std::string::npos) << e.what();
+    }
+}
+
 TEST(PropertyRangeTest, RangesOfTheTenProperties) {
     const Data_Config_System config;
     struct Range {
@@ -368,4 +417,3 @@ TEST(GoodsRecordTest, OnlyCasualPointsAndExtractorsShowTheirCount) {
 }
 
 }  // namespace
-}  // namespace quor_test

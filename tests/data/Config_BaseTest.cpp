@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -15,7 +16,9 @@
 #include "engine/core/Paths.h"
 #include "foundation/tools/EncryptHelper.h"
 #include "tests/data/Config_Fixture.h"
-#include "tests/foundation/codec/SaveTextTool.h"
+#include "tests/support/data/SeamFakes.h"
+#include "tests/support/foundation/GameFixture.h"
+#include "tests/support/foundation/SaveTextTool.h"
 
 namespace {
 
@@ -23,8 +26,8 @@ namespace fs = std::filesystem;
 using Quor::Config_Base;
 using Quor::ConfigJson;
 using Quor::Tools::EncryptHelper;
-using quor_test::Config_Fixture;
-using quor_test::FixtureProp;
+using savetest::Config_Fixture;
+using savetest::FixtureProp;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -38,27 +41,27 @@ void WriteFile(const std::string& path, const std::string& content) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
 }
 
-// Every test starts without a save folder and with sinks that record what they hear.
-class SaveStoreTest : public ::testing::Test {
+// Every test starts without a save folder, with a quiet game root to take the marks, and with the toasts
+// and marks recorded.
+class SaveStoreTest : public quor::test::GameTest {
 protected:
     static const std::string& DataFolder() {
-        static const std::string folder = quor_test::ScratchFolder("data-save");
+        static const std::string folder = quor::test::ScratchFolder("data-save");
         return folder;
     }
     static void TearDownTestSuite() { fs::remove_all(DataFolder()); }
 
     void SetUp() override {
+        quor::test::GameTest::SetUp();
         engine::Paths::SetPersistentDataPath(DataFolder());
         ASSERT_EQ(Config_Base::FolderPath(), DataFolder() + "/config");
         fs::remove_all(Config_Base::FolderPath());
-        Config_Base::SetToastSink([this](const std::string& text) { toasts.push_back(text); });
-        Config_Base::SetChangedSink([this](Config_Base& store) { changed.push_back(&store); });
         engine::Log::SetEchoToStderr(false);
+        MakeQuietGameRoot();
     }
     void TearDown() override {
-        Config_Base::SetToastSink({});
-        Config_Base::SetChangedSink({});
         engine::Log::SetEchoToStderr(true);
+        quor::test::GameTest::TearDown();
     }
 
     static std::string FilePath() { return Config_Base::FolderPath() + "/fixture.cfg"; }
@@ -77,8 +80,10 @@ protected:
         return f;
     }
 
-    std::vector<std::string> toasts;
+    quor::test::DataSeams dataSeams;
+    std::vector<std::string>& toasts = dataSeams.ui.toasts;
     std::vector<Config_Base*> changed;
+    quor::test::MarkRecorder marks{[this](Config_Base* store) { changed.push_back(store); }};
 };
 
 const char* const kFilledJson =
@@ -100,7 +105,7 @@ TEST_F(SaveStoreTest, SavingCreatesTheFolderAndWritesTheEncodedCompactJson) {
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(text[11], '=');
     // Decoded by the published format (key and vector from the first 12 characters), not by EncryptHelper.
-    EXPECT_EQ(quor_test::DecodeSaveText(text), kFilledJson);
+    EXPECT_EQ(quor::test::DecodeSaveText(text), kFilledJson);
     // Nothing but the save file is left in the folder.
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(Config_Base::FolderPath()))
@@ -109,10 +114,10 @@ TEST_F(SaveStoreTest, SavingCreatesTheFolderAndWritesTheEncodedCompactJson) {
 }
 
 TEST_F(SaveStoreTest, OpensslDecodesASaveFile) {
-    std::string scratch = quor_test::ScratchFolder("data-save-openssl");
-    if (!quor_test::OpensslDesAvailable(scratch)) GTEST_SKIP() << "openssl with DES (legacy provider) is not available";
+    std::string scratch = quor::test::ScratchFolder("data-save-openssl");
+    if (!quor::test::OpensslDesAvailable(scratch)) GTEST_SKIP() << "openssl with DES (legacy provider) is not available";
     Filled().Save();
-    EXPECT_EQ(quor_test::OpensslDecodeSaveText(ReadFile(FilePath()), scratch), kFilledJson);
+    EXPECT_EQ(quor::test::OpensslDecodeSaveText(ReadFile(FilePath()), scratch), kFilledJson);
     fs::remove_all(scratch);
 }
 
@@ -126,7 +131,7 @@ TEST_F(SaveStoreTest, SavingAgainReplacesTheWholeContentAlsoWhenShorter) {
     store.Save();
     std::string text = ReadFile(FilePath());
     EXPECT_LT(text.size(), longSize);
-    auto json = quor_test::DecodeSaveText(text);
+    auto json = quor::test::DecodeSaveText(text);
     ASSERT_TRUE(json.has_value());
     EXPECT_EQ(*json, ConfigJson::Serialize(store));
 }
@@ -135,7 +140,7 @@ TEST_F(SaveStoreTest, AStaleTemporaryFileFromAnInterruptedWriteIsReplaced) {
     WriteFile(FilePath() + ".tmp", "half a save");
     Filled().Save();
     EXPECT_FALSE(fs::exists(FilePath() + ".tmp"));
-    EXPECT_EQ(quor_test::DecodeSaveText(ReadFile(FilePath())), kFilledJson);
+    EXPECT_EQ(quor::test::DecodeSaveText(ReadFile(FilePath())), kFilledJson);
 }
 
 TEST_F(SaveStoreTest, AFailedWriteRaisesAndLeavesTheOldFileIntact) {
@@ -199,14 +204,14 @@ TEST_F(SaveStoreTest, MembersMissingFromTheFileKeepTheConstructorValuesNotTheDef
 
 TEST_F(SaveStoreTest, UnreadableFilesToastKeepACopyAndFallBackToFreshDefaults) {
     std::string valid = EncryptHelper::Encrypt(ConfigJson::Serialize(Filled()));
-    const quor_test::Bytes vector = {9, 8, 7, 6, 5, 4, 3, 2};
+    const quor::test::Bytes vector = {9, 8, 7, 6, 5, 4, 3, 2};
     struct Case {
         const char* what;
         std::string content;
     } cases[] = {
         {"truncated", valid.substr(0, valid.size() / 2)},
         {"not Base64", "这不是存档!!!!!!!!!!!!!!!!!!!!!!"},
-        {"bad padding", quor_test::MakeSaveText(vector, {'{', '}', 1, 2, 3, 4, 5, 6})},
+        {"bad padding", quor::test::MakeSaveText(vector, {'{', '}', 1, 2, 3, 4, 5, 6})},
         {"empty file", ""},
         {"shorter than 12 characters", "AQIDBAUG"},
         {"valid codec, not JSON", EncryptHelper::Encrypt("{\"s_level\":")},
@@ -240,7 +245,7 @@ TEST_F(SaveStoreTest, UnreadableFilesToastKeepACopyAndFallBackToFreshDefaults) {
         EXPECT_EQ(ReadFile(FilePath()), c.content);
 
         store.Save();
-        EXPECT_EQ(quor_test::DecodeSaveText(ReadFile(FilePath())), ConfigJson::Serialize(store));
+        EXPECT_EQ(quor::test::DecodeSaveText(ReadFile(FilePath())), ConfigJson::Serialize(store));
         EXPECT_EQ(ReadFile(FilePath() + ".bad"), c.content);
     }
 }
@@ -267,16 +272,14 @@ TEST_F(SaveStoreTest, AFolderInPlaceOfTheFileIsAnUnreadableFile) {
     EXPECT_THROW(store.Save(), std::system_error);
 }
 
-TEST_F(SaveStoreTest, WithoutAToastSinkTheToastGoesToTheLog) {
-    Config_Base::SetToastSink({});
+TEST_F(SaveStoreTest, AToastWithoutAnInstalledUiFailsNamingTheInterface) {
+    Quor::ScopedSeam<Quor::DataToUi> none(nullptr);
     WriteFile(FilePath(), "broken");
-    engine::LogCapture log;
-    Config_Fixture().Load();
-    ASSERT_TRUE(log.Contains(Config_Fixture::FAILED_TOAST));
-    for (const auto& line : log.lines()) {
-        if (line.text == Config_Fixture::FAILED_TOAST) {
-            EXPECT_EQ(line.level, engine::LogLevel::Warning);
-        }
+    try {
+        Config_Fixture().Load();
+        ADD_FAILURE() << "the toast went nowhere";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("DataToUi"), std::string::npos) << e.what();
     }
 }
 

@@ -20,7 +20,7 @@
 #include "data/stores/Config_Base.h"
 #include "foundation/tools/EnumNames.h"
 
-namespace quor_test {
+namespace savetest {
 
 enum class FixtureProp : int { 攻击力 = 0, 生命值 = 1, 暴击率 = 2, Unnamed = 7 };
 
@@ -154,4 +154,4 @@ private:
     std::int64_t m_gold = 0;
 };
 
-}  // namespace quor_test
+}  // namespace savetest

@@ -21,7 +21,7 @@
 #include "engine/assets/JsonReader.h"
 #include "engine/assets/TypeRegistry.h"
 
-namespace quor_test {
+namespace rulestest {
 
 using Quor::Data::IFormulaActor;
 using Quor::Data::IFormulaArmor;
@@ -183,4 +183,4 @@ class FakeInfo : public IFormulaInfo {
     const IFormulaArmor* FormulaArmor() const override { return armor; }
 };
 
-}  // namespace quor_test
+}  // namespace rulestest

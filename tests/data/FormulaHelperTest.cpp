@@ -21,9 +21,9 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Random.h"
 #include "tests/data/FormulaFakes.h"
-#include "tests/engine/assets/PackageBuilder.h"
+#include "tests/support/engine/PackageBuilder.h"
 
-namespace quor_test {
+namespace rulestest {
 namespace {
 
 using Quor::Data::Container_Formula;
@@ -90,7 +90,7 @@ class FormulaTest : public ::testing::Test {
         Quor::Data::RegisterDataTypes(registry_);
         RegisterFakes(registry_);
         registry_.Register<FormulaHolder>("Test_FormulaHolder");
-        enginetest::PackageBuilder builder;
+        quor::test::PackageBuilder builder;
         for (const char* location : {"step_a", "step_never", "check_a", "judge_true", "judge_false",
                                      "state_p", "state_v", "state_e"}) {
             builder.Data(location, {{"$type", "Test_CombatAsset"}});
@@ -110,7 +110,7 @@ class FormulaTest : public ::testing::Test {
     }
     void TearDown() override { engine::AssetPackage::SetDefault(nullptr); }
     // Tests that read formulas from data add their own entries here.
-    virtual void AddPackageEntries(enginetest::PackageBuilder&) {}
+    virtual void AddPackageEntries(quor::test::PackageBuilder&) {}
 
     float SourceTarget(const Container_Formula& container, IFormulaActor* target) {
         float result = -1;
@@ -560,7 +560,7 @@ TEST(RandomFormulaTest, ChanceComesFromTheDesignerNumber) {
 
 class FormulaDataTest : public FormulaTest {
   protected:
-    void AddPackageEntries(enginetest::PackageBuilder& builder) override {
+    void AddPackageEntries(quor::test::PackageBuilder& builder) override {
         const nlohmann::json item_property = {
             {"m_valueType", 0}, {"m_calculateSymbol", 0}, {"m_propertyType", 22}, {"m_boolean", true}};
         const nlohmann::json item_skills = {{"m_valueType", 9}, {"m_skillFilter", {{"m_tag", 2}}}};
@@ -634,4 +634,4 @@ TEST(FormulaReadTest, AnUnregisteredCombatClassIsAnErrorNamingTheField) {
 }
 
 }  // namespace
-}  // namespace quor_test
+}  // namespace rulestest

@@ -14,9 +14,8 @@
 #include "data/records/Enum_ParticleType.h"
 #include "data/records/NotImplementedError.h"
 #include "engine/assets/AssetPackage.h"
-#include "tests/engine/assets/PackageBuilder.h"
+#include "tests/support/engine/PackageBuilder.h"
 
-namespace quor_test {
 namespace {
 
 using namespace Quor::Data;
@@ -88,7 +87,7 @@ TEST(MaterialTest, SlotIconIsTheQualityFrameOfTheBattleAtlas) {
 TEST(MaterialTest, ItemsReadFromData) {
     engine::TypeRegistry registry;
     RegisterDataTypes(registry);
-    enginetest::PackageBuilder builder;
+    quor::test::PackageBuilder builder;
     builder.Entry("Atlas_Items", "atlas", "atlas/items.json", {}, "{}");
     builder.Data("shards", {{"$type", "Data_Material"},
                             {"m_materialType", 1003},
@@ -218,4 +217,3 @@ TEST(ParticleTypeTest, LocationsOfThePooledEffects) {
 }
 
 }  // namespace
-}  // namespace quor_test

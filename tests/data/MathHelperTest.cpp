@@ -14,7 +14,6 @@
 #include "data/records/NotImplementedError.h"
 #include "engine/core/Random.h"
 
-namespace quor_test {
 namespace {
 
 using Quor::Data::Data_Config_System;
@@ -203,4 +202,3 @@ TEST(MathHelperCosts, CraftingAmountsPerQuality) {
 }
 
 }  // namespace
-}  // namespace quor_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <set>
 
 #include "data/records/NotImplementedError.h"
@@ -10,7 +11,7 @@
 #include "foundation/tools/EnumNames.h"
 #include "tests/data/FormulaFakes.h"
 
-namespace quor_test {
+namespace rulestest {
 namespace {
 
 using Quor::Data::NotImplementedError;
@@ -91,6 +92,115 @@ TEST(PropertyHelperTest, EveryCodeReadsItsNumber) {
     EXPECT_EQ(Quor::Tools::EnumNames<P>::Members().size(), 60u);
 }
 
+// A unit on which all 60 codes give different values (the binary fractions keep sums and differences
+// exact), so a row that reads a neighbour's number, takes the wrong state kind or swaps part and whole
+// shows. The expected values are the ones the per-code reading has always given for this unit, bit for bit.
+FakeUnit UnitWithoutRepeats() {
+    FakeUnit unit;
+    unit.health = 613;
+    unit.energy = 37;
+    unit.maxEnergy = 149;
+    unit.maxHealthBegin = 907;
+    const float base[10] = {811, 101, 53, 0.125f, 0.5f, 1.0625f, 0.0625f, 0.03125f, 0.046875f, 1.125f};
+    const float total[10] = {1009,   157,       43,        0.3125f,   0.84375f,
+                             1.625f, 0.234375f, 0.390625f, 0.421875f, 1.34375f};
+    for (int i = 0; i < 10; ++i) {
+        unit.base[i] = base[i];
+        unit.total[i] = total[i];
+    }
+    unit.positive = 22;
+    unit.negative = 23;
+    unit.control = 24;
+    unit.remainDamage = {{32, 44.0f}, {64, 55.0f}};
+    unit.stacks = {{1, 14}, {2, 15}, {4, 16}, {32, 17}, {64, 18}};
+    unit.times = {{1, 1.25f},  {2, 2.25f},   {4, 3.25f}, {64, 4.25f},
+                  {32, 5.25f}, {128, 6.25f}, {8, 7.25f}, {16, 8.25f}};
+    unit.summons = 19;
+    unit.generated = 21;
+    return unit;
+}
+
+TEST(PropertyHelperTest, EveryRowIsToldApartOnAUnitWithoutRepeats) {
+    const FakeUnit unit = UnitWithoutRepeats();
+    const CodeCase cases[] = {
+        {P::剩余生命值, 613},
+        {P::剩余生命值比例, 0.607532203f},
+        {P::已损失生命值, 396},
+        {P::已损失生命值比例, 0.392467797f},
+        {P::原始生命值, 907},
+        {P::基础生命值, 811},
+        {P::额外生命值, 198},
+        {P::生命值上限, 1009},
+        {P::剩余能量值, 37},
+        {P::剩余能量值比例, 0.248322144f},
+        {P::已损失能量值, 112},
+        {P::已损失能量值比例, 0.751677871f},
+        {P::能量值上限, 149},
+        {P::基础攻击力, 101},
+        {P::额外攻击力, 56},
+        {P::总攻击力, 157},
+        {P::基础防御力, 53},
+        {P::额外防御力, -10},
+        {P::总防御力, 43},
+        {P::基础暴击率, 0.125f},
+        {P::额外暴击率, 0.1875f},
+        {P::总暴击率, 0.3125f},
+        {P::基础暴击增幅, 0.5f},
+        {P::额外暴击增幅, 0.34375f},
+        {P::总暴击增幅, 0.84375f},
+        {P::基础攻击速度, 1.0625f},
+        {P::额外攻击速度, 0.5625f},
+        {P::总攻击速度, 1.625f},
+        {P::基础冷却缩减, 0.0625f},
+        {P::额外冷却缩减, 0.171875f},
+        {P::总冷却缩减, 0.234375f},
+        {P::基础吟唱缩减, 0.03125f},
+        {P::额外吟唱缩减, 0.359375f},
+        {P::总吟唱缩减, 0.390625f},
+        {P::基础韧性, 0.046875f},
+        {P::额外韧性, 0.375f},
+        {P::总韧性, 0.421875f},
+        {P::基础移动速度, 1.125f},
+        {P::额外移动速度, 0.21875f},
+        {P::总移动速度, 1.34375f},
+        {P::增益状态总数, 22},
+        {P::负面状态总数, 23},
+        {P::控制状态总数, 24},
+        {P::中毒剩余伤害, 44},
+        {P::出血剩余伤害, 55},
+        {P::屏障层数, 14},
+        {P::净化层数, 15},
+        {P::抵御层数, 16},
+        {P::中毒层数, 17},
+        {P::出血层数, 18},
+        {P::无敌时长, 1.25f},
+        {P::霸体时长, 2.25f},
+        {P::眩晕时长, 3.25f},
+        {P::沉默时长, 4.25f},
+        {P::缴械时长, 5.25f},
+        {P::禁锢时长, 6.25f},
+        {P::嘲讽时长, 7.25f},
+        {P::魅惑时长, 8.25f},
+        {P::召唤物数量, 19},
+        {P::生成物数量, 21},
+    };
+    std::set<P> codes;
+    std::set<float> values;
+    for (const CodeCase& c : cases) {
+        EXPECT_EQ(PropertyHelper::GetPropertyValue(c.code, 255, 255, unit), c.expected)
+            << Quor::Tools::EnumNames<P>::ToString(c.code);
+        codes.insert(c.code);
+        values.insert(c.expected);
+    }
+    EXPECT_EQ(values.size(), std::size(cases));  // the unit really tells every row apart
+    // The cases name every member of the enumeration, and each member is a defined code.
+    EXPECT_EQ(codes.size(), std::size(cases));
+    for (const auto& member : Quor::Tools::EnumNames<P>::Members()) {
+        EXPECT_TRUE(codes.count(member.value)) << member.name;
+        EXPECT_TRUE(PropertyHelper::IsDefined(member.value)) << member.name;
+    }
+}
+
 TEST(PropertyHelperTest, StateTotalsPassTheOperandsFilters) {
     FakeUnit unit = DistinctUnit();
     struct Operand {
@@ -136,4 +246,4 @@ TEST(PropertyHelperTest, CodesBetweenTheGroupsAreErrors) {
 }
 
 }  // namespace
-}  // namespace quor_test
+}  // namespace rulestest

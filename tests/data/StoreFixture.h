@@ -1,6 +1,7 @@
 // Test fixture for the save-store holder and deferred saving: a game root on an engine whose frames last
-// exactly 0.125 s (so 0.5 s is four frames, with no rounding), a scratch save folder, and small stores that
-// record their loads and writes in a shared journal.
+// exactly 0.125 s (so 0.5 s is four frames, with no rounding) that loads the stores through the data layer's
+// FoundationToData, a scratch save folder, and small stores that record their loads and writes in a shared
+// journal.
 #pragma once
 
 #include <unistd.h>
@@ -15,19 +16,16 @@
 #include <utility>
 #include <vector>
 
+#include "data/seams/FoundationToDataImpl.h"
 #include "data/stores/ConfigHelper.h"
 #include "data/stores/ConfigJson.h"
 #include "data/stores/Config_Base.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
-#include "foundation/game/AudioHandler.h"
-#include "foundation/game/CasualPointHandler.h"
-#include "foundation/game/GameManager.h"
-#include "foundation/game/RootHandler.h"
-#include "foundation/game/ServiceFactory.h"
-#include "foundation/game/TimeHandler.h"
-#include "foundation/services/CameraHandler.h"
-#include "tests/foundation/game/GameFixture.h"
+#include "tests/support/Scratch.h"
+#include "tests/support/data/SeamFakes.h"
+#include "tests/support/foundation/GameFixture.h"
+#include "tests/support/foundation/QuietServices.h"
 
 namespace datatest {
 
@@ -92,43 +90,35 @@ class Store_Probe : public Quor::Config_Base {
     Journal* m_journal = nullptr;
 };
 
-// A game-root service whose set-up does nothing: these tests need the root's ticks and saving, not its scene
-// content (canvases, music, clock).
-template <class Service>
-class Quiet : public Service {
+// The data layer's side of FoundationToData, with the tutorial done: no tutorial battle starts unless a test
+// starts one.
+class TutorialDone final : public Quor::FoundationToDataImpl {
   public:
-    void Initial() override {}
+    bool TutorialComplete() override { return true; }
 };
 
-class StoreTest : public foundationtest::GameTest {
+class StoreTest : public quor::test::GameTest {
   protected:
     static constexpr double kFrame = 0.125;
 
     void SetUp() override {
-        foundationtest::GameTest::SetUp();
+        quor::test::GameTest::SetUp();
         MakeEngine();
         engine::Paths::SetPersistentDataPath(DataFolder());
         ASSERT_EQ(Quor::Config_Base::FolderPath(), DataFolder() + "/config");
         std::filesystem::remove_all(Quor::Config_Base::FolderPath());
-        Quor::Config_Base::SetToastSink([this](const std::string& text) { toasts.push_back(text); });
-        QuietService<Quor::RootHandler>();
-        QuietService<Quor::AudioHandler>();
-        QuietService<Quor::TimeHandler>();
-        QuietService<Quor::CasualPointHandler>();
-        QuietService<Quor::CameraHandler>();
+        quor::test::MakeQuiet(services.rootHandler);
+        quor::test::MakeQuiet(services.audioHandler);
+        quor::test::MakeQuiet(services.timeHandler);
+        quor::test::MakeQuiet(services.casualPointHandler);
+        quor::test::MakeQuiet(seams.battle.makeCameraHandler);
     }
     void TearDown() override {
-        foundationtest::GameTest::TearDown();
-        Quor::ServiceFactory<Quor::RootHandler>::Install({});
-        Quor::ServiceFactory<Quor::AudioHandler>::Install({});
-        Quor::ServiceFactory<Quor::TimeHandler>::Install({});
-        Quor::ServiceFactory<Quor::CasualPointHandler>::Install({});
-        Quor::ServiceFactory<Quor::CameraHandler>::Install({});
+        quor::test::GameTest::TearDown();
         Quor::ConfigHelper::Reset();
-        Quor::Config_Base::SetToastSink({});
     }
 
-    // A fresh engine of 0.125 s frames, on which no tutorial battle starts unless a test starts one.
+    // A fresh engine of 0.125 s frames.
     void MakeEngine() {
         engine::EngineOptions o;
         o.backend = engine::BackendKind::Null;
@@ -136,33 +126,24 @@ class StoreTest : public foundationtest::GameTest {
         o.fixedDeltaTime = kFrame;
         engine_.reset();
         engine_ = std::make_unique<engine::Engine>(o);
-        Quor::GameManager::SetTutorialCompleteQuery([] { return true; });
     }
     // The next run of the game: a new engine and an empty store holder; the save folder stays.
     void Restart() {
-        foundationtest::GameTest::TearDown();
+        quor::test::GameTest::TearDown();
         Quor::ConfigHelper::Reset();
         MakeEngine();
     }
 
-    template <class Service>
-    static void QuietService() {
-        Quor::ServiceFactory<Service>::Install(
-            [] { return std::unique_ptr<Service>(std::make_unique<Quiet<Service>>()); });
-    }
-
-    static std::string DataFolder() {
-        const char* tmp = std::getenv("QUOR_TEST_TMP");
-        std::filesystem::path base =
-            tmp && *tmp ? std::filesystem::path(tmp) : std::filesystem::temp_directory_path() / "quor-test";
-        // One folder per test process: ctest runs test cases side by side.
-        return (base / ("data-store-" + std::to_string(::getpid()))).string();
-    }
+    // One folder per test process: ctest runs test cases side by side.
+    static std::string DataFolder() { return quor::test::ScratchFolder("data-store"); }
     static bool FileExists(const std::string& fileName) {
         return std::filesystem::exists(Quor::Config_Base::FolderPath() + "/" + fileName);
     }
 
-    std::vector<std::string> toasts;
+    TutorialDone data;
+    Quor::ScopedSeam<Quor::FoundationToData> useData{&data};
+    quor::test::DataSeams dataSeams;
+    std::vector<std::string>& toasts = dataSeams.ui.toasts;
 };
 
 }  // namespace datatest

@@ -15,7 +15,6 @@
 #include "engine/assets/JsonReader.h"
 #include "engine/core/Log.h"
 
-namespace quor_test {
 namespace {
 
 using Quor::Data::NotImplementedError;
@@ -238,4 +237,3 @@ TEST(ValueComparerTest, FloatEqualityIsExactAndUnknownSymbolsFail) {
 }
 
 }  // namespace
-}  // namespace quor_test

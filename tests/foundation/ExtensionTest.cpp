@@ -11,7 +11,7 @@
 #include "engine/ui/widgets/ToggleGroup.h"
 #include "foundation/tools/Extension.h"
 #include "foundation/tools/PlatformHelper.h"
-#include "tests/engine/ui/UiTestFixture.h"
+#include "tests/support/engine/UiTestFixture.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using engine::Vector2;
 using Quor::Tools::PlatformHelper;
 namespace Extension = Quor::Tools::Extension;
 
-class ExtensionTest : public uitest::UiTest {};
+class ExtensionTest : public quor::test::UiTest {};
 
 TEST_F(ExtensionTest, SetValueAndInvokeRunsListenersWhetherOrNotTheValueChanges) {
     auto* slider = GameObject::CreateUI("Slider", root())->AddComponent<engine::ui::Slider>();

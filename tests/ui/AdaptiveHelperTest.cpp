@@ -11,12 +11,13 @@
 #include "engine/text/Text.h"
 #include "engine/ui/templates/Template.h"
 #include "engine/ui/templates/TemplateError.h"
-#include "tests/engine/assets/PackageBuilder.h"
-#include "tests/ui/UiFrameworkFixture.h"
+#include "tests/support/engine/PackageBuilder.h"
+#include "tests/support/ui/UiFrameworkFixture.h"
 #include "ui/framework/AdaptiveHelper.h"
 
-namespace uiframeworktest {
 namespace {
+
+using quor::test::UiFrameworkTest;
 
 using Quor::AdaptiveHelper;
 using Quor::UIHelper;
@@ -150,8 +151,9 @@ class UH_TestAdaptivePanel : public Quor::UIHandler_Base {
 };
 
 TEST_F(AdaptiveHelperTest, PanelIsAdaptedOnceWhenBuilt) {
+    UseGameRoot();  // the panel goes onto the game root's layer canvas
     MakeEngine(1080, 1800);
-    enginetest::PackageBuilder builder;
+    quor::test::PackageBuilder builder;
     builder.Entry("UH_TestAdaptivePanel", "template", "ui/UH_TestAdaptivePanel.json", {}, kPanel);
     builder.WriteManifest();
     UseDefaultPackage(builder.folder().parent_path().string());
@@ -165,4 +167,3 @@ TEST_F(AdaptiveHelperTest, PanelIsAdaptedOnceWhenBuilt) {
 }
 
 }  // namespace
-}  // namespace uiframeworktest

@@ -13,10 +13,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/ui/templates/Template.h"
-#include "tests/engine/ui/UiTestFixture.h"
+#include "tests/support/Scratch.h"
+#include "tests/support/engine/UiTestFixture.h"
 #include "ui/text/EventText.h"
+#include "ui/seams/UiToScreens.h"
 #include "ui/text/EventTextKeyword.h"
 
 namespace {
@@ -34,39 +36,37 @@ std::string Link(const std::string& shown, const char* colour = "#21B8FF") {
     return std::string("<b><color=") + colour + ">「" + shown + "」</color></b>";
 }
 
-// Popup openers that write what they were asked into one list.
-struct PopupLog {
-    std::vector<std::string> calls;
-    EventTextKeyword::Popups Make() {
-        EventTextKeyword::Popups p;
-        p.skill = [this](std::int64_t id, std::int32_t panel) {
-            calls.push_back("skill " + std::to_string(id) + " " + std::to_string(panel));
-        };
-        p.armorType = [this](std::int64_t id, Enum_ItemQuality::Enum q) {
-            calls.push_back("armorType " + std::to_string(id) + " " + std::to_string(static_cast<int>(q)));
-        };
-        p.armor = [this](std::int64_t slot) { calls.push_back("armor " + std::to_string(slot)); };
-        p.generater = [this](const std::string& name) { calls.push_back("generater " + name); };
-        p.summoned = [this](const std::string& name) { calls.push_back("summoned " + name); };
-        p.keyword = [this](const std::string& term, const std::string& text) {
-            calls.push_back("keyword " + term + " " + text);
-        };
-        return p;
+// The screens layer's popups as the links reach them: what they were asked, written into one list.
+struct PopupLog final : Quor::UiToScreens {
+    void OpenSkillPopup(std::int64_t id, std::int32_t panel) override {
+        calls.push_back("skill " + std::to_string(id) + " " + std::to_string(panel));
     }
+    void OpenArmorTypePopup(std::int64_t id, Enum_ItemQuality::Enum q) override {
+        calls.push_back("armorType " + std::to_string(id) + " " + std::to_string(static_cast<int>(q)));
+    }
+    void OpenArmorPopup(std::int64_t slot) override { calls.push_back("armor " + std::to_string(slot)); }
+    void OpenGeneraterPopup(const std::string& name) override { calls.push_back("generater " + name); }
+    void OpenSummonedPopup(const std::string& name) override { calls.push_back("summoned " + name); }
+    void OpenKeywordPopup(const std::string& term, const std::string& text) override {
+        calls.push_back("keyword " + term + " " + text);
+    }
+    std::vector<Quor::PropertyFilter*> PropertyFilterRows() override { return {}; }
+    std::optional<int> ConfigSkillIndex() override { return std::nullopt; }
+    void ClearConfigSkillCell(int) override {}
+
+    std::vector<std::string> calls;
 };
 
-class EventTextTest : public uitest::UiTest {
+class EventTextTest : public quor::test::UiTest {
   protected:
     void SetUp() override {
         UiTest::SetUp();
         Application::SetOpenURLEnabled(false);
-        EventTextKeyword::SetPopups(popups_.Make());
         auto glossary = std::make_shared<Data_Config_Explain>();
         glossary->m_serializedDict_explain["眩晕"] = "无法行动";
         Data_Config_Explain::SetInstance(glossary);
     }
     void TearDown() override {
-        EventTextKeyword::SetPopups({});
         Data_Config_Explain::ResetInstance();
         UiTest::TearDown();
     }
@@ -111,6 +111,7 @@ class EventTextTest : public uitest::UiTest {
     }
 
     PopupLog popups_;
+    Quor::ScopedSeam<Quor::UiToScreens> usePopups_{&popups_};
 };
 
 // ============================================================================================
@@ -537,7 +538,7 @@ TEST_F(EventTextTest, LinksAreDrawnInTheirColours) {
     const EventText::EventItem& user = *t->eventItems()[1];
 
     // Pixels of a link's glyphs (rows from the top) that are lit in mostly the given colour.
-    auto countLit = [&](const Image& img, const EventText::EventItem& item, bool yellow) {
+    auto countLit = [&](const PixelBuffer& img, const EventText::EventItem& item, bool yellow) {
         int n = 0;
         for (int q = item.m_startVert / 4; q < item.m_endVert / 4; ++q) {
             Vector2 tl = t->transform()->TransformPoint(t->vertices()[static_cast<size_t>(q) * 4].position);
@@ -546,7 +547,8 @@ TEST_F(EventTextTest, LinksAreDrawnInTheirColours) {
             for (int y = 200 - static_cast<int>(tl.y); y < 200 - static_cast<int>(br.y); ++y) {
                 for (int x = static_cast<int>(tl.x); x < static_cast<int>(br.x); ++x) {
                     uint32_t p = img.GetPixel(x, y);
-                    int r = Image::Channel(p, 0), g = Image::Channel(p, 1), b = Image::Channel(p, 2);
+                    int r = PixelBuffer::Channel(p, 0), g = PixelBuffer::Channel(p, 1),
+                        b = PixelBuffer::Channel(p, 2);
                     bool match = yellow ? (r > 120 && g > 110 && b < 40) : (b > 120 && r < 60 && g > 50);
                     n += match;
                 }
@@ -555,21 +557,20 @@ TEST_F(EventTextTest, LinksAreDrawnInTheirColours) {
         return n;
     };
     auto shot = [&](const char* file) {
-        Image img;
+        PixelBuffer img;
         EXPECT_TRUE(engine_->Screenshot(img));
-        const char* tmp = std::getenv("QUOR_TEST_TMP");
-        engine_->SaveScreenshot(std::string(tmp ? tmp : "/tmp") + "/" + file);
+        engine_->SaveScreenshot(quor::test::ScratchFile(file));
         return img;
     };
 
     Frames(1);
-    Image rest = shot("eventtext-consent.png");
+    PixelBuffer rest = shot("eventtext-consent.png");
     EXPECT_GT(countLit(rest, user, false), 100);
     EXPECT_GT(countLit(rest, privacy, false), 100);
     EXPECT_EQ(countLit(rest, user, true), 0);
 
     Down(QuadCentre(t, user.m_startVert / 4 + 1));  // re-renders: `user` and `privacy` are gone after this
-    Image pressed = shot("eventtext-consent-pressed.png");
+    PixelBuffer pressed = shot("eventtext-consent-pressed.png");
     ASSERT_TRUE(t->CurrentEventItem());
     const EventText::EventItem& userNow = *t->eventItems()[1];
     EXPECT_GT(countLit(pressed, userNow, true), 100);
@@ -640,11 +641,15 @@ TEST_F(EventTextTest, BadLinkParametersRaise) {
     }
 }
 
-TEST_F(EventTextTest, AKeyWithoutInstalledPopupOnlyWarns) {
-    EventTextKeyword::SetPopups({});
-    LogCapture log;
-    EXPECT_NO_THROW(EventTextKeyword::Run("召唤物", "骷髅", std::nullopt));
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+// (Until the screens layer lands its stand-in only warns about a popup link; see the app's wiring tests.)
+TEST_F(EventTextTest, APopupLinkWithoutAnInstalledScreensLayerFailsNamingTheInterface) {
+    Quor::ScopedSeam<Quor::UiToScreens> none(nullptr);
+    try {
+        EventTextKeyword::Run("召唤物", "骷髅", std::nullopt);
+        ADD_FAILURE() << "the link went nowhere";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("UiToScreens"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

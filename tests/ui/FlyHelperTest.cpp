@@ -14,17 +14,21 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/tween/Tweens.h"
 #include "foundation/tools/BundlePool.h"
+#include "foundation/game/GameManager.h"
 #include "foundation/render/CameraHelper.h"
-#include "tests/ui/UiFrameworkFixture.h"
+#include "foundation/services/CameraHandler.h"
+#include "tests/support/Scratch.h"
+#include "tests/support/ui/UiFrameworkFixture.h"
 #include "ui/text/FlyHelper.h"
 #include "ui/text/FlyText.h"
 
-namespace uiframeworktest {
 namespace {
+
+using quor::test::UiFrameworkTest;
 
 using Quor::FlyHelper;
 using Quor::FlyText;
@@ -327,16 +331,14 @@ TEST_F(FlyHelperTest, WordsComeFromTheTextTable) {
 }
 
 TEST_F(FlyHelperTest, OutOfViewActorsGetNothingAndBadKindsFail) {
-    FakeActor actor(battlefield_, {5000, 0}, 60);
-    std::vector<engine::Vector3> asked;
-    FlyHelper::SetViewTest([&asked](float x, float y, float extra) {
-        asked.push_back({x, y, extra});
-        return x < 1000;
-    });
+    // In the scene "Game" the game root's camera service decides what is in view: the camera's reach,
+    // widened by the body's radius.
+    UseGameRoot();
+    const float reach = Quor::GameManager::CameraHandler().screenViewMaxLength();
+    ASSERT_GT(reach, 0);
+    FakeActor actor(battlefield_, {reach + 61, 0}, 60);
     FlyHelper::Create(FlyType::造成伤害_玩家, actor, "1");
     FlyHelper::Create(FlyType::系统提示, actor, "x");  // off screen: silent, even for the toast kind
-    ASSERT_EQ(asked.size(), 2u);
-    EXPECT_EQ(asked[0], engine::Vector3(5000, 0, 60));
     EXPECT_TRUE(AllTexts().empty());
 
     // The word is checked before the view.
@@ -347,6 +349,10 @@ TEST_F(FlyHelperTest, OutOfViewActorsGetNothingAndBadKindsFail) {
     EXPECT_THROW(FlyHelper::Create(FlyType::系统提示, visible, "x"), Quor::Data::NotImplementedError);
     EXPECT_THROW(FlyHelper::Create(static_cast<FlyType>(12), visible, "x"), Quor::Data::NotImplementedError);
     EXPECT_TRUE(AllTexts().empty()) << "a refused kind takes no text from the pool";
+
+    FakeActor atTheEdge(battlefield_, {reach + 59, 0}, 60);
+    FlyHelper::Create(FlyType::造成伤害_玩家, atTheEdge, "2");
+    EXPECT_EQ(AllTexts().size(), 1u) << "the body's radius reaches into the view";
 }
 
 // ---- Pool ----
@@ -390,12 +396,9 @@ class FlyHelperScreenshotTest : public FlyHelperTest {
 TEST_F(FlyHelperScreenshotTest, ToastShowsChineseTextAboveTheMiddleInItsColour) {
     FlyHelper::Create("请勾选同意《用户协议》后登录");
     Frames(2);
-    engine::Image image;
+    engine::PixelBuffer image;
     ASSERT_TRUE(engine_->Screenshot(image));
-    const char* tmp = std::getenv("QUOR_TEST_TMP");
-    const std::string dir = tmp != nullptr ? tmp : "/tmp";
-    std::filesystem::create_directories(dir);
-    engine_->SaveScreenshot(dir + "/ui-toast.png");
+    engine_->SaveScreenshot(quor::test::ScratchFile("ui-toast.png"));
 
     // 540 × 1200 pixels for 1080 × 2400 units: the toast's line, 42 units (21 pixels) tall, sits about 150
     // pixels above the middle, that is near row 450 counted from the top.
@@ -416,4 +419,3 @@ TEST_F(FlyHelperScreenshotTest, ToastShowsChineseTextAboveTheMiddleInItsColour) 
 }
 
 }  // namespace
-}  // namespace uiframeworktest

@@ -17,12 +17,14 @@
 #include "engine/ui/templates/WidgetTemplates.h"
 #include "foundation/tools/CoroutineHelper.h"
 #include "foundation/tools/Pool.h"
-#include "tests/ui/UiFrameworkFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/ui/UiFrameworkFixture.h"
 #include "ui/lists/InfiniteDropdown.h"
 #include "ui/lists/InfiniteScroll_Vertical.h"
 
-namespace uiframeworktest {
 namespace {
+
+using quor::test::UiFrameworkTest;
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -191,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Values, InfiniteDropdownOpenTest,
                                            OpenCase{"Value0IsTheTop", 30, 0, 1, 0},
                                            OpenCase{"OnePageExactly", 10, 3, 0, 0},
                                            OpenCase{"FewerThanAPage", 5, 3, 1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quor::test::ByName());
 
 TEST_F(InfiniteDropdownTest, TappingAnOptionChoosesFirstShownPlusItsCellAndCloses) {
     dropdown_->set_Value(12);
@@ -291,4 +293,3 @@ TEST_F(InfiniteDropdownTest, HidingInTheFrameOfShowingCancelsTheOpening) {
 }
 
 }  // namespace
-}  // namespace uiframeworktest

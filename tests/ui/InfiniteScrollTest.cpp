@@ -19,13 +19,15 @@
 #include "engine/ui/templates/TemplateError.h"
 #include "engine/ui/templates/WidgetTemplates.h"
 #include "foundation/tools/CoroutineHelper.h"
-#include "tests/ui/UiFrameworkFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/ui/UiFrameworkFixture.h"
 #include "ui/lists/InfiniteScroll_Grid.h"
 #include "ui/lists/InfiniteScroll_Horizontal.h"
 #include "ui/lists/InfiniteScroll_Vertical.h"
 
-namespace uiframeworktest {
 namespace {
+
+using quor::test::UiFrameworkTest;
 
 using engine::GameObject;
 using engine::RectTransform;
@@ -347,7 +349,7 @@ TEST_P(InfiniteScrollLayoutTest, OpeningLaysOutEveryEntryAndMakesOnlyTheCellsTha
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, InfiniteScrollLayoutTest, ::testing::ValuesIn(kLayoutCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quor::test::ByName());
 
 // ---- Scrolling ----
 
@@ -430,7 +432,7 @@ TEST_P(InfiniteScrollJumpTest, AJumpBackPastAllBoundEntriesRebindsFromTheFirstVi
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, InfiniteScrollJumpTest, ::testing::ValuesIn(kJumpCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quor::test::ByName());
 
 struct DragCase {
     const char* name;
@@ -477,7 +479,7 @@ TEST_P(InfiniteScrollDragTest, AFingerDraggingTheViewRebindsTheCellsItBringsIn) 
 INSTANTIATE_TEST_SUITE_P(Forms, InfiniteScrollDragTest,
                          ::testing::Values(DragCase{"GridUpward", kGrid, 22, {0, 50}},
                                            DragCase{"HorizontalLeftward", kRow, 20, {-50, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quor::test::ByName());
 
 // ---- Opening and closing ----
 
@@ -636,4 +638,3 @@ TEST_F(InfiniteScrollTest, TemplatesReadAndWriteTheListFields) {
 }
 
 }  // namespace
-}  // namespace uiframeworktest

@@ -29,7 +29,7 @@
 #include "engine/ui/templates/Template.h"
 #include "engine/ui/templates/TemplateError.h"
 #include "foundation/assets/BundleHelper.h"
-#include "tests/ui/UiFrameworkFixture.h"
+#include "tests/support/ui/UiFrameworkFixture.h"
 #include "ui/framework/AdaptiveHelper.h"
 #include "ui/input/DragCell.h"
 #include "ui/input/Dropdown_ArmorProp.h"
@@ -38,8 +38,9 @@
 #include "ui/input/TFButton.h"
 #include "ui/framework/UIHelper.h"
 
-namespace uiframeworktest {
 namespace {
+
+using quor::test::UiFrameworkTest;
 
 using engine::Vector2;
 using nlohmann::json;
@@ -52,7 +53,6 @@ class InputWidgetsTest : public UiFrameworkTest {
   protected:
     void SetUp() override { Start(1080, 2400); }
     void TearDown() override {
-        Quor::PropertyFilter::SetRowsQuery({});
         Quor::Data::Data_Config_System::ResetInstance();
         engine::ui::Template::SetSpriteResolver({});
         UiFrameworkTest::TearDown();
@@ -833,7 +833,7 @@ TEST_F(PropertyFilterTest, APropertyChosenInOneRowIsTakenFromTheOtherRowSilently
     Quor::PropertyFilter* first = Row(300);
     Quor::PropertyFilter* second = Row(0);
     Quor::PropertyFilter* third = Row(-300);
-    Quor::PropertyFilter::SetRowsQuery([&] { return std::vector<Quor::PropertyFilter*>{first, second, third}; });
+    uiSeams.screens.filterRows = {first, second, third};  // the inventory screen's rows
     std::vector<int> firstHeard;
     first->m_dropdown->onValueChanged().AddListener([&](int v) { firstHeard.push_back(v); });
 
@@ -853,7 +853,7 @@ TEST_F(PropertyFilterTest, APropertyChosenInOneRowIsTakenFromTheOtherRowSilently
     EXPECT_EQ(third->m_propertyType, Property::暴击率) << "rows with other properties keep them";
 
     // Without the rows of a screen a row only looks after itself.
-    Quor::PropertyFilter::SetRowsQuery({});
+    uiSeams.screens.filterRows.clear();
     Choose(third, Property::攻击力);
     EXPECT_EQ(second->m_propertyType, Property::攻击力);
     EXPECT_EQ(third->m_propertyType, Property::攻击力);
@@ -878,4 +878,3 @@ TEST_F(PropertyFilterTest, ClearClosesTheListAndLeavesTheRowWithoutProperty) {
 }
 
 }  // namespace
-}  // namespace uiframeworktest

@@ -15,11 +15,13 @@
 #include "engine/ui/canvas/Image.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
-#include "tests/ui/UiFrameworkFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/ui/UiFrameworkFixture.h"
 #include "ui/input/PointerHandler.h"
 
-namespace uiframeworktest {
 namespace {
+
+using quor::test::UiFrameworkTest;
 
 using Journal = std::vector<std::string>;
 
@@ -39,11 +41,11 @@ class PointerHandlerTest : public UiFrameworkTest {
   protected:
     void SetUp() override {
         MakeEngine(540, 1200);
-        Quor::GameManager::SetTutorialCompleteQuery([] { return true; });
+        seams.data.tutorialComplete = true;
         {
             engine::LogCapture quiet;  // the bare game root misses the scene's canvases
             gameRoot_ = engine::GameObject::Create("GameManager");
-            gameRoot_->AddComponent<Quor::GameManager>();
+            gameRoot_->AddComponent<quor::test::TestGameRoot>(&services);
         }
         element_ = engine::GameObject::CreateUI("Element", mid_->transform());
         element_->rectTransform()->set_sizeDelta({300, 300});
@@ -55,7 +57,6 @@ class PointerHandlerTest : public UiFrameworkTest {
     void TearDown() override {
         handler_.reset();
         engine::Time::set_timeScale(1);
-        Quor::GameManager::SetTutorialCompleteQuery({});
         UiFrameworkTest::TearDown();
     }
 
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {{Op::Down, kOn}, {Op::Move, kOff}, {Op::Up, kOff}},
                 {"enter", "down", "exit", "beginDrag", "drag", "up", "endDrag"}},
         Gesture{"PressBesideTheElement", {{Op::Down, kOff}, {Op::Up, kOff}}, {}}),
-    [](const ::testing::TestParamInfo<Gesture>& info) { return std::string(info.param.name); });
+    quor::test::ByName());
 
 // What each event does to a running timer, whatever order a pointer device sends them in.
 TEST_F(PointerHandlerTest, EnterStartsTheTimerExitAndClickCancelItOthersLeaveIt) {
@@ -228,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Press{"TapAtTimeScaleZero", 0, 0.3f, End::LiftOnElement, 0, true},
                       Press{"SlidOffAfterAThirdOfASecond", 1, 0.3f, End::SlideOffThenLift, 0, false},
                       Press{"SlidOffAfterTheLongPress", 1, 1, End::SlideOffThenLift, 1, false}),
-    [](const ::testing::TestParamInfo<Press>& info) { return std::string(info.param.name); });
+    quor::test::ByName());
 
 TEST_F(PointerHandlerTest, LongPressComesAfterSixTenthsOfASecondOfUnscaledTimeThenTheClick) {
     engine::Time::set_timeScale(0);
@@ -341,4 +342,3 @@ TEST_F(PointerHandlerTest, LongPressMayDestroyItsOwnHandler) {
 }
 
 }  // namespace
-}  // namespace uiframeworktest

@@ -17,11 +17,13 @@
 #include "engine/ui/canvas/Image.h"
 #include "foundation/tools/BundlePool.h"
 #include "foundation/tools/PoolChild.h"
-#include "tests/ui/UiFrameworkFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/ui/UiFrameworkFixture.h"
 #include "ui/cells/SlotHelper.h"
 
-namespace uiframeworktest {
 namespace {
+
+using quor::test::UiFrameworkTest;
 
 using Quor::SlotHelper;
 
@@ -35,10 +37,6 @@ class SlotHelperTest : public UiFrameworkTest {
         UseDefaultPackage();
         panel_ = engine::GameObject::CreateUI("Panel", mid_->transform());
         panel_->rectTransform()->set_sizeDelta({600, 600});
-    }
-    void TearDown() override {
-        SlotHelper::hooks() = {};
-        UiFrameworkTest::TearDown();
     }
 
     // A cell of `width` × `width` units with the named children, in order.
@@ -124,19 +122,19 @@ std::function<void(engine::RectTransform*)> AddCircle(float scale) {
     return [scale](engine::RectTransform* cell) { SlotHelper::AddOutline_Circle(cell, scale); };
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, SlotOutlineTest,
-    ::testing::Values(OutlineCase{"Square", kAddSquare, kRemoveSquare, SlotHelper::LOCATION_OUTLINE_SQUARE,
-                                  false, 230},
-                      OutlineCase{"SquareOnAStretchedCell", kAddSquare, kRemoveSquare,
-                                  SlotHelper::LOCATION_OUTLINE_SQUARE, true, 207},
-                      OutlineCase{"CircleOfANormalAttack", AddCircle(0.6f), kRemoveCircle,
-                                  SlotHelper::LOCATION_OUTLINE_CIRCLE, false, 120},
-                      OutlineCase{"CircleOfASkill", AddCircle(0.8f), kRemoveCircle,
-                                  SlotHelper::LOCATION_OUTLINE_CIRCLE, false, 160},
-                      OutlineCase{"CircleOfAnActor", AddCircle(1.22f), kRemoveCircle,
-                                  SlotHelper::LOCATION_OUTLINE_CIRCLE, false, 244}),
-    [](const ::testing::TestParamInfo<OutlineCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, SlotOutlineTest,
+                         ::testing::Values(OutlineCase{"Square", kAddSquare, kRemoveSquare,
+                                                       SlotHelper::LOCATION_OUTLINE_SQUARE, false, 230},
+                                           OutlineCase{"SquareOnAStretchedCell", kAddSquare, kRemoveSquare,
+                                                       SlotHelper::LOCATION_OUTLINE_SQUARE, true, 207},
+                                           OutlineCase{"CircleOfANormalAttack", AddCircle(0.6f),
+                                                       kRemoveCircle, SlotHelper::LOCATION_OUTLINE_CIRCLE,
+                                                       false, 120},
+                                           OutlineCase{"CircleOfASkill", AddCircle(0.8f), kRemoveCircle,
+                                                       SlotHelper::LOCATION_OUTLINE_CIRCLE, false, 160},
+                                           OutlineCase{"CircleOfAnActor", AddCircle(1.22f), kRemoveCircle,
+                                                       SlotHelper::LOCATION_OUTLINE_CIRCLE, false, 244}),
+                         quor::test::ByName());
 
 TEST_F(SlotHelperTest, OutlineOfOneShapeBlocksTheOtherAndStaysOutOfTheOtherPool) {
     engine::RectTransform* cell = Cell(200);
@@ -217,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MaskCase{"CircleOverATrainingPick", true, {"Image_Icon", "Text_Name"}},
                       MaskCase{"SquareWithOneChild", false, {"Image_Lock"}},
                       MaskCase{"CircleOnAnEmptyCell", true, {}}),
-    [](const ::testing::TestParamInfo<MaskCase>& info) { return std::string(info.param.name); });
+    quor::test::ByName());
 
 TEST_F(SlotHelperTest, MaskedCellStillTakesTaps) {
     engine::RectTransform* cell = Cell(200);
@@ -300,13 +298,7 @@ class SkillRemoveButtonTest : public SlotHelperTest, public ::testing::WithParam
 
 TEST_P(SkillRemoveButtonTest, ClickEmptiesTheEditedLoadoutSlotAndItsEditorCell) {
     const SkillRemoveCase& c = GetParam();
-    std::vector<std::pair<int, std::int64_t>> writes;
-    std::vector<int> cleared;
-    SlotHelper::hooks().configSkillIndex = [&] { return c.configIndex; };
-    SlotHelper::hooks().updateMainSkillId = [&](int index, std::int64_t id) {
-        writes.emplace_back(index, id);
-    };
-    SlotHelper::hooks().clearConfigSkillCell = [&](int cell) { cleared.push_back(cell); };
+    uiSeams.screens.configSkillIndex = c.configIndex;
 
     engine::RectTransform* cell = Cell(200);
     SlotHelper::Add_ConfigRemoveButton_Skill(cell);
@@ -316,8 +308,8 @@ TEST_P(SkillRemoveButtonTest, ClickEmptiesTheEditedLoadoutSlotAndItsEditorCell) 
     engine::LogCapture log;
     Tap(kCentre);
     EXPECT_FALSE(button->gameObject()->activeSelf());
-    EXPECT_EQ(writes, c.loadoutWrites);
-    EXPECT_EQ(cleared, c.clearedCells);
+    EXPECT_EQ(uiSeams.battle.skillWrites, c.loadoutWrites);
+    EXPECT_EQ(uiSeams.screens.clearedCells, c.clearedCells);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), c.loadoutWrites.empty() ? 1 : 0);
 }
 
@@ -327,9 +319,7 @@ INSTANTIATE_TEST_SUITE_P(ConfigIndex, SkillRemoveButtonTest,
                                            SkillRemoveCase{"Slot4", 4, {{4, -1}}, {3}},
                                            SkillRemoveCase{"NoSlotEdited", 0, {}, {}},
                                            SkillRemoveCase{"BeyondTheLastSlot", 5, {}, {}}),
-                         [](const ::testing::TestParamInfo<SkillRemoveCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         quor::test::ByName());
 
 TEST_F(SlotHelperTest, SkillRemoveButtonIsOneObjectThatOnlyItsOwnCellHides) {
     SlotHelper::Recover_ConfigRemoveButton_Skill();  // never made: nothing
@@ -351,17 +341,17 @@ TEST_F(SlotHelperTest, SkillRemoveButtonIsOneObjectThatOnlyItsOwnCellHides) {
     SlotHelper::Recover_ConfigRemoveButton_Skill();
     EXPECT_FALSE(button->gameObject()->activeSelf());
 
-    // Without the editor installed, the click only hides the button.
+    // Without a skill build editor, the click only hides the button.
     SlotHelper::Add_ConfigRemoveButton_Skill(a);
     engine::LogCapture log;
     button->gameObject()->GetComponent<engine::ui::Button>()->Press();
     EXPECT_FALSE(button->gameObject()->activeSelf());
+    EXPECT_TRUE(uiSeams.battle.skillWrites.empty());
+    EXPECT_TRUE(uiSeams.screens.clearedCells.empty());
 }
 
 TEST_F(SlotHelperTest, RemoveButtonDestroyedWithItsCellIsMadeAgain) {
-    std::vector<int> cleared;
-    SlotHelper::hooks().configSkillIndex = [] { return 2; };
-    SlotHelper::hooks().clearConfigSkillCell = [&](int cell) { cleared.push_back(cell); };
+    uiSeams.screens.configSkillIndex = 2;
     engine::RectTransform* cell = Cell(200);
     SlotHelper::Add_ConfigRemoveButton_Skill(cell);
     SlotHelper::Add_ConfigRemoveButton_Armor(cell, {});
@@ -373,8 +363,7 @@ TEST_F(SlotHelperTest, RemoveButtonDestroyedWithItsCellIsMadeAgain) {
     SlotHelper::Add_ConfigRemoveButton_Skill(again);
     ASSERT_NE(SlotHelper::m_recT_configRemoveButton_skill(), nullptr);
     Tap(kCentre);
-    EXPECT_EQ(cleared, (std::vector<int>{1})) << "the new button has the click action";
+    EXPECT_EQ(uiSeams.screens.clearedCells, (std::vector<int>{1})) << "the new button has the click action";
 }
 
 }  // namespace
-}  // namespace uiframeworktest

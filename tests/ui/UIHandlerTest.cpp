@@ -11,14 +11,15 @@
 #include "engine/assets/AssetError.h"
 #include "engine/core/Log.h"
 #include "engine/ui/widgets/Button.h"
-#include "tests/engine/assets/PackageBuilder.h"
-#include "tests/ui/UiFrameworkFixture.h"
+#include "tests/support/engine/PackageBuilder.h"
+#include "tests/support/ui/UiFrameworkFixture.h"
 #include "ui/framework/AdaptiveHelper.h"
 #include "ui/framework/UIHandler_Base_Back.h"
 #include "ui/framework/UIHandler_Base_Popup.h"
 
-namespace uiframeworktest {
 namespace {
+
+using quor::test::UiFrameworkTest;
 
 using Quor::UIHandler_Base;
 using Quor::UIHelper;
@@ -128,9 +129,11 @@ std::string PopupTemplate(bool withWindow = true) {
 class UIHandlerTest : public UiFrameworkTest {
   protected:
     void SetUp() override {
-        // 540 × 1200 pixels: the canvases are 1080 × 2400 units, half a pixel each; v = 1.
+        // 540 × 1200 pixels: the canvases are 1080 × 2400 units, half a pixel each; v = 1. The panels go
+        // onto the layer canvases the game root found.
+        UseGameRoot();
         MakeEngine(540, 1200);
-        enginetest::PackageBuilder builder;
+        quor::test::PackageBuilder builder;
         for (const char* name : {"UH_TestScreen", "UH_TestOther", "UH_TestMenu", "UH_TestBadLayer",
                                  "UH_TestSelfRequest", "UH_TestBackA", "UH_TestBackB"}) {
             builder.Entry(name, "template", std::string("ui/") + name + ".json", {},
@@ -418,11 +421,13 @@ TEST_F(UIHandlerTest, TemplatesThatBreakTheRulesFailWhileBuildingAndLeaveNothing
     EXPECT_EQ(high_->transform()->childCount(), 0);
 }
 
-TEST_F(UIHandlerTest, WithoutGameRootTheDefaultLayerCanvasesCannotBeFound) {
-    UIHandler_Base::SetLayerRootFinder({});
+TEST_F(UIHandlerTest, TheLayerCanvasesAreTheGameRootsAndWithoutOneTheyCannotBeFound) {
+    EXPECT_EQ(UIHandler_Base::LayerRoot(Layer::CameraLow), low_->transform());
+    EXPECT_EQ(UIHandler_Base::LayerRoot(Layer::CameraMid), mid_->transform());
+    EXPECT_EQ(UIHandler_Base::LayerRoot(Layer::CameraHigh), high_->transform());
+    engine::GameObject::DestroyImmediate(engine::GameObject::Find("GameManager"));
     EXPECT_THROW(UIHandler_Base::LayerRoot(Layer::CameraMid), std::logic_error);
     EXPECT_THROW(UIHandler_Base::LayerRoot(static_cast<Layer>(7)), Quor::Data::NotImplementedError);
 }
 
 }  // namespace
-}  // namespace uiframeworktest

@@ -6,11 +6,12 @@
 #include "data/records/NotImplementedError.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "tests/ui/UiFrameworkFixture.h"
+#include "tests/support/ui/UiFrameworkFixture.h"
 #include "ui/framework/UIHelper.h"
 
-namespace uiframeworktest {
 namespace {
+
+using quor::test::UiFrameworkTest;
 
 using Quor::UIHelper;
 using Anchor = UIHelper::AnchorType;
@@ -125,4 +126,3 @@ TEST_F(UIHelperTest, SetParentAndNormalizedZeroesRectanglesAndPlainTransforms) {
 }
 
 }  // namespace
-}  // namespace uiframeworktest

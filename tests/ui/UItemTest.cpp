@@ -20,7 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -32,16 +32,20 @@
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/RootHandler.h"
 #include "foundation/game/GameManager.h"
-#include "foundation/game/ServiceFactory.h"
 #include "foundation/services/BattleHelper.h"
 #include "foundation/services/UH_MainMenu.h"
-#include "tests/engine/assets/PackageBuilder.h"
-#include "tests/ui/UiFrameworkFixture.h"
+#include "tests/support/Scratch.h"
+#include "tests/support/engine/PackageBuilder.h"
+#include "tests/support/foundation/QuietServices.h"
+#include "data/seams/FoundationToDataImpl.h"
+#include "tests/support/data/SeamFakes.h"
+#include "tests/support/ui/UiFrameworkFixture.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/shared/UItem.h"
 
-namespace uiframeworktest {
 namespace {
+
+using quor::test::UiFrameworkTest;
 
 using Quor::Config_LocalData;
 using Quor::ConfigHelper;
@@ -52,10 +56,10 @@ using Quor::UItem_Currency;
 using Quor::UItem_TutorialHelper;
 using Kind = UItem_Currency::Kind;
 
-// The music service without its first track: these tests have no audio record to play.
-class QuietAudioHandler : public Quor::AudioHandler {
+// The data layer's side of FoundationToData (the root loads the stores through it), with the tutorial done.
+class LoadedStores final : public Quor::FoundationToDataImpl {
   public:
-    void Initial() override {}
+    bool TutorialComplete() override { return true; }
 };
 
 std::string TextOf(const engine::ui::TextGraphic* text) { return text != nullptr ? text->text() : "<none>"; }
@@ -69,9 +73,6 @@ class UItemTest : public UiFrameworkTest {
         UItem::Reset();
         if (Quor::BattleHelper::InBattle()) Quor::BattleHelper::Stop();
         ConfigHelper::Reset();
-        GameManager::SetConfigLoader({});
-        GameManager::SetTutorialCompleteQuery({});
-        Quor::ServiceFactory<Quor::AudioHandler>::Install({});
         UiFrameworkTest::TearDown();
     }
 
@@ -83,11 +84,8 @@ class UItemTest : public UiFrameworkTest {
         MakeEngine(width, height, kind);
         engine::Paths::SetPersistentDataPath(DataFolder());
         std::filesystem::remove_all(Quor::Config_Base::FolderPath());
-        Quor::ServiceFactory<Quor::AudioHandler>::Install(
-            [] { return std::unique_ptr<Quor::AudioHandler>(std::make_unique<QuietAudioHandler>()); });
+        quor::test::MakeQuiet(services.audioHandler);
         ConfigHelper::Register<Config_LocalData>(ConfigHelper::Store::LocalData);
-        GameManager::SetConfigLoader([] { ConfigHelper::LoadAll(); });
-        GameManager::SetTutorialCompleteQuery([] { return true; });
 
         // The canvases are children of the game root, where its canvas roots look for them; with no main
         // camera kept by a start-up scene they keep drawing through their own cameras.
@@ -96,7 +94,7 @@ class UItemTest : public UiFrameworkTest {
             canvas->transform()->SetParent(rootObject->transform(), false);
         {
             engine::LogCapture quiet;  // the test scene has no world canvas
-            rootObject->AddComponent<GameManager>();
+            rootObject->AddComponent<quor::test::TestGameRoot>(&services);
         }
         for (engine::ui::Canvas* canvas : {low_, mid_, high_}) ASSERT_NE(canvas->worldCamera(), nullptr);
         UseDefaultPackage(assetRoot);
@@ -105,12 +103,7 @@ class UItemTest : public UiFrameworkTest {
         ASSERT_EQ(GameManager::RootHandler().Trans_Canvas_CameraHigh(), high_->transform());
     }
 
-    static std::string DataFolder() {
-        const char* tmp = std::getenv("QUOR_TEST_TMP");
-        const std::filesystem::path base = tmp != nullptr && *tmp ? std::filesystem::path(tmp)
-                                                                  : std::filesystem::temp_directory_path();
-        return (base / ("ui-uitem-" + std::to_string(::getpid()))).string();
-    }
+    static std::string DataFolder() { return quor::test::ScratchFolder("ui-uitem"); }
     static Quor::EventHandler& Events() { return GameManager::EventHandler(); }
 
     // A full-screen panel of a screen on the middle layer.
@@ -123,6 +116,9 @@ class UItemTest : public UiFrameworkTest {
     static engine::Vector2 Pixel(float nx, float ny) { return {540 * nx, 1200 * ny}; }
 
     Config_LocalData* store_ = nullptr;
+    LoadedStores stores_;
+    Quor::ScopedSeam<Quor::FoundationToData> useStores_{&stores_};
+    quor::test::DataSeams dataSeams;
 };
 
 // ---- Currency counters ----
@@ -469,10 +465,9 @@ TEST_F(UItemScreenshotTest, HoleShowsTheScreenUndimmedAndTheRestDarkened) {
 
     UItem::TutorialHelper().Active(engine::Rect{0.25f, 0.5f, 0.5f, 0.25f}, "", "");
     Frames(2);
-    engine::Image image;
+    engine::PixelBuffer image;
     ASSERT_TRUE(engine_->Screenshot(image));
-    const char* tmp = std::getenv("QUOR_TEST_TMP");
-    engine_->SaveScreenshot(std::string(tmp != nullptr ? tmp : "/tmp") + "/ui-tutorial-hole.png");
+    engine_->SaveScreenshot(quor::test::ScratchFile("ui-tutorial-hole.png"));
 
     // Rows of the picture count from the top; the overlay's y counts from the bottom.
     auto red = [&](float nx, float ny) {
@@ -669,7 +664,7 @@ class UItemBrokenTemplateTest : public UItemTest {
         builder_.WriteManifest();
         Start(engine::BackendKind::Null, 540, 1200, builder_.folder().parent_path().string());
     }
-    enginetest::PackageBuilder builder_;
+    quor::test::PackageBuilder builder_;
 };
 
 TEST_F(UItemBrokenTemplateTest, AMissingPartFailsWhenTheWidgetIsMadeAndLeavesNothingBehind) {
@@ -682,4 +677,3 @@ TEST_F(UItemBrokenTemplateTest, AMissingPartFailsWhenTheWidgetIsMadeAndLeavesNot
 }
 
 }  // namespace
-}  // namespace uiframeworktest

@@ -1,5 +1,6 @@
 #include "ui/cells/SlotHelper.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -13,6 +14,8 @@
 #include "foundation/assets/BundleHelper.h"
 #include "foundation/tools/BundlePool.h"
 #include "ui/framework/UIHelper.h"
+#include "ui/seams/UiToBattle.h"
+#include "ui/seams/UiToScreens.h"
 
 namespace Quor {
 namespace {
@@ -35,7 +38,6 @@ struct SlotHelperState {
     DecorationMap m_dict_mask;
     engine::Ref<engine::GameObject> m_recT_configRemoveButton_skill;
     engine::Ref<engine::GameObject> m_recT_configRemoveButton_armor;
-    SlotHelper::Hooks hooks;
 };
 
 SlotHelperState& State() {
@@ -172,21 +174,22 @@ void Hide(const engine::Ref<engine::GameObject>& holder) {
 void OnClick_ConfigRemove_Skill() {
     SlotHelperState& s = State();
     Hide(s.m_recT_configRemoveButton_skill);
-    const SlotHelper::Hooks& hooks = s.hooks;
-    if (!hooks.configSkillIndex) {
+    UiToScreens& screens = UiToScreens::Get();
+    const std::optional<int> edited = screens.ConfigSkillIndex();
+    if (!edited) {
         engine::Log::Warning(
             "SlotHelper: no skill build editor is installed; the skill remove button only hides");
         return;
     }
-    const int configIndex = hooks.configSkillIndex();
+    const int configIndex = *edited;
     // Slot 0 is the normal attack, which this button never removes; 0 also means no slot is edited.
     if (configIndex < 1 || configIndex > 4) {
         engine::Log::Error("SlotHelper: the skill build editor edits no skill slot (ConfigIndex " +
                            std::to_string(configIndex) + "); nothing removed");
         return;
     }
-    if (hooks.updateMainSkillId) hooks.updateMainSkillId(configIndex, -1);
-    if (hooks.clearConfigSkillCell) hooks.clearConfigSkillCell(configIndex - 1);
+    UiToBattle::Get().UpdateMainSkillId(configIndex, -1);
+    screens.ClearConfigSkillCell(configIndex - 1);
 }
 
 engine::RectTransform* RectOf(const engine::Ref<engine::GameObject>& holder) {
@@ -195,10 +198,6 @@ engine::RectTransform* RectOf(const engine::Ref<engine::GameObject>& holder) {
 }
 
 }  // namespace
-
-SlotHelper::Hooks& SlotHelper::hooks() {
-    return State().hooks;
-}
 
 void SlotHelper::AddOutline_Square(engine::RectTransform* slot) {
     AddOutline(slot, OUTLINE_SQUARE_SCALE, LOCATION_OUTLINE_SQUARE, Shape::Square, "AddOutline_Square");

@@ -23,17 +23,6 @@ namespace Quor {
 
 class SlotHelper final {
   public:
-    // What the skill remove button's click needs of the build screens and the battle layer; each stays
-    // empty until that layer installs it.
-    struct Hooks {
-        // The skill build editor's slot being edited (`UH_Config_Skill.ConfigIndex`): 1 to 4, 0 for none.
-        std::function<int()> configSkillIndex;
-        // Puts a skill id into a skill slot of the main loadout (`BattleInfo_Base.Update_SkillId`).
-        std::function<void(int index, std::int64_t skillId)> updateMainSkillId;
-        // Shows the editor's skill cell `cellIndex` (0 to 3) empty (`Slot_Skill_Config.SetData` with none).
-        std::function<void(int cellIndex)> clearConfigSkillCell;
-    };
-
     static constexpr std::string_view LOCATION_OUTLINE_SQUARE = "SlotOutline_Square";
     static constexpr std::string_view LOCATION_OUTLINE_CIRCLE = "SlotOutline_Circle";
     static constexpr std::string_view LOCATION_MASK_SQUARE = "SlotMask_Square";
@@ -43,8 +32,6 @@ class SlotHelper final {
     static constexpr float OUTLINE_SQUARE_SCALE = 1.15f;
 
     SlotHelper() = delete;
-
-    static Hooks& hooks();
 
     // ---- Outlines ----
     // Unless the slot has an outline: takes an active square outline from its pool, puts it under the
@@ -75,8 +62,9 @@ class SlotHelper final {
     // ---- Remove buttons ----
     // Shows the skill build's remove button under `slot` (zero position, scale 1). Made on first use
     // from "ConfigRemoveButton" with its one click action: hide the button, then empty the main
-    // loadout's skill slot ConfigIndex (id −1) and show the editor's cell ConfigIndex − 1 empty. With no
-    // slot being edited (ConfigIndex outside 1..4) the click only hides the button.
+    // loadout's skill slot ConfigIndex (id −1, UiToBattle) and show the skill build editor's cell
+    // ConfigIndex − 1 empty (UiToScreens). With no slot being edited (ConfigIndex outside 1..4) or no
+    // editor at all the click only hides the button.
     static void Add_ConfigRemoveButton_Skill(engine::Transform* slot);
     // Hides the skill remove button; nothing when it was never made.
     static void Recover_ConfigRemoveButton_Skill();

@@ -17,11 +17,6 @@
 namespace Quor {
 namespace {
 
-UIHandler_Base::LayerRootFinder& FinderSlot() {
-    static UIHandler_Base::LayerRootFinder finder;
-    return finder;
-}
-
 // The layer canvases of the scene "Game", as the canvas roots found them.
 engine::Transform* FindThroughRootHandler(UIHandler_Base::CanvasLayer layer) {
     RootHandler& roots = GameManager::RootHandler();
@@ -48,13 +43,8 @@ UIHandler_Base::UIHandler_Base(CanvasLayer layer) : m_canvasLayer(layer) {}
 
 UIHandler_Base::~UIHandler_Base() = default;
 
-void UIHandler_Base::SetLayerRootFinder(LayerRootFinder finder) {
-    FinderSlot() = std::move(finder);
-}
-
 engine::Transform* UIHandler_Base::LayerRoot(CanvasLayer layer) {
     if (!IsLayer(layer)) throw Data::NotImplementedError("");
-    if (const LayerRootFinder& finder = FinderSlot()) return finder(layer);
     return FindThroughRootHandler(layer);
 }
 

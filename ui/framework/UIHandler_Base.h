@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 
 #include "engine/core/Transform.h"
 #include "foundation/tools/EnumNames.h"
@@ -31,9 +30,6 @@ class UIHandler_Base {
         return std::array{QUOR_ENUM_MEMBER(CanvasLayer, CameraLow), QUOR_ENUM_MEMBER(CanvasLayer, CameraMid),
                           QUOR_ENUM_MEMBER(CanvasLayer, CameraHigh)};
     }
-
-    // Finds the canvas transform of a layer (null when it has none).
-    using LayerRootFinder = std::function<engine::Transform*(CanvasLayer layer)>;
 
     virtual ~UIHandler_Base();
     UIHandler_Base(const UIHandler_Base&) = delete;
@@ -58,10 +54,9 @@ class UIHandler_Base {
     engine::RectTransform* recT() const { return m_recT; }
     AdaptiveHelper* adaptiveHelper() const { return m_adaptiveHelper; }
 
-    // Where panels are put. By default the layer canvases of the scene "Game" that the game root's
-    // RootHandler found (Trans_Canvas_CameraLow, ...Mid, ...High); an empty finder restores that default.
-    static void SetLayerRootFinder(LayerRootFinder finder);
-    // The canvas of `layer`. A value outside the three layers is a not-implemented error.
+    // The canvas of `layer` where panels are put: the layer canvas of the scene "Game" that the game root's
+    // RootHandler found (Trans_Canvas_CameraLow, ...Mid, ...High). Without an awake game root a
+    // std::logic_error; a value outside the three layers is a not-implemented error.
     static engine::Transform* LayerRoot(CanvasLayer layer);
 
   protected:

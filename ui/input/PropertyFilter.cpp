@@ -5,30 +5,22 @@
 #include <string>
 #include <utility>
 
-#include "data/records/Data_Config_System.h"
 #include "data/items/Slot_Handler_Armor.h"
+#include "data/records/Data_Config_System.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Format.h"
 #include "engine/text/Text.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/templates/TemplateRegistry.h"
+#include "engine/ui/widgets/Button.h"
 #include "ui/input/Dropdown_ArmorProp.h"
+#include "ui/seams/UiToScreens.h"
 
 namespace Quor {
 namespace {
 
 using Property = Data::Enum_ArmorProp::Enum;
 
-PropertyFilter::RowsQuery& Rows() {
-    static PropertyFilter::RowsQuery query;
-    return query;
-}
-
 }  // namespace
-
-void PropertyFilter::SetRowsQuery(RowsQuery query) {
-    Rows() = std::move(query);
-}
 
 void PropertyFilter::Awake() {
     auto part = [this](const char* path) -> engine::Transform* {
@@ -63,8 +55,8 @@ void PropertyFilter::Awake() {
 
 void PropertyFilter::OnDropdownChanged(int property) {
     const auto chosen = static_cast<Property>(property);
-    if (chosen != Property::无 && Rows()) {
-        for (PropertyFilter* row : Rows()()) {
+    if (chosen != Property::无) {
+        for (PropertyFilter* row : UiToScreens::Get().PropertyFilterRows()) {
             if (!row || row == this || row->m_propertyType != chosen) continue;
             row->m_dropdown->SetValueWithoutNotify(0);
             row->Set_PropertyType(Property::无);

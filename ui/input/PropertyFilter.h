@@ -3,13 +3,10 @@
 // The player picks a property in the row's dropdown and steps the lowest value a piece must have with
 // four buttons (+1, +10, −1, −10 steps of the property's range); a row without a property accepts every
 // piece and hides its stepper. A property is filtered by one row at a time: a row taking a property
-// clears the first other row that holds it. The rows are found through a query that the inventory
-// screen installs (its filter rows); without one a row only looks after itself. The row's object owns
-// the component; its dropdown, stepper and buttons are children of the same template.
+// clears the first other row that holds it. The rows are the inventory screen's filter rows
+// (UiToScreens::PropertyFilterRows). The row's object owns the component; its dropdown, stepper and
+// buttons are children of the same template.
 #pragma once
-
-#include <functional>
-#include <vector>
 
 #include "data/records/Enum_ArmorProp.h"
 #include "engine/core/Component.h"
@@ -30,12 +27,6 @@ class Dropdown_ArmorProp;
 
 class PropertyFilter : public engine::Component {
   public:
-    using RowsQuery = std::function<std::vector<PropertyFilter*>()>;
-
-    // The rows among which a property is held by one row at a time (the inventory's filter rows). An
-    // empty query means no other rows.
-    static void SetRowsQuery(RowsQuery query);
-
     // Stores the property; 0 hides the stepper. Otherwise shows the stepper at index 0 with the
     // property's lowest value (system configuration) and writes the text.
     void Set_PropertyType(Data::Enum_ArmorProp::Enum property);

@@ -3,11 +3,10 @@
 #include <array>
 #include <charconv>
 #include <stdexcept>
-#include <utility>
 
 #include "data/records/Data_Config_Explain.h"
-#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "ui/seams/UiToScreens.h"
 #include "ui/text/EventText.h"
 
 namespace Quor {
@@ -24,38 +23,26 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// The opener for a key, or a warning that the menu layer has not installed one.
-template <class Opener>
-bool Installed(const Opener& opener, std::string_view key) {
-    if (opener) return true;
-    engine::Log::Warning(std::string("EventText: no popup is installed for the link key ") +
-                         std::string(key));
-    return false;
-}
-
 const std::string& Required(const Params2& params2, std::string_view what) {
     if (!params2) throw std::invalid_argument("EventText: the link lacks its " + std::string(what));
     return *params2;
 }
 
 void OpenSkill(const std::string& params1, const Params2& params2) {
-    const auto& open = EventTextKeyword::popups().skill;
     std::int64_t id = EventTextKeyword::ParseDecimal(params1, "skill id");
     std::int64_t panel = EventTextKeyword::ParseDecimal(Required(params2, "return screen"), "return screen");
     if (panel < INT32_MIN || panel > INT32_MAX)
         throw std::invalid_argument("EventText: the return screen is out of range");
-    if (Installed(open, EventText::Key_玩家技能)) open(id, static_cast<std::int32_t>(panel));
+    UiToScreens::Get().OpenSkillPopup(id, static_cast<std::int32_t>(panel));
 }
 
 void OpenArmorType(const std::string& params1, const Params2& params2) {
-    const auto& open = EventTextKeyword::popups().armorType;
     std::int64_t id = EventTextKeyword::ParseDecimal(params1, "armour type id");
     std::int64_t quality = EventTextKeyword::ParseDecimal(Required(params2, "quality"), "quality");
     if (quality < 0 || quality >= Data::Enum_ItemQuality::kCount)
         throw std::invalid_argument("EventText: the quality " + std::to_string(quality) +
                                     " is not white to orange");
-    if (Installed(open, EventText::Key_装备类型))
-        open(id, static_cast<Data::Enum_ItemQuality::Enum>(quality));
+    UiToScreens::Get().OpenArmorTypePopup(id, static_cast<Data::Enum_ItemQuality::Enum>(quality));
 }
 
 void OpenUrl(const std::string& params1, const Params2&) {
@@ -63,26 +50,22 @@ void OpenUrl(const std::string& params1, const Params2&) {
 }
 
 void OpenGenerater(const std::string& params1, const Params2&) {
-    const auto& open = EventTextKeyword::popups().generater;
-    if (Installed(open, EventText::Key_生成物)) open(params1);
+    UiToScreens::Get().OpenGeneraterPopup(params1);
 }
 
 void OpenArmor(const std::string& params1, const Params2&) {
-    const auto& open = EventTextKeyword::popups().armor;
     std::int64_t slotId = EventTextKeyword::ParseDecimal(params1, "armour slot id");
-    if (Installed(open, EventText::Key_装备实体)) open(slotId);
+    UiToScreens::Get().OpenArmorPopup(slotId);
 }
 
 void OpenSummoned(const std::string& params1, const Params2&) {
-    const auto& open = EventTextKeyword::popups().summoned;
-    if (Installed(open, EventText::Key_召唤物)) open(params1);
+    UiToScreens::Get().OpenSummonedPopup(params1);
 }
 
 void OpenKeyword(const std::string& params1, const Params2&) {
     std::optional<std::string> explanation = Data::Data_Config_Explain::Instance().TryGetExplain(params1);
     if (!explanation) return;
-    const auto& open = EventTextKeyword::popups().keyword;
-    if (Installed(open, EventText::Key_关键词)) open(params1, *explanation);
+    UiToScreens::Get().OpenKeywordPopup(params1, *explanation);
 }
 
 struct KeyAction {
@@ -108,19 +91,6 @@ const KeyAction* Find(std::string_view key) {
 }
 
 }  // namespace
-
-EventTextKeyword::Popups& EventTextKeyword::Slot() {
-    static Popups popups;
-    return popups;
-}
-
-void EventTextKeyword::SetPopups(Popups popups) {
-    Slot() = std::move(popups);
-}
-
-const EventTextKeyword::Popups& EventTextKeyword::popups() {
-    return Slot();
-}
 
 bool EventTextKeyword::IsKnownKey(std::string_view key) {
     return Find(key) != nullptr;

@@ -13,11 +13,13 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "foundation/tools/BundlePool.h"
+#include "foundation/game/GameManager.h"
 #include "foundation/render/CameraHelper.h"
+#include "foundation/services/CameraHandler.h"
+#include "foundation/tools/BundlePool.h"
 #include "foundation/tools/RandomHelper.h"
-#include "ui/text/FlyText.h"
 #include "ui/framework/UIHelper.h"
+#include "ui/text/FlyText.h"
 
 namespace Quor {
 namespace {
@@ -87,7 +89,6 @@ struct FlyHelperState {
     engine::Ref<engine::GameObject> low;
     engine::Ref<engine::GameObject> mid;
     engine::Ref<engine::GameObject> high;
-    FlyHelper::ViewTest viewTest;
 };
 
 FlyHelperState& State() {
@@ -138,9 +139,10 @@ void ApplyLook(FlyText& text, FlyType flyType) {
     text.m_textPro->set_outlineWidth(look.outlineWidth);
 }
 
+// Combat texts appear only over actors the camera sees (outside "Game" every point counts as seen).
 bool InView(float x, float y, float extraDistance) {
-    const FlyHelper::ViewTest& test = State().viewTest;
-    return !test || test(x, y, extraDistance);
+    if (GameManager::Instance() == nullptr) return true;
+    return GameManager::CameraHandler().Check_IfInCameraView(x, y, extraDistance);
 }
 
 // The drift direction of a kind: inside the unit circle for state words, straight up for poison and
@@ -305,10 +307,6 @@ engine::RectTransform* FlyHelper::WorldLayerOf(FlyType flyType) {
             return nullptr;
     }
     return nullptr;
-}
-
-void FlyHelper::SetViewTest(ViewTest viewTest) {
-    State().viewTest = std::move(viewTest);
 }
 
 }  // namespace Quor

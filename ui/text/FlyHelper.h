@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -115,10 +114,6 @@ class FlyHelper final {
         virtual float FlyTextBodyRadius() const = 0;
     };
 
-    // Whether a point of the battlefield (UI units) lies in the camera's view, `extraDistance` allowing
-    // for a body's radius.
-    using ViewTest = std::function<bool(float x, float y, float extraDistance)>;
-
     static constexpr float OUTLINE_WIDTH_SMALLER = 0.22f;
     static constexpr float OUTLINE_WIDTH_BIGGER = 0.3f;
     // Seconds a text travels before it goes back to the pool.
@@ -144,7 +139,9 @@ class FlyHelper final {
     // A toast with the text `content`.
     static void Create(const std::string& content);
     // `content` floating away from `target` in the look of `flyType`. Nothing when the body is out of
-    // view; a kind outside 1-11 (the toast kind 0 included) is a not-implemented error.
+    // view: the game root's camera service's test (CameraHandler::Check_IfInCameraView with the body's
+    // radius); outside the scene "Game" every point counts as in view. A kind outside 1-11 (the toast kind
+    // 0 included) is a not-implemented error.
     static void Create(FlyType flyType, const Target& target, const std::string& content);
     // As above with the word of `textType`; a value of 31 or more is a not-implemented error, checked
     // before anything else.
@@ -166,10 +163,6 @@ class FlyHelper final {
     static engine::RectTransform* m_recT_world_high();
     // The world layer of a kind (Low, Mid or High); null for the toast kind and values outside the table.
     static engine::RectTransform* WorldLayerOf(FlyType flyType);
-
-    // The camera's view test for world texts. Until the battle layer installs its camera service's test,
-    // every point counts as in view; an empty test restores that.
-    static void SetViewTest(ViewTest viewTest);
 };
 
 }  // namespace Quor

@@ -54,12 +54,12 @@ bool Gallery::IsValidFileName(const std::string& fileName) {
     return PathGuard::IsPlainName(fileName) && EndsWithPng(fileName);
 }
 
-Image Gallery::ShrinkToFit(const Image& src, int maxSize) {
+PixelBuffer Gallery::ShrinkToFit(const PixelBuffer& src, int maxSize) {
     int w = src.width(), h = src.height();
     if (maxSize <= 0 || (w <= maxSize && h <= maxSize)) return src;
     double f = static_cast<double>(maxSize) / std::max(w, h);
     int nw = std::max(1, static_cast<int>(w * f)), nh = std::max(1, static_cast<int>(h * f));
-    Image out(nw, nh);
+    PixelBuffer out(nw, nh);
     for (int y = 0; y < nh; ++y) {
         int y0 = y * h / nh, y1 = std::max(y0 + 1, (y + 1) * h / nh);
         for (int x = 0; x < nw; ++x) {
@@ -68,11 +68,11 @@ Image Gallery::ShrinkToFit(const Image& src, int maxSize) {
             for (int sy = y0; sy < y1; ++sy)
                 for (int sx = x0; sx < x1; ++sx) {
                     uint32_t p = src.GetPixel(sx, sy);
-                    for (int c = 0; c < 4; ++c) sum[c] += Image::Channel(p, c);
+                    for (int c = 0; c < 4; ++c) sum[c] += PixelBuffer::Channel(p, c);
                 }
             uint32_t n = static_cast<uint32_t>((y1 - y0) * (x1 - x0));
             out.SetPixel(x, y,
-                         Image::Pack(static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
+                         PixelBuffer::Pack(static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
                                      static_cast<uint8_t>(sum[2] / n), static_cast<uint8_t>(sum[3] / n)));
         }
     }

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace engine {
 class Texture2D;
@@ -49,8 +49,8 @@ class Gallery {
     void LoadImageAsync(const std::string& path, int maxSize, LoadCallback done);
     // Saves the picture as PNG into `album` under `fileName`, replacing a file of that name only once
     // the new one is complete; `done` runs on a later frame.
-    virtual void SaveImageToAlbum(const Image& image, const std::string& album, const std::string& fileName,
-                                  SaveCallback done) = 0;
+    virtual void SaveImageToAlbum(const PixelBuffer& image, const std::string& album,
+                                  const std::string& fileName, SaveCallback done) = 0;
     // Saves the CPU-side pixels of a readable texture (a render target has none: the save fails).
     void SaveTextureToAlbum(const Texture2D& texture, const std::string& album, const std::string& fileName,
                             SaveCallback done);
@@ -74,7 +74,7 @@ class Gallery {
     // Expires with this gallery: work posted to a later frame checks it before touching the gallery.
     std::weak_ptr<void> lifetime() const { return life_; }
     // Scales a picture down (box average) so that neither side exceeds maxSize (> 0); else a copy.
-    static Image ShrinkToFit(const Image& source, int maxSize);
+    static PixelBuffer ShrinkToFit(const PixelBuffer& source, int maxSize);
 
   private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

@@ -164,7 +164,7 @@ std::shared_ptr<Texture2D> LocalGallery::LoadImage(const std::string& path, int 
         return nullptr;
     }
     std::string error;
-    Image image = Image::Load(*inside, &error);
+    PixelBuffer image = PixelBuffer::Load(*inside, &error);
     if (image.empty()) {
         Log::Warning("Gallery: the picture could not be decoded: " + error);
         return nullptr;
@@ -172,8 +172,8 @@ std::shared_ptr<Texture2D> LocalGallery::LoadImage(const std::string& path, int 
     return std::make_shared<Texture2D>(ShrinkToFit(image, maxSize), fs::path(*inside).filename().string());
 }
 
-void LocalGallery::SaveImageToAlbum(const Image& image, const std::string& album, const std::string& fileName,
-                                    SaveCallback done) {
+void LocalGallery::SaveImageToAlbum(const PixelBuffer& image, const std::string& album,
+                                    const std::string& fileName, SaveCallback done) {
     auto target = AlbumFilePath(album, fileName);
     if (!target)
         Log::Warning("Gallery: refused to save under an album or file name that is not a plain .png name.");

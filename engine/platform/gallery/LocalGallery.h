@@ -37,7 +37,7 @@ class LocalGallery final : public Gallery {
     Permission CheckPermission() const override;
     Permission PickImage(const std::string& title, const std::string& mime, PickCallback done) override;
     std::shared_ptr<Texture2D> LoadImage(const std::string& path, int maxSize = -1) override;
-    void SaveImageToAlbum(const Image& image, const std::string& album, const std::string& fileName,
+    void SaveImageToAlbum(const PixelBuffer& image, const std::string& album, const std::string& fileName,
                           SaveCallback done) override;
     std::optional<std::string> AlbumFilePath(const std::string& album,
                                              const std::string& fileName) const override;

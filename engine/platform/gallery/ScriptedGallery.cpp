@@ -6,7 +6,7 @@
 
 namespace engine::gallery {
 
-const Image* ScriptedGallery::PictureAt(const std::string& path) const {
+const PixelBuffer* ScriptedGallery::PictureAt(const std::string& path) const {
     auto it = pictures_.find(path);
     return it == pictures_.end() ? nullptr : &it->second;
 }
@@ -25,12 +25,12 @@ Permission ScriptedGallery::PickImage(const std::string& title, const std::strin
 }
 
 std::shared_ptr<Texture2D> ScriptedGallery::LoadImage(const std::string& path, int maxSize) {
-    const Image* image = PictureAt(path);
+    const PixelBuffer* image = PictureAt(path);
     if (!image || image->empty()) return nullptr;
     return std::make_shared<Texture2D>(ShrinkToFit(*image, maxSize), path);
 }
 
-void ScriptedGallery::SaveImageToAlbum(const Image& image, const std::string& album,
+void ScriptedGallery::SaveImageToAlbum(const PixelBuffer& image, const std::string& album,
                                        const std::string& fileName, SaveCallback done) {
     auto path = AlbumFilePath(album, fileName);
     bool ok = path && !savesFail_ && !image.empty();

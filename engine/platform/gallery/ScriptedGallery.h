@@ -33,20 +33,20 @@ class ScriptedGallery final : public Gallery {
     // The answers of the next picks, in order; a pick with nothing queued is a cancel.
     void QueuePick(std::optional<std::string> path) { picks_.push_back(std::move(path)); }
     // A picture that LoadImage finds under `path`.
-    void AddPicture(const std::string& path, Image image) { pictures_[path] = std::move(image); }
+    void AddPicture(const std::string& path, PixelBuffer image) { pictures_[path] = std::move(image); }
     void SetSavesFail(bool fail) { savesFail_ = fail; }
 
     // ---- What happened ----
     const std::vector<PickCall>& pickCalls() const { return pickCalls_; }
     const std::vector<SaveCall>& saveCalls() const { return saveCalls_; }
     // The picture stored at `path` (added or saved); null when there is none.
-    const Image* PictureAt(const std::string& path) const;
+    const PixelBuffer* PictureAt(const std::string& path) const;
 
     const char* name() const override { return "scripted"; }
     Permission CheckPermission() const override { return permission_; }
     Permission PickImage(const std::string& title, const std::string& mime, PickCallback done) override;
     std::shared_ptr<Texture2D> LoadImage(const std::string& path, int maxSize = -1) override;
-    void SaveImageToAlbum(const Image& image, const std::string& album, const std::string& fileName,
+    void SaveImageToAlbum(const PixelBuffer& image, const std::string& album, const std::string& fileName,
                           SaveCallback done) override;
     std::optional<std::string> AlbumFilePath(const std::string& album,
                                              const std::string& fileName) const override;
@@ -56,7 +56,7 @@ class ScriptedGallery final : public Gallery {
   private:
     Permission permission_ = Permission::Granted;
     std::deque<std::optional<std::string>> picks_;
-    std::map<std::string, Image> pictures_;
+    std::map<std::string, PixelBuffer> pictures_;
     bool savesFail_ = false;
     std::vector<PickCall> pickCalls_;
     std::vector<SaveCall> saveCalls_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform/Letterbox.h"
 #include "engine/platform/sdl/SdlInit.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 
@@ -28,14 +29,27 @@ HeadlessBackend::HeadlessBackend(const BackendOptions& options)
         throw std::runtime_error("cannot make the software renderer: " + why);
     }
     renderer_ = std::make_unique<SdlRenderer>(r, SdlRenderer::Output::Direct);
+    if (options.screenShape.limited()) {
+        letterbox_ = std::make_unique<LetterboxRenderer>(*renderer_, options.screenShape);
+        letterbox_->SetOutputSize(size_);
+    }
 }
 
 HeadlessBackend::~HeadlessBackend() {
+    letterbox_.reset();
     renderer_.reset();  // the renderer draws into the surface, so it goes first
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-Renderer& HeadlessBackend::renderer() { return *renderer_; }
+Renderer& HeadlessBackend::renderer() {
+    if (letterbox_) return *letterbox_;
+    return *renderer_;
+}
+
+Vector2Int HeadlessBackend::ScreenSize() const {
+    if (letterbox_) return {letterbox_->area().w, letterbox_->area().h};
+    return size_;
+}
 
 double HeadlessBackend::Now() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();

@@ -4,6 +4,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform/Letterbox.h"
+
 namespace engine {
 
 namespace {
@@ -11,7 +13,10 @@ Vector2Int CheckedSize(const BackendOptions& o) {
     if (o.width <= 0 || o.height <= 0)
         throw std::invalid_argument("screen size " + std::to_string(o.width) + "x" + std::to_string(o.height) +
                                     " has no area");
-    return {o.width, o.height};
+    if (!o.screenShape.limited()) return {o.width, o.height};
+    // Nothing is shown, so there are no bars: the screen is what the window's screen would be.
+    RectInt screen = FitScreen({o.width, o.height}, o.screenShape);
+    return {screen.w, screen.h};
 }
 }  // namespace
 

@@ -1,7 +1,8 @@
 // The null backend: no window, no SDL, a renderer that draws nothing, no events.
 //
-// For tests of game logic that need an engine but no pixels. The screen has the requested size, so
-// layout and coordinate conversions behave as on a device. Made by CreateNullBackend; the engine owns it.
+// For tests of game logic that need an engine but no pixels. The screen has the requested size (or the
+// fitted rectangle inside it, for a limited screen shape), so layout and coordinate conversions behave as
+// on a device. Made by CreateNullBackend; the engine owns it.
 #pragma once
 
 #include <chrono>

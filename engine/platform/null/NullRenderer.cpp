@@ -1,6 +1,6 @@
 #include "engine/platform/null/NullRenderer.h"
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace engine {
 
@@ -8,14 +8,23 @@ namespace {
 class NullTexture final : public RenderTexture {
 public:
     NullTexture(int w, int h, bool target, uint64_t owner) : RenderTexture(w, h, target, owner) {}
+    using RenderTexture::set_opaque;
 };
 }  // namespace
 
 Vector2Int NullRenderer::OutputSize() const { return onTarget_ ? targetSize_ : screen_; }
 
-std::shared_ptr<RenderTexture> NullRenderer::CreateTexture(const Image& image) {
+std::shared_ptr<RenderTexture> NullRenderer::CreateTexture(const PixelBuffer& image) {
     if (image.empty()) return nullptr;
-    return std::make_shared<NullTexture>(image.width(), image.height(), false, instanceId());
+    auto made = std::make_shared<NullTexture>(image.width(), image.height(), false, instanceId());
+    made->set_opaque(image.IsOpaque());
+    return made;
+}
+
+void NullRenderer::UpdateTexture(RenderTexture& texture, const PixelBuffer& image) {
+    auto* t = dynamic_cast<NullTexture*>(&texture);
+    if (t && t->ownerId() == instanceId() && image.width() == t->width() && image.height() == t->height())
+        t->set_opaque(image.IsOpaque());
 }
 
 std::shared_ptr<RenderTexture> NullRenderer::CreateTargetTexture(int width, int height) {
@@ -29,18 +38,18 @@ void NullRenderer::SetRenderTarget(RenderTexture* target) {
     if (target) targetSize_ = {target->width(), target->height()};
 }
 
-bool NullRenderer::ReadPixels(const RectInt& rect, Image& out) {
+bool NullRenderer::ReadPixels(const RectInt& rect, PixelBuffer& out) {
     if (rect.w <= 0 || rect.h <= 0 || int64_t{rect.w} * rect.h > int64_t{8192} * 8192) return false;
     Vector2Int size = OutputSize();
     if (rect.x >= size.x || rect.y >= size.y || int64_t{rect.x} + rect.w <= 0 || int64_t{rect.y} + rect.h <= 0)
         return false;
-    out = Image(rect.w, rect.h, 0);
+    out = PixelBuffer(rect.w, rect.h, 0);
     return true;
 }
 
-bool NullRenderer::ReadScreen(Image& out) {
+bool NullRenderer::ReadScreen(PixelBuffer& out) {
     if (screen_.x <= 0 || screen_.y <= 0) return false;
-    out = Image(screen_.x, screen_.y, 0);
+    out = PixelBuffer(screen_.x, screen_.y, 0);
     return true;
 }
 

@@ -14,9 +14,9 @@ public:
     explicit NullRenderer(Vector2Int screenSize) : screen_(screenSize) {}
 
     Vector2Int OutputSize() const override;
-    std::shared_ptr<RenderTexture> CreateTexture(const Image& image) override;
+    std::shared_ptr<RenderTexture> CreateTexture(const PixelBuffer& image) override;
     std::shared_ptr<RenderTexture> CreateTargetTexture(int width, int height) override;
-    void UpdateTexture(RenderTexture&, const Image&) override {}
+    void UpdateTexture(RenderTexture& texture, const PixelBuffer& image) override;
     void Clear(Color) override {}
     void SetClip(const RectInt*) override {}
     void FillRect(const Rect&, Color, BlendMode = BlendMode::Alpha) override {}
@@ -24,8 +24,8 @@ public:
                      BlendMode = BlendMode::Alpha) override {}
     void DrawGeometry(RenderTexture*, const Vertex*, int, const int*, int, BlendMode = BlendMode::Alpha) override {}
     void SetRenderTarget(RenderTexture* target) override;
-    bool ReadPixels(const RectInt& rect, Image& out) override;
-    bool ReadScreen(Image& out) override;
+    bool ReadPixels(const RectInt& rect, PixelBuffer& out) override;
+    bool ReadScreen(PixelBuffer& out) override;
     void Present() override {}
 
 private:

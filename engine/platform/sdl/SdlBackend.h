@@ -1,8 +1,10 @@
 // The window backend: an SDL window with an SDL_Renderer, SDL's event queue and the real clock.
 //
-// The window is resizable and high-DPI aware; the screen size is the renderer's drawable size in pixels,
-// and mouse and finger positions are converted to those pixels. The renderer is accelerated with vsync
-// where the system allows, else SDL's software renderer. Made by CreateSdlBackend; the engine owns it.
+// The window is resizable and high-DPI aware; the screen size is the renderer's drawable size in pixels
+// (or, for a limited screen shape, the rectangle fitted into it between black bars), and mouse and finger
+// positions are converted to those pixels. The renderer is accelerated with vsync where the system
+// allows, else SDL's software renderer; a debug line says which. Made by CreateSdlBackend; the engine
+// owns it.
 #pragma once
 
 #include <chrono>
@@ -15,12 +17,14 @@ struct SDL_Window;
 
 namespace engine {
 
+class LetterboxRenderer;
 class SdlInit;
 class SdlRenderer;
 
 class SdlBackend : public Backend {
 public:
-    // Throws std::runtime_error when there is no display or no renderer at all.
+    // Throws std::runtime_error when there is no display (saying how to run headless instead) or no
+    // renderer at all.
     explicit SdlBackend(const BackendOptions& options);
     ~SdlBackend() override;
 
@@ -43,6 +47,7 @@ private:
     std::unique_ptr<SdlInit> init_;
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<LetterboxRenderer> letterbox_;  // set when the screen's shape is limited
     SdlEventTranslator translator_;
     const char* rendererName_ = "";
     bool quit_ = false;

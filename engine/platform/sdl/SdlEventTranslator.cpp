@@ -7,19 +7,29 @@
 namespace engine {
 
 void SdlEventTranslator::SetSizes(Vector2Int windowUnits, Vector2Int pixels) {
+    SetSizes(windowUnits, pixels, {0, 0, pixels.x, pixels.y});
+}
+
+void SdlEventTranslator::SetSizes(Vector2Int windowUnits, Vector2Int pixels, const RectInt& screen) {
     window_ = {std::max(windowUnits.x, 1), std::max(windowUnits.y, 1)};
     pixels_ = {std::max(pixels.x, 1), std::max(pixels.y, 1)};
+    screen_ = {screen.x, screen.y, std::max(screen.w, 1), std::max(screen.h, 1)};
+}
+
+Vector2 SdlEventTranslator::FromDrawable(float x, float y) const {
+    return {x - static_cast<float>(screen_.x), static_cast<float>(screen_.y + screen_.h) - y};
 }
 
 Vector2 SdlEventTranslator::FromWindow(float x, float y) const {
     float sx = static_cast<float>(pixels_.x) / static_cast<float>(window_.x);
     float sy = static_cast<float>(pixels_.y) / static_cast<float>(window_.y);
-    return {x * sx, static_cast<float>(pixels_.y) - y * sy};
+    return FromDrawable(x * sx, y * sy);
 }
 
 RectInt SdlEventTranslator::ToWindow(const RectInt& r) const {
     auto scale = [](int v, int to, int from) { return static_cast<int>(static_cast<int64_t>(v) * to / from); };
-    return {scale(r.x, window_.x, pixels_.x), scale(r.y, window_.y, pixels_.y), scale(r.w, window_.x, pixels_.x),
+    const int x = r.x + screen_.x, y = r.y + screen_.y;
+    return {scale(x, window_.x, pixels_.x), scale(y, window_.y, pixels_.y), scale(r.w, window_.x, pixels_.x),
             scale(r.h, window_.y, pixels_.y)};
 }
 
@@ -122,7 +132,8 @@ bool SdlEventTranslator::Translate(const SDL_Event& e, InputState& input) {
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return true;
-            Vector2 p{e.tfinger.x * static_cast<float>(pixels_.x), (1.f - e.tfinger.y) * static_cast<float>(pixels_.y)};
+            Vector2 p = FromDrawable(e.tfinger.x * static_cast<float>(pixels_.x),
+                                     e.tfinger.y * static_cast<float>(pixels_.y));
             int slot = FindFinger(e.tfinger.touchId, e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) {
                 if (slot < 0) slot = AddFinger(e.tfinger.touchId, e.tfinger.fingerId);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 
 namespace engine {
 
@@ -36,12 +36,31 @@ bool Finite(const Rect& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
 }
 
+// Alpha blending of a source with full alpha gives the source itself, so such a draw is a plain copy.
+// Copying skips reading the destination, which is most of the cost of a large picture in software.
+BlendMode Effective(BlendMode blend, bool opaqueSource) {
+    return blend == BlendMode::Alpha && opaqueSource ? BlendMode::None : blend;
+}
+
+// Whether a pixel rectangle (positive size) covers the whole of a target of `size`. Edges on or beyond
+// the target's edges are enough both for renderers that sample at pixel centres and for the software
+// renderer, which cuts the corner and the size to whole pixels towards zero separately: a corner at or
+// before 0 moves up to it, and the size loses less than the corner gained.
+bool Covers(const Rect& r, Vector2Int size) {
+    return r.x <= 0 && r.y <= 0 && r.x + r.width >= static_cast<float>(size.x) &&
+           r.y + r.height >= static_cast<float>(size.y);
+}
+
 }  // namespace
 
-// What textures need to know about their renderer: whether it still exists, and where "no target" is.
+// What textures need to know about their renderer: whether it still exists, where "no target" is, and
+// which target has a clear waiting (a texture that goes away takes its waiting clear with it).
 struct SdlRenderer::Shared {
     SDL_Renderer* renderer = nullptr;  // null once the renderer is gone
     SDL_Texture* frame = nullptr;      // the main output in buffered mode
+    bool clearPending = false;
+    SDL_Texture* clearTarget = nullptr;  // the target the waiting clear is for (null: the main output)
+    SDL_Color clearColor{};
 };
 
 class SdlRenderer::Texture final : public RenderTexture {
@@ -53,9 +72,11 @@ public:
         if (!shared_->renderer) return;
         // SDL would fall back to the window; keep drawing on the main output instead.
         if (SDL_GetRenderTarget(shared_->renderer) == texture_) SDL_SetRenderTarget(shared_->renderer, shared_->frame);
+        if (shared_->clearPending && shared_->clearTarget == texture_) shared_->clearPending = false;
         SDL_DestroyTexture(texture_);
     }
     SDL_Texture* sdl() const { return texture_; }
+    using RenderTexture::set_opaque;
 
 private:
     std::shared_ptr<Shared> shared_;
@@ -142,6 +163,7 @@ void SdlRenderer::SyncFrame() {
     SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
     SDL_RenderClear(sdl_);
     bool wasMain = bound == frame_;
+    if (shared_->clearPending && shared_->clearTarget == frame_) shared_->clearTarget = made;
     if (frame_) SDL_DestroyTexture(frame_);
     frame_ = made;
     frameSize_ = size;
@@ -151,6 +173,10 @@ void SdlRenderer::SyncFrame() {
 
 void SdlRenderer::OnDeviceReset() {
     RenewInstanceId();
+    // A clear waiting for the main output still applies to the new frame texture; render targets lost
+    // their contents anyway.
+    const bool mainClear = shared_->clearPending && shared_->clearTarget == frame_;
+    shared_->clearPending = false;
     if (frame_) {
         SDL_DestroyTexture(frame_);
         frame_ = nullptr;
@@ -158,6 +184,8 @@ void SdlRenderer::OnDeviceReset() {
         frameSize_ = {};
         SyncFrame();
     }
+    shared_->clearPending = mainClear;
+    shared_->clearTarget = frame_;
     SDL_SetRenderTarget(sdl_, frame_);
     ApplyClip();
 }
@@ -174,7 +202,7 @@ SdlRenderer::Texture* SdlRenderer::Own(RenderTexture* texture, const char* opera
     return nullptr;
 }
 
-std::shared_ptr<RenderTexture> SdlRenderer::CreateTexture(const Image& image) {
+std::shared_ptr<RenderTexture> SdlRenderer::CreateTexture(const PixelBuffer& image) {
     if (image.empty()) {
         Log::Error("CreateTexture: the picture is empty");
         return nullptr;
@@ -189,7 +217,9 @@ std::shared_ptr<RenderTexture> SdlRenderer::CreateTexture(const Image& image) {
     SDL_UpdateTexture(tex, nullptr, image.data(), image.width() * 4);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    return std::make_shared<Texture>(shared_, tex, image.width(), image.height(), false, instanceId());
+    auto made = std::make_shared<Texture>(shared_, tex, image.width(), image.height(), false, instanceId());
+    made->set_opaque(image.IsOpaque());
+    return made;
 }
 
 std::shared_ptr<RenderTexture> SdlRenderer::CreateTargetTexture(int width, int height) {
@@ -214,7 +244,7 @@ std::shared_ptr<RenderTexture> SdlRenderer::CreateTargetTexture(int width, int h
     return std::make_shared<Texture>(shared_, tex, width, height, true, instanceId());
 }
 
-void SdlRenderer::UpdateTexture(RenderTexture& texture, const Image& image) {
+void SdlRenderer::UpdateTexture(RenderTexture& texture, const PixelBuffer& image) {
     Texture* t = Own(&texture, "UpdateTexture");
     if (!t) return;
     if (image.width() != t->width() || image.height() != t->height()) {
@@ -222,15 +252,50 @@ void SdlRenderer::UpdateTexture(RenderTexture& texture, const Image& image) {
                    " does not fit texture " + std::to_string(t->width()) + "x" + std::to_string(t->height()));
         return;
     }
+    // A clear still waiting for this texture comes before the new pixels.
+    if (shared_->clearPending && shared_->clearTarget == t->sdl()) FlushClear();
     if (SDL_UpdateTexture(t->sdl(), nullptr, image.data(), image.width() * 4) != 0)
         Log::Error(std::string("UpdateTexture: ") + SDL_GetError());
+    else
+        t->set_opaque(image.IsOpaque());
 }
 
 // ---- Drawing ----
 
+// A clear waits until something else touches its target: a second clear of the same target replaces it
+// (the engine clears the screen, then the first camera clears it again), and a draw that hides the whole
+// target drops it. Every other operation that reads or changes pixels carries out a waiting clear first,
+// on the target it was meant for, whichever target is bound by then.
 void SdlRenderer::Clear(Color color) {
-    SDL_SetRenderDrawColor(sdl_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
-    SDL_RenderClear(sdl_);
+    SDL_Texture* bound = SDL_GetRenderTarget(sdl_);
+    if (shared_->clearPending && shared_->clearTarget != bound) FlushClear();
+    shared_->clearPending = true;
+    shared_->clearTarget = bound;
+    shared_->clearColor = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+void SdlRenderer::FlushClear() {
+    if (!shared_->clearPending) return;
+    shared_->clearPending = false;
+    const SDL_Color& c = shared_->clearColor;
+    SDL_Texture* bound = SDL_GetRenderTarget(sdl_);
+    if (bound != shared_->clearTarget) SDL_SetRenderTarget(sdl_, shared_->clearTarget);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(sdl_);  // the whole target, whatever the clip
+    if (bound != shared_->clearTarget) {
+        SDL_SetRenderTarget(sdl_, bound);
+        ApplyClip();
+    }
+}
+
+void SdlRenderer::BeforeDraw(bool hidesTarget, const Rect& area) {
+    if (!shared_->clearPending) return;
+    if (hidesTarget && shared_->clearTarget == SDL_GetRenderTarget(sdl_) && !clipped_ &&
+        Covers(area, OutputSize())) {
+        shared_->clearPending = false;  // every pixel is about to be replaced
+        return;
+    }
+    FlushClear();
 }
 
 void SdlRenderer::SetClip(const RectInt* clip) {
@@ -256,8 +321,11 @@ void SdlRenderer::ApplyClip() {
 
 void SdlRenderer::FillRect(const Rect& pixels, Color color, BlendMode blend) {
     if (clipEmpty_ || !Finite(pixels) || pixels.width <= 0 || pixels.height <= 0) return;
+    const uint8_t alpha = ToByte(color.a);
+    blend = Effective(blend, alpha == 255);
+    BeforeDraw(blend == BlendMode::None, pixels);
     SDL_SetRenderDrawBlendMode(sdl_, ToSdl(blend));
-    SDL_SetRenderDrawColor(sdl_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_SetRenderDrawColor(sdl_, ToByte(color.r), ToByte(color.g), ToByte(color.b), alpha);
     SDL_FRect r{pixels.x, pixels.y, pixels.width, pixels.height};
     SDL_RenderFillRectF(sdl_, &r);
 }
@@ -297,8 +365,12 @@ void SdlRenderer::DrawTexture(RenderTexture& texture, const Rect& src, const Rec
     SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                std::max(1, static_cast<int>(std::lround(src.width))), std::max(1, static_cast<int>(std::lround(src.height)))};
 
+    // A rotated copy keeps blending: its corners outside the picture would otherwise be copied too.
+    const uint8_t alpha = ToByte(tint.a);
+    blend = Effective(blend, angleDegrees == 0 && alpha == 255 && t->opaque());
+    BeforeDraw(blend == BlendMode::None && angleDegrees == 0, {d.x, d.y, d.w, d.h});
     SDL_SetTextureColorMod(t->sdl(), ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(t->sdl(), ToByte(tint.a));
+    SDL_SetTextureAlphaMod(t->sdl(), alpha);
     SDL_SetTextureBlendMode(t->sdl(), ToSdl(blend));
     if (angleDegrees == 0 && flip == SDL_FLIP_NONE) {
         SDL_RenderCopyF(sdl_, t->sdl(), &s, &d);
@@ -332,6 +404,7 @@ void SdlRenderer::DrawGeometry(RenderTexture* texture, const Vertex* vertices, i
 
     thread_local std::vector<SDL_Vertex> converted;
     converted.resize(static_cast<size_t>(vertexCount));
+    bool opaque = !t || t->opaque();
     for (int i = 0; i < vertexCount; ++i) {
         const Vertex& v = vertices[i];
         if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y) || !std::isfinite(v.uv.x) ||
@@ -340,7 +413,10 @@ void SdlRenderer::DrawGeometry(RenderTexture* texture, const Vertex* vertices, i
         converted[i] = {{v.position.x, v.position.y},
                         {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                         {v.uv.x, v.uv.y}};
+        opaque = opaque && converted[i].color.a == 255;
     }
+    blend = Effective(blend, opaque);
+    BeforeDraw(false, {});
     SDL_SetRenderDrawBlendMode(sdl_, ToSdl(blend));
     if (t) {
         // Geometry carries its own colours; a tint left over from DrawTexture must not apply.
@@ -374,7 +450,7 @@ void SdlRenderer::SetRenderTarget(RenderTexture* target) {
     ApplyClip();
 }
 
-bool SdlRenderer::ReadPixels(const RectInt& rect, Image& out) {
+bool SdlRenderer::ReadPixels(const RectInt& rect, PixelBuffer& out) {
     if (rect.w <= 0 || rect.h <= 0) return false;
     if (int64_t{rect.w} * rect.h > kMaxReadPixels) {
         Log::Error("ReadPixels: " + std::to_string(rect.w) + "x" + std::to_string(rect.h) + " is too large to read");
@@ -387,7 +463,8 @@ bool SdlRenderer::ReadPixels(const RectInt& rect, Image& out) {
     if (x1 <= x0 || y1 <= y0) return false;
 
     SDL_Rect inside{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
-    Image part(inside.w, inside.h);
+    FlushClear();
+    PixelBuffer part(inside.w, inside.h);
     if (SDL_RenderReadPixels(sdl_, &inside, SDL_PIXELFORMAT_ABGR8888, part.data(), inside.w * 4) != 0) {
         Log::Error(std::string("ReadPixels: ") + SDL_GetError());
         return false;
@@ -397,7 +474,7 @@ bool SdlRenderer::ReadPixels(const RectInt& rect, Image& out) {
         return true;
     }
     // The rectangle reaches past the target: place what was read where it belongs, the rest stays clear.
-    Image whole(rect.w, rect.h, 0);
+    PixelBuffer whole(rect.w, rect.h, 0);
     const int dx = inside.x - rect.x, dy = inside.y - rect.y;
     for (int y = 0; y < inside.h; ++y)
         std::memcpy(whole.data() + static_cast<size_t>(y + dy) * rect.w + dx,
@@ -406,12 +483,12 @@ bool SdlRenderer::ReadPixels(const RectInt& rect, Image& out) {
     return true;
 }
 
-bool SdlRenderer::ReadScreen(Image& out) {
+bool SdlRenderer::ReadScreen(PixelBuffer& out) {
     SDL_Texture* bound = SDL_GetRenderTarget(sdl_);
     SDL_Texture* main = MainTarget();
     if (bound != main) SDL_SetRenderTarget(sdl_, main);
     const Vector2Int size = MainSize();
-    Image screen;
+    PixelBuffer screen;
     bool ok = ReadPixels({0, 0, size.x, size.y}, screen);
     if (bound != main) {
         SDL_SetRenderTarget(sdl_, bound);
@@ -424,6 +501,7 @@ bool SdlRenderer::ReadScreen(Image& out) {
 }
 
 void SdlRenderer::Present() {
+    FlushClear();
     if (!frame_) {
         // An offscreen surface keeps its pixels; a window without render targets is shown as it is.
         if (SDL_RenderGetWindow(sdl_))
@@ -432,10 +510,9 @@ void SdlRenderer::Present() {
             SDL_RenderFlush(sdl_);
         return;
     }
+    // The frame texture is copied over the whole window without blending, so the window needs no clear.
     SDL_SetRenderTarget(sdl_, nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
     SDL_RenderCopy(sdl_, frame_, nullptr, nullptr);
     SDL_RenderPresent(sdl_);
     SyncFrame();

@@ -27,9 +27,9 @@ public:
     ~SdlRenderer() override;
 
     Vector2Int OutputSize() const override;
-    std::shared_ptr<RenderTexture> CreateTexture(const Image& image) override;
+    std::shared_ptr<RenderTexture> CreateTexture(const PixelBuffer& image) override;
     std::shared_ptr<RenderTexture> CreateTargetTexture(int width, int height) override;
-    void UpdateTexture(RenderTexture& texture, const Image& image) override;
+    void UpdateTexture(RenderTexture& texture, const PixelBuffer& image) override;
     void Clear(Color color) override;
     void SetClip(const RectInt* clip) override;
     void FillRect(const Rect& pixels, Color color, BlendMode blend = BlendMode::Alpha) override;
@@ -38,9 +38,9 @@ public:
     void DrawGeometry(RenderTexture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount, BlendMode blend = BlendMode::Alpha) override;
     void SetRenderTarget(RenderTexture* target) override;
-    bool ReadPixels(const RectInt& rect, Image& out) override;
+    bool ReadPixels(const RectInt& rect, PixelBuffer& out) override;
     // The screen is read with full alpha, as a window would show it.
-    bool ReadScreen(Image& out) override;
+    bool ReadScreen(PixelBuffer& out) override;
     // Buffered: copies the frame to the window and shows it; the next frame starts on the main output
     // with no clip. Direct: finishes pending drawing.
     void Present() override;
@@ -60,6 +60,12 @@ private:
     SDL_Texture* MainTarget() const;
     void ApplyClip();
     void SyncFrame();
+    // Carries out a waiting clear (see Clear in the .cpp).
+    void FlushClear();
+    // Called before drawing into the bound target: a draw that replaces every pixel of `area` without
+    // blending (`hidesTarget`) drops a waiting clear of the target when `area` covers it; any other
+    // draw carries the clear out first.
+    void BeforeDraw(bool hidesTarget, const Rect& area);
 
     std::shared_ptr<Shared> shared_;  // the SDL renderer and frame texture, shared with the textures
     SDL_Renderer* sdl_ = nullptr;

@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/gallery/PathGuard.h"
 #include "engine/platform/web/WebTransport.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture2D.h"
 
 namespace engine::web {
@@ -82,7 +82,7 @@ TextureResult Failure(std::string error) {
     return r;
 }
 
-TextureResult FromImage(Image image, const std::string& error, const std::string& name) {
+TextureResult FromImage(PixelBuffer image, const std::string& error, const std::string& name) {
     if (image.empty()) return Failure("the picture could not be decoded: " + error);
     TextureResult r;
     r.ok = true;
@@ -101,7 +101,7 @@ TextureResult LoadFileUrl(const std::string& url) {
     auto inside = PathGuard::ResolveInside(Paths::persistentDataPath(), path);
     if (!inside) return Failure("file addresses outside the data folder are refused");
     std::string error;
-    Image image = Image::Load(*inside, &error);
+    PixelBuffer image = PixelBuffer::Load(*inside, &error);
     return FromImage(std::move(image), error, NameFromUrl(url));
 }
 
@@ -148,7 +148,8 @@ void Settle(State& s) {
         Finish(s, Failure(s.fetched.error.empty() ? "download failed" : s.fetched.error));
     } else {
         std::string error;
-        Image image = Image::LoadFromMemory(s.fetched.bytes.data(), s.fetched.bytes.size(), &error);
+        PixelBuffer image =
+            PixelBuffer::LoadFromMemory(s.fetched.bytes.data(), s.fetched.bytes.size(), &error);
         s.fetched.bytes.clear();
         Finish(s, FromImage(std::move(image), error, NameFromUrl(s.url)));
     }

@@ -30,7 +30,7 @@ public:
         RequireObject(node, location_);
         std::string name = NameOf(node, location_);
         if (location_.empty()) location_ = name;
-        return Build(node, parent, location_, true, &rootActive);
+        return Build(node, parent, location_, 1, &rootActive);
     }
 
     void ResolveReferences(GameObject* root) {
@@ -118,8 +118,13 @@ private:
         t.set_localRotation(rot);
     }
 
-    GameObject* Build(const json& node, Transform* parent, const std::string& where, bool isRoot, bool* rootActive) {
+    // Builds one node at `depth` (the root is 1) and its children below it.
+    GameObject* Build(const json& node, Transform* parent, const std::string& where, int depth,
+                      bool* rootActive) {
+        const bool isRoot = depth == 1;
         RequireObject(node, where);
+        if (depth > Template::kMaxDepth)
+            Fail(where, "objects nested deeper than " + std::to_string(Template::kMaxDepth) + " levels");
         CheckKeys(node, {"name", "active", "layer", "rect", "transform", "components", "children"}, where, "");
         bool plain = node.contains("transform");
         if (plain && node.contains("rect")) Fail(where, "give either \"rect\" or \"transform\", not both");
@@ -151,7 +156,7 @@ private:
             for (size_t i = 0; i < it->size(); ++i) {
                 const json& child = (*it)[i];
                 std::string childWhere = where + "/" + (child.is_object() ? NameOf(child, where) : "children[" + std::to_string(i) + "]");
-                Build(child, go->transform(), childWhere, false, nullptr);
+                Build(child, go->transform(), childWhere, depth + 1, nullptr);
             }
         }
         return go;

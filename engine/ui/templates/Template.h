@@ -15,13 +15,13 @@
 // Instantiation builds the whole tree inactive, reads all fields, resolves references and only then
 // activates the root, so components wake with their fields set. Content that does not fit throws
 // TemplateError naming the location, the object path and the field; the half-built tree is removed.
+// A tree deeper than kMaxDepth levels is such content.
 #pragma once
 
 #include <functional>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -33,7 +33,11 @@ class AssetPackage;
 namespace engine::ui {
 
 class Template {
-public:
+  public:
+    // Deepest object tree a template may describe (the root is level 1). Authored screens nest well under
+    // ten levels; a deeper tree is refused before building it could exhaust the stack.
+    static constexpr int kMaxDepth = 64;
+
     using SpriteResolver = std::function<std::shared_ptr<Sprite>(const nlohmann::json& reference)>;
 
     // Builds the tree of `tree` under `parent` (nullptr: a root of the active scene). `location` names

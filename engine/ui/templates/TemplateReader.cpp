@@ -1,12 +1,34 @@
 #include "engine/ui/templates/TemplateReader.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/ui/templates/TemplateRegistry.h"
 
 namespace engine::ui {
 namespace {
+
+// A JSON number as a float; false when its magnitude is beyond a float, where the conversion is undefined.
+bool AsFloat(const nlohmann::json& j, float& out) {
+    const double d = j.get<double>();
+    if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+// A JSON whole number as an int; false outside the int range (a large unsigned value included).
+bool AsInt(const nlohmann::json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)) return false;
+    } else {
+        const auto wide = j.get<long long>();
+        if (wide < INT32_MIN || wide > INT32_MAX) return false;
+    }
+    out = static_cast<int>(j.get<long long>());
+    return true;
+}
 
 bool Numbers(const nlohmann::json& j, size_t minCount, size_t maxCount, float* out, std::string& error) {
     auto fail = [&] {
@@ -17,7 +39,10 @@ bool Numbers(const nlohmann::json& j, size_t minCount, size_t maxCount, float* o
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return fail();
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return fail();
-        out[i] = j[i].get<float>();
+        if (!AsFloat(j[i], out[i])) {
+            error = "number out of range";
+            return false;
+        }
     }
     return true;
 }
@@ -91,12 +116,10 @@ bool TemplateReader::ReadValue(const nlohmann::json& j, int& v, std::string& err
         error = "expected a whole number";
         return false;
     }
-    auto wide = j.get<long long>();
-    if (wide < INT32_MIN || wide > INT32_MAX) {
+    if (!AsInt(j, v)) {
         error = "number out of range";
         return false;
     }
-    v = static_cast<int>(wide);
     return true;
 }
 
@@ -105,7 +128,10 @@ bool TemplateReader::ReadValue(const nlohmann::json& j, float& v, std::string& e
         error = "expected a number";
         return false;
     }
-    v = j.get<float>();
+    if (!AsFloat(j, v)) {
+        error = "number out of range";
+        return false;
+    }
     return true;
 }
 
@@ -160,11 +186,10 @@ bool TemplateReader::ReadValue(const nlohmann::json& j, RectOffset& v, std::stri
     }
     int f[4];
     for (size_t i = 0; i < 4; ++i) {
-        if (!j[i].is_number_integer()) {
+        if (!j[i].is_number_integer() || !AsInt(j[i], f[i])) {
             error = "expected 4 whole numbers [left, right, top, bottom]";
             return false;
         }
-        f[i] = j[i].get<int>();
     }
     v = {f[0], f[1], f[2], f[3]};
     return true;

@@ -72,7 +72,9 @@ public:
             Fail(key, "unknown value \"" + j->get<std::string>() + "\"" + Choices(names));
         }
         if (j->is_number_integer()) {
-            int v = j->get<int>();
+            int v = 0;
+            std::string error;
+            if (!ReadValue(*j, v, error)) Fail(key, error + Choices(names));
             for (auto& [value, name] : names)
                 if (static_cast<int>(value) == v) {
                     std::invoke(set, obj, value);

@@ -148,6 +148,21 @@ TEST_F(ArmorInventoryTest, CreatingPlacesThePieceUnlocksItsTypeAndRaisesTheUnloc
     EXPECT_FALSE(armors[102]->TryGetUnlockQuality(q));
 }
 
+TEST_F(ArmorInventoryTest, ArmourTypesTakeTheirUnlockFromThePublishedInventoryOnly) {
+    Config_Inventory& inventory = LoadStores();
+    inventory.ArmorUnlockQuality(101, Quality::紫色);
+    Config_Inventory other;  // not the store holder's: its unlocks count for nothing
+    other.ArmorUnlockQuality(102, Quality::橙色);
+    Quality q = Quality::橙色;
+    EXPECT_TRUE(armors[101]->TryGetUnlockQuality(q));
+    EXPECT_EQ(q, Quality::紫色);
+    EXPECT_FALSE(armors[102]->TryGetUnlockQuality(q));
+    EXPECT_EQ(q, Quality::白色);
+
+    ConfigHelper::Reset();
+    EXPECT_FALSE(armors[101]->TryGetUnlockQuality(q)) << "the inventory is gone";
+}
+
 TEST_F(ArmorInventoryTest, PiecesBeyondAThousandOverflowAndComeBackWhenANormalPieceLeaves) {
     Config_Inventory& inventory = LoadStores();
     std::vector<Config_Inventory::ArmorPtr> pieces;
@@ -228,10 +243,8 @@ int CopiesOf(const std::vector<Slot_Handler_Goods>& list, std::int64_t dataId) {
 }
 
 TEST_F(ShopTest, TheFirstStartFillsAllThreeShopsWithinTheirSizeAndCopyLimits) {
-    int redraws = 0;
-    Config_Inventory::SetShopRedraw([&] { ++redraws; });
     Config_Inventory& inventory = LoadStores();
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(dataSeams.screens.shopRedraws, 1);
     struct Case {
         ShopType shop;
         std::size_t size;

@@ -25,7 +25,7 @@
 #include "engine/core/Random.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
-#include "tests/data/status/StatusFixture.h"
+#include "tests/support/data/StatusFixture.h"
 
 namespace itemstest {
 
@@ -33,7 +33,7 @@ using Quor::Config_Inventory;
 using Quor::ConfigHelper;
 using Quor::Data::Enum_ItemQuality;
 using Quality = Quor::Data::Enum_ItemQuality::Enum;
-using Journal = statustest::Journal;
+using Journal = quor::test::Journal;
 
 inline Quor::Data::Data_Goods Goods(std::int32_t id, Quor::Data::Data_Goods::GoodsType type, Quality quality,
                                     std::int32_t weight, std::int32_t price, std::int32_t count = 1) {
@@ -48,10 +48,10 @@ inline Quor::Data::Data_Goods Goods(std::int32_t id, Quor::Data::Data_Goods::Goo
     return g;
 }
 
-class ItemsTest : public statustest::StatusTest {
+class ItemsTest : public quor::test::StatusTest {
   protected:
     void SetUp() override {
-        statustest::StatusTest::SetUp();
+        quor::test::StatusTest::SetUp();
         engine::Random::InitState(20240510);
         Quor::Data::Slot_Handler_Armor::ResetSlotIdCounter();
         for (std::int64_t id : {101, 102, 103}) {
@@ -118,11 +118,9 @@ class ItemsTest : public statustest::StatusTest {
     void TearDown() override {
         ConfigHelper::Reset();
         Config_Inventory::ResetRegistries();
-        Config_Inventory::SetShopRedraw({});
-        Quor::Data::Slot_Handler_Consumable::SetPlayerLevelChanger({});
         Quor::Data::Data_Config_Shop::ResetInstance();
         Quor::Data::Data_Config_System::ResetInstance();
-        statustest::StatusTest::TearDown();
+        quor::test::StatusTest::TearDown();
     }
 
     // A game root with the journal listening to the inventory's events, then the three stores loaded.
@@ -137,7 +135,6 @@ class ItemsTest : public statustest::StatusTest {
         ConfigHelper::Register<Quor::Config_LocalData>(ConfigHelper::Store::LocalData);
         ConfigHelper::Register<Config_Inventory>(ConfigHelper::Store::Inventory);
         ConfigHelper::LoadAll();
-        Quor::Config_Base::SetChangedSink([this](Quor::Config_Base&) { journal.push_back("mark"); });
         journal.clear();
         toasts.clear();
         return Inventory();
@@ -151,13 +148,11 @@ class ItemsTest : public statustest::StatusTest {
     // Drops the loaded stores and loads them again from their files.
     Config_Inventory& Reload() {
         ConfigHelper::Reset();
-        Quor::Config_Base::SetChangedSink([this](Quor::Config_Base&) { journal.push_back("mark"); });
         Quor::Data::Slot_Handler_Armor::ResetSlotIdCounter();
         ConfigHelper::Register<Quor::Config_System>(ConfigHelper::Store::System);
         ConfigHelper::Register<Quor::Config_LocalData>(ConfigHelper::Store::LocalData);
         ConfigHelper::Register<Config_Inventory>(ConfigHelper::Store::Inventory);
         ConfigHelper::LoadAll();
-        Quor::Config_Base::SetChangedSink([this](Quor::Config_Base&) { journal.push_back("mark"); });
         journal.clear();
         return Inventory();
     }

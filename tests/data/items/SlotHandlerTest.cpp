@@ -195,10 +195,10 @@ TEST_F(StackTest, UsingConsumablesRemovesTheItemFirstThenApplies) {
     Config_Inventory& inventory = LoadStores();
     int level = 5;
     std::vector<std::size_t> stacksSeen;
-    Quor::Data::Slot_Handler_Consumable::SetPlayerLevelChanger([&](std::int32_t delta) {
+    dataSeams.battle.onLevelChange = [&](std::int32_t delta) {
         stacksSeen.push_back(inventory.m_list_slotHandler_consumable.size());
         level = std::max(1, level + delta);
-    });
+    };
     inventory.Create_Consumable(1009, 1);
     inventory.m_list_slotHandler_consumable.front()->UseOne();
     EXPECT_EQ(level, 1);

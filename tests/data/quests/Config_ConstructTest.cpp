@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "data/stores/Config_Construct.h"
 #include "data/records/Data_Config_PlayerActor.h"
 #include "data/records/NotImplementedError.h"
+#include "data/stores/Config_Construct.h"
 #include "engine/core/Log.h"
 #include "tests/data/quests/QuestsFixture.h"
 
@@ -29,49 +30,29 @@ class ConstructTest : public StoreFileTest {
   protected:
     void SetUp() override {
         StoreFileTest::SetUp();
-        Config_Construct::Hooks& h = Config_Construct::hooks();
-        h = {};
-        h.normalAttackId = [] { return kNormalAttack; };
-        h.hasArmor = [this](std::int64_t id) { return pieces.count(id) != 0; };
-        h.getEquipStates = [this](std::int64_t id) { return pieces.at(id); };
-        h.setEquipStates = [this](std::int64_t id, std::int32_t bits) { pieces.at(id) = bits; };
-        h.clearAllEquipStates = [this] {
-            for (auto& [id, bits] : pieces) bits = 0;
-        };
-        h.markInventory = [this] { ++inventoryMarks; };
-        h.hasPlayerSkill = [this](std::int64_t id) { return skills.count(id) != 0; };
-        h.setPageTabActive = [this](int index, bool active) {
-            if (active) {
-                shownTabs.insert(index);
-            } else {
-                shownTabs.erase(index);
-            }
-        };
-        h.setAddPageButtonActive = [this](bool active) { addButtonShown = active; };
-        h.switchOffSkillToggle = [this](int i) { loadout.push_back("toggle off " + std::to_string(i)); };
-        h.loadout.Update_ArmorSlotId = [this](int i, std::int64_t id) {
-            loadout.push_back("armor " + std::to_string(i) + "=" + std::to_string(id));
-        };
-        h.loadout.Update_SlotHandlerArmor = [this](int i) {
-            loadout.push_back("resolve armor " + std::to_string(i));
-        };
-        h.loadout.Update_SkillId = [this](int i, std::int64_t id) {
-            loadout.push_back("skill " + std::to_string(i) + "=" + std::to_string(id));
-        };
-        h.loadout.Update_DataSkill = [this](int i) { loadout.push_back("fetch skill " + std::to_string(i)); };
-        h.loadout.UpdateProperty_LocalPlayer = [this] { loadout.push_back("update properties"); };
+        auto player = std::make_shared<Quor::Data::Data_Config_PlayerActor>();
+        player->m_data_skill_normalAtk_main.Reset(std::to_string(kNormalAttack));
+        Quor::Data::Data_Config_PlayerActor::SetInstance(player);
+        for (std::int64_t slotId : {12, 15, 20}) AddPiece(slotId);
+        dataSeams.combat.skills = {{kNormalAttack, 1, "普攻"}, {300, 1, "火球"}, {301, 1, "冰刺"}};
     }
     void TearDown() override {
-        Config_Construct::hooks() = {};
+        Quor::Data::Data_Config_PlayerActor::ResetInstance();
         StoreFileTest::TearDown();
     }
 
-    std::map<std::int64_t, std::int32_t> pieces{{12, 0}, {15, 0}, {20, 0}};
-    std::set<std::int64_t> skills{kNormalAttack, 300, 301};
-    std::set<int> shownTabs;
-    bool addButtonShown = true;
-    int inventoryMarks = 0;
-    Journal loadout;
+    // The build-page tabs the character screen shows, and its add-page button (shown until told).
+    std::set<int> ShownTabs() const {
+        std::set<int> shown;
+        for (const auto& [index, active] : dataSeams.screens.pageTabs) {
+            if (active) shown.insert(index);
+        }
+        return shown;
+    }
+    bool AddButtonShown() const { return dataSeams.screens.addPageButton.value_or(true); }
+
+    // The main loadout's set-up calls and the HUD's toggles, in order.
+    Journal& loadout = dataSeams.battle.calls;
 };
 
 // ---- Pages ----
@@ -89,8 +70,8 @@ TEST_F(ConstructTest, NewPlayerHasThreePagesHoldingOnlyTheMainNormalAttack) {
         EXPECT_EQ(page.m_array_skillId, (std::vector<std::int64_t>{kNormalAttack, 0, 0, 0, 0}));
         EXPECT_EQ(page.m_array_armorSlotId, std::vector<std::int64_t>(10, 0));
     }
-    EXPECT_EQ(shownTabs, (std::set<int>{0, 1, 2}));
-    EXPECT_TRUE(addButtonShown);
+    EXPECT_EQ(ShownTabs(), (std::set<int>{0, 1, 2}));
+    EXPECT_TRUE(AddButtonShown());
     EXPECT_TRUE(toasts.empty());
     EXPECT_GT(marks, 0);
 }
@@ -99,11 +80,11 @@ TEST_F(ConstructTest, AtMostFivePagesAndTheFifthHidesTheAddButton) {
     Config_Construct store;
     store.Load();
     ASSERT_NE(store.Create_Page(), nullptr);
-    EXPECT_TRUE(addButtonShown);
+    EXPECT_TRUE(AddButtonShown());
     ConstructPage* fifth = store.Create_Page();
     ASSERT_NE(fifth, nullptr);
     EXPECT_EQ(fifth->pageIndex(), 4);
-    EXPECT_FALSE(addButtonShown);
+    EXPECT_FALSE(AddButtonShown());
 
     const int marksBefore = marks;
     EXPECT_EQ(store.Create_Page(), nullptr);
@@ -113,7 +94,7 @@ TEST_F(ConstructTest, AtMostFivePagesAndTheFifthHidesTheAddButton) {
     std::vector<std::int32_t> bits;
     for (const auto& page : store.m_list_constructPage) bits.push_back(page->pageEnum());
     EXPECT_EQ(bits, (std::vector<std::int32_t>{1, 2, 4, 8, 16}));
-    EXPECT_EQ(shownTabs, (std::set<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(ShownTabs(), (std::set<int>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(ConstructTest, APageIndexOutsideZeroToFourIsRefused) {
@@ -123,7 +104,6 @@ TEST_F(ConstructTest, APageIndexOutsideZeroToFourIsRefused) {
 }
 
 TEST_F(ConstructTest, TheNormalAttackIdIsTheConfiguredSkillsAssetNameReadAsANumberOrEmpty) {
-    Config_Construct::hooks().normalAttackId = {};
     struct Case {
         const char* location;
         std::int64_t id;
@@ -158,7 +138,6 @@ TEST_F(ConstructTest, TheNormalAttackIdIsTheConfiguredSkillsAssetNameReadAsANumb
     store.Load();
     ASSERT_EQ(store.PageCount(), 3);
     EXPECT_EQ(store.CurrentPage().m_array_skillId[0], 0);
-    Quor::Data::Data_Config_PlayerActor::ResetInstance();
 }
 
 // ---- Page bits ----
@@ -170,10 +149,10 @@ TEST_F(ConstructTest, PuttingAPieceMovesThePageBitAndTheSameIdAgainChangesNothin
     const int inventoryMarksBefore = inventoryMarks;
 
     page1.Update_ArmorSlotId(3, 12);
-    EXPECT_EQ(pieces[12], 2);
+    EXPECT_EQ(Bits(12), 2);
     page1.Update_ArmorSlotId(3, 15);
-    EXPECT_EQ(pieces[12], 0);
-    EXPECT_EQ(pieces[15], 2);
+    EXPECT_EQ(Bits(12), 0);
+    EXPECT_EQ(Bits(15), 2);
     EXPECT_EQ(page1.m_array_armorSlotId[3], 15);
     EXPECT_EQ(inventoryMarks, inventoryMarksBefore + 2);  // the bits are saved with the inventory
 
@@ -185,7 +164,7 @@ TEST_F(ConstructTest, PuttingAPieceMovesThePageBitAndTheSameIdAgainChangesNothin
     // One piece on pages 0 and 2.
     store.m_list_constructPage[0]->Update_ArmorSlotId(0, 20);
     store.m_list_constructPage[2]->Update_ArmorSlotId(9, 20);
-    EXPECT_EQ(pieces[20], 5);
+    EXPECT_EQ(Bits(20), 5);
 }
 
 TEST_F(ConstructTest, APieceTheInventoryLacksIsALookupErrorAndChangesNothing) {
@@ -196,7 +175,7 @@ TEST_F(ConstructTest, APieceTheInventoryLacksIsALookupErrorAndChangesNothing) {
 
     EXPECT_THROW(page.Update_ArmorSlotId(0, 77), Quor::Data::NotImplementedError);
     EXPECT_EQ(page.m_array_armorSlotId[0], 12);
-    EXPECT_EQ(pieces[12], 1);
+    EXPECT_EQ(Bits(12), 1);
     EXPECT_THROW(page.Update_ArmorSlotId(10, 12), std::out_of_range);
 }
 
@@ -228,16 +207,16 @@ TEST_F(ConstructTest, SwitchingPushesTheArmourThenTheSkillsIntoTheLoadoutThenReb
     EXPECT_EQ(&store.CurrentPage(), &page);
     Journal expected;
     for (int i = 0; i < 10; ++i) {
-        expected.push_back("armor " + std::to_string(i) + "=" + (i == 0 ? "12" : "0"));
-        expected.push_back("resolve armor " + std::to_string(i));
+        expected.push_back("ArmorSlotId " + std::to_string(i) + " " + (i == 0 ? "12" : "0"));
+        expected.push_back("SlotHandlerArmor " + std::to_string(i));
     }
     const std::int64_t skillIds[] = {kNormalAttack, 0, 301, 0, 0};
     for (int i = 0; i < 5; ++i) {
-        expected.push_back("skill " + std::to_string(i) + "=" + std::to_string(skillIds[i]));
-        expected.push_back("fetch skill " + std::to_string(i));
-        expected.push_back("toggle off " + std::to_string(i));
+        expected.push_back("SkillId " + std::to_string(i) + " " + std::to_string(skillIds[i]));
+        expected.push_back("DataSkill " + std::to_string(i));
+        expected.push_back("SkillToggleOff " + std::to_string(i));
     }
-    expected.push_back("update properties");
+    expected.push_back("PropertyLocalPlayer");
     EXPECT_EQ(loadout, expected);
 }
 
@@ -274,14 +253,14 @@ TEST_F(ConstructTest, TheFileHoldsThePagesThenTheIndexAndLoadsBackWithTheBits) {
                   nlohmann::ordered_json::parse("[900001,0,0,0,300]"));
         EXPECT_EQ(json["CurrentPageIndex"], 3);
     }
-    pieces[12] = 0;
+    SetBits(12, 0);
     Config_Construct loaded;
     loaded.Load();
     ASSERT_EQ(loaded.PageCount(), 4);
     EXPECT_EQ(loaded.CurrentPageIndex(), 3);
     EXPECT_EQ(loaded.m_list_constructPage[1]->m_array_armorSlotId[3], 12);
     EXPECT_EQ(loaded.m_list_constructPage[3]->m_array_skillId[4], 300);
-    EXPECT_EQ(pieces[12], 2 | 8);
+    EXPECT_EQ(Bits(12), 2 | 8);
     EXPECT_TRUE(toasts.empty());
 }
 
@@ -291,7 +270,7 @@ TEST_F(ConstructTest, IdsThatNoLongerExistLoadAsMinusOneAndStaleBitsAreCleared) 
               R"({"m_list_constructPage":[)"
               R"({"m_array_skillId":[900001,300,555,0,-1],"m_array_armorSlotId":[12,99,0,0,0,0,0,0,0,15]}],)"
               R"("CurrentPageIndex":0})");
-    pieces[20] = 4;  // a bit left over from a page that no longer holds the piece
+    SetBits(20, 4);  // a bit left over from a page that no longer holds the piece
     const int inventoryMarksBefore = inventoryMarks;
 
     Config_Construct store;
@@ -301,11 +280,44 @@ TEST_F(ConstructTest, IdsThatNoLongerExistLoadAsMinusOneAndStaleBitsAreCleared) 
     const ConstructPage& page = *store.m_list_constructPage[0];
     EXPECT_EQ(page.m_array_skillId, (std::vector<std::int64_t>{kNormalAttack, 300, -1, 0, -1}));
     EXPECT_EQ(page.m_array_armorSlotId, (std::vector<std::int64_t>{12, -1, 0, 0, 0, 0, 0, 0, 0, 15}));
-    EXPECT_EQ(pieces[12], 1);
-    EXPECT_EQ(pieces[15], 1);
-    EXPECT_EQ(pieces[20], 0);
+    EXPECT_EQ(Bits(12), 1);
+    EXPECT_EQ(Bits(15), 1);
+    EXPECT_EQ(Bits(20), 0);
     EXPECT_GT(inventoryMarks, inventoryMarksBefore);
     EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(ConstructTest, ALoadMarksTheInventoryOnlyWhenSomePiecesPageBitsEndUpDifferent) {
+    const std::string onPage1 =
+        R"({"m_list_constructPage":[{"m_array_skillId":[0,0,0,0,0],"m_array_armorSlotId":[0,0,0,0,0,0,0,0,0,0]},)"
+        R"({"m_array_skillId":[0,0,0,0,0],"m_array_armorSlotId":[12,0,0,0,0,0,0,0,0,0]}],"CurrentPageIndex":0})";
+    struct Case {
+        const char* name;
+        const char* file;       // null: a first start
+        std::int32_t bitsOf12;  // piece 12's bits before the load
+        std::int32_t bitsAfter;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"a first start with pieces on no page", nullptr, 0, 0, false},
+        {"a first start with a bit left over", nullptr, 4, 0, true},
+        {"the saved pages as the pieces hold them", onPage1.c_str(), 2, 2, false},
+        {"the saved pages, the piece without its bit", onPage1.c_str(), 0, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(Quor::Config_Base::FolderPath());
+        Config_Construct probe;
+        if (c.file != nullptr) WriteText(probe, c.file);
+        SetBits(12, c.bitsOf12);
+        const int before = inventoryMarks;
+
+        Config_Construct store;
+        store.Load();
+
+        EXPECT_EQ(Bits(12), c.bitsAfter);
+        EXPECT_EQ(inventoryMarks - before, c.marked ? 1 : 0) << "the inventory, which saves the bits";
+    }
 }
 
 TEST_F(ConstructTest, ASavedPageIndexOutsideThePagesIsClamped) {
@@ -349,7 +361,7 @@ TEST_F(ConstructTest, AnUnfittingFileGivesTheToastAndFreshDefaults) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         toasts.clear();
-        pieces[12] = 1;
+        SetBits(12, 1);
         Config_Construct probe;
         WriteText(probe, c.text);
         Config_Construct store;
@@ -361,9 +373,9 @@ TEST_F(ConstructTest, AnUnfittingFileGivesTheToastAndFreshDefaults) {
             EXPECT_EQ(p->m_array_skillId, (std::vector<std::int64_t>{kNormalAttack, 0, 0, 0, 0}));
             EXPECT_EQ(p->m_array_armorSlotId, std::vector<std::int64_t>(10, 0));
         }
-        EXPECT_EQ(pieces[12], 0);  // no page holds it any more
-        EXPECT_EQ(shownTabs, (std::set<int>{0, 1, 2}));
-        EXPECT_TRUE(addButtonShown);
+        EXPECT_EQ(Bits(12), 0);  // no page holds it any more
+        EXPECT_EQ(ShownTabs(), (std::set<int>{0, 1, 2}));
+        EXPECT_TRUE(AddButtonShown());
     }
 }
 

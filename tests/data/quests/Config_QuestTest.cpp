@@ -12,15 +12,19 @@
 #include <string>
 #include <vector>
 
-#include "data/stores/Config_Quest.h"
 #include "data/records/DataTypes.h"
+#include "data/records/Data_Config_PlayerActor.h"
 #include "data/records/Data_Config_Quest.h"
-#include "data/rules/MathHelper.h"
 #include "data/records/NotImplementedError.h"
+#include "data/rules/MathHelper.h"
+#include "data/stores/ConfigHelper.h"
+#include "data/stores/Config_Construct.h"
+#include "data/stores/Config_Quest.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Paths.h"
 #include "foundation/game/EventHandler.h"
+#include "foundation/game/GameManager.h"
 #include "tests/data/quests/QuestsFixture.h"
 
 namespace queststest {
@@ -33,6 +37,8 @@ using Quor::Data::Data_Quest;
 using QuestType = Data_Quest::QuestType;
 using MonsterType = Data_Quest::MonsterType;
 using Quality = Quor::Data::Enum_ItemQuality::Enum;
+using KillInfo = Quor::DataToActor::KillInfo;
+using Quor::ConfigHelper;
 
 Data_Quest Quest(std::int32_t id, QuestType type, std::int32_t value1, std::int32_t reward = 100) {
     Data_Quest q;
@@ -54,51 +60,32 @@ Data_Quest Upgradable(Data_Quest q, std::int32_t maxLevel, std::int32_t upgradeV
 
 class QuestTest : public StoreFileTest {
   protected:
+    // The build-page store is published too: the quests read the page in use.
+    void BeforeLoad() override {
+        auto player = std::make_shared<Quor::Data::Data_Config_PlayerActor>();
+        player->m_data_skill_normalAtk_main.Reset("900001");
+        Quor::Data::Data_Config_PlayerActor::SetInstance(player);
+        ConfigHelper::Register<Quor::Config_Construct>(ConfigHelper::Store::Construct);
+    }
     void SetUp() override {
         StoreFileTest::SetUp();
-        Config_Quest::Hooks& h = Config_Quest::hooks();
-        h = {};
-        h.events = [this] { return &events; };
-        h.playerSkillIds = [] { return std::vector<std::int64_t>{300, 301, 302}; };
-        h.skillUnlockLevel = [](std::int64_t id) -> std::optional<std::int32_t> {
-            static const std::map<std::int64_t, std::int32_t> levels{{300, 1}, {301, 1}, {302, 50}};
-            auto it = levels.find(id);
-            return it == levels.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
+        armors.clear();
+        const std::pair<std::int64_t, const char*> types[] = {{1, "长剑"}, {2, "重盾"}, {3, "法杖"}};
+        for (const auto& [id, name] : types) {
+            auto armor = std::make_shared<Quor::Data::Data_Armor>();
+            armor->set_name(std::to_string(id));
+            armor->m_name = name;
+            armors[id] = armor;
+        }
+        dataSeams.combat.skills = {{300, 1, "火球"}, {301, 1, "冰刺"}, {302, 50, "雷暴"}};
+        dataSeams.battle.mainPlayerLevel = 10;
+        dataSeams.actor.classifyKill = [](Quor::Controller_Base* actor) {
+            return std::optional<KillInfo>(*reinterpret_cast<KillInfo*>(actor));
         };
-        h.skillName = [](std::int64_t id) -> std::optional<std::string> {
-            static const std::map<std::int64_t, std::string> names{
-                {300, "火球"}, {301, "冰刺"}, {302, "雷暴"}};
-            auto it = names.find(id);
-            return it == names.end() ? std::nullopt : std::optional<std::string>(it->second);
-        };
-        h.armorTypeIds = [] { return std::vector<std::int64_t>{1, 2, 3}; };
-        h.armorTypeName = [](std::int64_t id) -> std::optional<std::string> {
-            static const std::map<std::int64_t, std::string> names{{1, "长剑"}, {2, "重盾"}, {3, "法杖"}};
-            auto it = names.find(id);
-            return it == names.end() ? std::nullopt : std::optional<std::string>(it->second);
-        };
-        h.bestUnlockedQuality = [this](std::int64_t id) -> std::optional<std::int32_t> {
-            auto it = bestQuality.find(id);
-            return it == bestQuality.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
-        };
-        h.armorPiece = [this](std::int64_t slotId) -> std::optional<Config_Quest::ArmorPiece> {
-            auto it = pieces.find(slotId);
-            return it == pieces.end() ? std::nullopt : std::optional<Config_Quest::ArmorPiece>(it->second);
-        };
-        h.playerLevel = [this] { return playerLevel; };
-        h.classifyKill = [](Quor::Controller_Base* actor) {
-            return *reinterpret_cast<Config_Quest::KillInfo*>(actor);
-        };
-        h.updateQuestRedDot = [this](bool add) { redDot += add ? 1 : -1; };
-        h.showToast = [this](const std::string& text) { toasts.push_back(text); };
-        h.maxStageLevel = [this] { return maxStage; };
-        h.addQuestScope = [this](std::int64_t reward) { questScope += reward; };
-        h.currentPageSkillIds = [this] { return pageSkills; };
-        h.currentPageArmorSlotIds = [this] { return pageArmor; };
     }
     void TearDown() override {
-        Config_Quest::hooks() = {};
         Data_Config_Quest::ResetInstance();
+        Quor::Data::Data_Config_PlayerActor::ResetInstance();
         engine::AssetPackage::SetDefault(nullptr);
         StoreFileTest::TearDown();
     }
@@ -110,20 +97,24 @@ class QuestTest : public StoreFileTest {
         Data_Config_Quest::SetInstance(config);
     }
     void KillActor(std::int32_t actorType, bool elite = false) {
-        Config_Quest::KillInfo info{actorType, elite};
-        events._onEvent_quest_killActor.Invoke(reinterpret_cast<Quor::Controller_Base*>(&info));
+        KillInfo info{actorType, elite};
+        Events()._onEvent_quest_killActor.Invoke(reinterpret_cast<Quor::Controller_Base*>(&info));
     }
 
-    // Declared first: the stores made in a test unsubscribe from it when they go.
-    Quor::EventHandler events;
-    std::map<std::int64_t, std::int32_t> bestQuality;
-    std::map<std::int64_t, Config_Quest::ArmorPiece> pieces;
-    std::int32_t playerLevel = 10;
-    std::int32_t maxStage = 1;
-    int redDot = 0;
-    std::int64_t questScope = 0;
-    std::vector<std::int64_t> pageSkills{900001, 0, 0, 0, 0};
-    std::vector<std::int64_t> pageArmor = std::vector<std::int64_t>(10, 0);
+    // The game-wide events the quests follow.
+    static Quor::EventHandler& Events() { return Quor::GameManager::EventHandler(); }
+    // The build page in use.
+    static Quor::ConstructPage& Page() { return ConfigHelper::Construct().CurrentPage(); }
+    // The inventory's best unlocked qualities (as values) by armour type.
+    static void SetBestQualities(const std::map<std::int64_t, std::int32_t>& best) {
+        Inventory().m_dict_unlockedArmorId.clear();
+        for (const auto& [id, quality] : best) SetBestQuality(id, quality);
+    }
+    static void SetBestQuality(std::int64_t armorId, std::int32_t quality) {
+        Inventory().m_dict_unlockedArmorId[armorId] = static_cast<Quality>(quality);
+    }
+
+    int& redDot = dataSeams.screens.redDot;
 };
 
 // ---- First start ----
@@ -177,27 +168,27 @@ TEST_F(QuestTest, ClearingAStageCompletesAtTheTargetLevelWhichGrowsPerLevel) {
     store.Load();
     QuestProgress& q = *store.m_dict_questProgress.Find(1);
 
-    events._onEvent_clearStageLevel.Invoke(9);
+    Events()._onEvent_clearStageLevel.Invoke(9);
     EXPECT_FALSE(q.Complete());
-    events._onEvent_clearStageLevel.Invoke(10);
+    Events()._onEvent_clearStageLevel.Invoke(10);
     EXPECT_TRUE(q.Complete());
     EXPECT_FALSE(q.listening());
     EXPECT_EQ(redDot, 1);
-    events._onEvent_clearStageLevel.Invoke(12);
+    Events()._onEvent_clearStageLevel.Invoke(12);
     EXPECT_EQ(redDot, 1);  // the listener went with the pass
 
     store.CompleteQuest(1);
     QuestProgress& level2 = *store.m_dict_questProgress.Find(1);
     EXPECT_EQ(level2.UpgradeLevel(), 2);
-    events._onEvent_clearStageLevel.Invoke(15);
+    Events()._onEvent_clearStageLevel.Invoke(15);
     ASSERT_TRUE(level2.Complete());
     store.CompleteQuest(1);
     QuestProgress& level3 = *store.m_dict_questProgress.Find(1);
     EXPECT_EQ(level3.UpgradeLevel(), 3);
     EXPECT_EQ(level3.TargetValue1(), 20);
-    events._onEvent_clearStageLevel.Invoke(19);
+    Events()._onEvent_clearStageLevel.Invoke(19);
     EXPECT_FALSE(level3.Complete());
-    events._onEvent_clearStageLevel.Invoke(20);
+    Events()._onEvent_clearStageLevel.Invoke(20);
     EXPECT_TRUE(level3.Complete());
 }
 
@@ -214,18 +205,18 @@ TEST_F(QuestTest, ASkillQuestDrawsAnAvailableSkillAndNeedsItOnThePageNearTheHigh
     EXPECT_EQ(std::count(store.m_list_skillId_quest2.begin(), store.m_list_skillId_quest2.end(), q.Value1()),
               0);
 
-    maxStage = 21;
-    events._onEvent_clearStageLevel.Invoke(16);
+    LocalData().SetMaxStageLevel(21);
+    Events()._onEvent_clearStageLevel.Invoke(16);
     EXPECT_FALSE(q.Complete());  // not on the page
-    pageSkills[3] = q.Value1();
-    events._onEvent_clearStageLevel.Invoke(15);
+    Page().m_array_skillId[3] = q.Value1();
+    Events()._onEvent_clearStageLevel.Invoke(15);
     EXPECT_FALSE(q.Complete());  // below 21 - 5
-    events._onEvent_clearStageLevel.Invoke(16);
+    Events()._onEvent_clearStageLevel.Invoke(16);
     EXPECT_TRUE(q.Complete());
 }
 
 TEST_F(QuestTest, ASkillQuestWithoutATargetIsHiddenAndAnEmptySlotDoesNotCompleteIt) {
-    playerLevel = 1;
+    dataSeams.battle.mainPlayerLevel = 1;
     UseQuests({Quest(8, QuestType::特定技能通关, 0)}, {8});
     Config_Quest store;
     store.Load();
@@ -236,53 +227,55 @@ TEST_F(QuestTest, ASkillQuestWithoutATargetIsHiddenAndAnEmptySlotDoesNotComplete
 
     EXPECT_EQ(q.Value1(), 0);
     EXPECT_TRUE(q.HideSlot());
-    events._onEvent_clearStageLevel.Invoke(50);  // the page holds empty slots of id 0
+    Events()._onEvent_clearStageLevel.Invoke(50);  // the page holds empty slots of id 0
     EXPECT_FALSE(q.Complete());
 
     // The level rises: the store's listener draws the target at once.
-    playerLevel = 50;
-    events._onValueChanged_playerLevel.Invoke();
+    dataSeams.battle.mainPlayerLevel = 50;
+    Events()._onValueChanged_playerLevel.Invoke();
     EXPECT_EQ(q.Value1(), 302);
     EXPECT_TRUE(store.m_list_skillId_quest2.empty());
 }
 
 TEST_F(QuestTest, AnArmourStageQuestWaitsHiddenUntilAPurpleTypeExistsThenNeedsAPurplePieceOnThePage) {
     UseQuests({Quest(9, QuestType::特定装备通关_紫色及以上品质, 0)}, {9});
-    bestQuality = {{1, 2}, {2, 2}};
+    SetBestQualities({{1, 2}, {2, 2}});
     Config_Quest store;
     store.Load();
     QuestProgress& q = *store.m_dict_questProgress.Find(9);
     EXPECT_EQ(q.Value1(), 0);
     EXPECT_TRUE(q.HideSlot());
 
-    bestQuality[2] = 3;
-    events._onEvent_armorUnlock.Invoke();
+    SetBestQuality(2, 3);
+    Events()._onEvent_armorUnlock.Invoke();
     ASSERT_EQ(q.Value1(), 2);
     EXPECT_FALSE(q.HideSlot());
     EXPECT_EQ(store.m_list_armorId_quest3, (std::vector<std::int64_t>{1, 3}));
     EXPECT_EQ(store.m_list_armorId_quest4, (std::vector<std::int64_t>{1, 2, 3}));
 
-    maxStage = 10;
-    pieces = {{12, {2, 2}}, {15, {1, 4}}, {16, {2, 3}}};
-    pageArmor = {0, -1, 12, 15, 0, 0, 0, 0, 0, 0};
-    events._onEvent_clearStageLevel.Invoke(10);
+    LocalData().SetMaxStageLevel(10);
+    AddPiece(12, 2, Quality::蓝色);
+    AddPiece(15, 1, Quality::橙色);
+    AddPiece(16, 2, Quality::紫色);
+    Page().m_array_armorSlotId = {0, -1, 12, 15, 0, 0, 0, 0, 0, 0};
+    Events()._onEvent_clearStageLevel.Invoke(10);
     EXPECT_FALSE(q.Complete());  // a blue piece of the type, an orange piece of another type
 
-    pageArmor[9] = 16;
-    events._onEvent_clearStageLevel.Invoke(4);
+    Page().m_array_armorSlotId[9] = 16;
+    Events()._onEvent_clearStageLevel.Invoke(4);
     EXPECT_FALSE(q.Complete());  // below 10 - 5
-    events._onEvent_clearStageLevel.Invoke(5);
+    Events()._onEvent_clearStageLevel.Invoke(5);
     EXPECT_TRUE(q.Complete());
 }
 
 TEST_F(QuestTest, AnArmourStageQuestMeetingAMissingPieceRaises) {
     UseQuests({Quest(9, QuestType::特定装备通关_紫色及以上品质, 0)}, {9});
-    bestQuality = {{2, 4}};
+    SetBestQualities({{2, 4}});
     Config_Quest store;
     store.Load();
-    pageArmor[0] = 77;
+    Page().m_array_armorSlotId[0] = 77;
     try {
-        events._onEvent_clearStageLevel.Invoke(5);
+        Events()._onEvent_clearStageLevel.Invoke(5);
         FAIL();
     } catch (const Quor::Data::NotImplementedError& e) {
         EXPECT_STREQ(e.what(), "cannot find this armor, armor slot Id:77.");
@@ -291,17 +284,17 @@ TEST_F(QuestTest, AnArmourStageQuestMeetingAMissingPieceRaises) {
 
 TEST_F(QuestTest, AMakingQuestNeedsAPurpleOrOrangePieceOfTheTargetType) {
     UseQuests({Quest(10, QuestType::制作特定装备_紫色及以上品质, 0)}, {10});
-    bestQuality = {{3, 3}};
+    SetBestQualities({{3, 3}});
     Config_Quest store;
     store.Load();
     QuestProgress& q = *store.m_dict_questProgress.Find(10);
     ASSERT_EQ(q.Value1(), 3);
     EXPECT_EQ(store.m_list_armorId_quest4, (std::vector<std::int64_t>{1, 2}));
 
-    events._onEvent_quest_armorMake.Invoke(3, 2);
-    events._onEvent_quest_armorMake.Invoke(1, 4);
+    Events()._onEvent_quest_armorMake.Invoke(3, 2);
+    Events()._onEvent_quest_armorMake.Invoke(1, 4);
     EXPECT_FALSE(q.Complete());
-    events._onEvent_quest_armorMake.Invoke(3, 3);
+    Events()._onEvent_quest_armorMake.Invoke(3, 3);
     EXPECT_TRUE(q.Complete());
 }
 
@@ -312,10 +305,10 @@ TEST_F(QuestTest, AnExtractionQuestNeedsExactlyTheTargetQuality) {
     Config_Quest store;
     store.Load();
     QuestProgress& q = *store.m_dict_questProgress.Find(7);
-    events._onEvent_quest_armorExtract.Invoke(1, 4);
-    events._onEvent_quest_armorExtract.Invoke(1, 2);
+    Events()._onEvent_quest_armorExtract.Invoke(1, 4);
+    Events()._onEvent_quest_armorExtract.Invoke(1, 2);
     EXPECT_FALSE(q.Complete());
-    events._onEvent_quest_armorExtract.Invoke(1, 3);
+    Events()._onEvent_quest_armorExtract.Invoke(1, 3);
     EXPECT_TRUE(q.Complete());
 }
 
@@ -361,16 +354,16 @@ TEST_F(QuestTest, GainsOfTheRightMaterialAddUpToTheTargetAndNoFurther) {
     QuestProgress& gold = *store.m_dict_questProgress.Find(5);
     QuestProgress& shards = *store.m_dict_questProgress.Find(6);
 
-    events._onEvent_quest_getMaterial.Invoke(1001, 600);
+    Events()._onEvent_quest_getMaterial.Invoke(1001, 600);
     EXPECT_EQ(gold.Value1(), 600);
     EXPECT_EQ(shards.Value1(), 0);
-    events._onEvent_quest_getMaterial.Invoke(1001, 700);
+    Events()._onEvent_quest_getMaterial.Invoke(1001, 700);
     EXPECT_EQ(gold.Value1(), 1000);
     EXPECT_TRUE(gold.Complete());
 
-    events._onEvent_quest_getMaterial.Invoke(1002, 80);
+    Events()._onEvent_quest_getMaterial.Invoke(1002, 80);
     EXPECT_EQ(shards.Value1(), 0);
-    events._onEvent_quest_getMaterial.Invoke(1003, 80);
+    Events()._onEvent_quest_getMaterial.Invoke(1003, 80);
     EXPECT_EQ(shards.Value1(), 50);
     EXPECT_TRUE(shards.Complete());
     EXPECT_EQ(redDot, 2);
@@ -390,12 +383,12 @@ TEST_F(QuestTest, HandingInANonUpgradableQuestPaysToastsAndAcceptsTheFollowUpsIn
     } catch (const Quor::Data::NotImplementedError& e) {
         EXPECT_STREQ(e.what(), "complete quest error:the quest isnot completed, 2.");
     }
-    events._onEvent_clearStageLevel.Invoke(1);
+    Events()._onEvent_clearStageLevel.Invoke(1);
     ASSERT_EQ(redDot, 1);
 
     store.CompleteQuest(2);
 
-    EXPECT_EQ(questScope, 50);
+    EXPECT_EQ(LocalData().QuestScope(), 50);
     EXPECT_EQ(toasts, (std::vector<std::string>{"悬赏完成！获得悬赏积分50"}));
     EXPECT_EQ(redDot, 0);
     std::vector<std::int32_t> ids;
@@ -416,7 +409,7 @@ TEST_F(QuestTest, HandingInAnUpgradableQuestReacceptsItOneLevelHigherUntilTheMax
     Config_Quest store;
     store.Load();
 
-    events._onEvent_quest_getMaterial.Invoke(1001, 1000);
+    Events()._onEvent_quest_getMaterial.Invoke(1001, 1000);
     store.CompleteQuest(5);
     QuestProgress& level2 = *store.m_dict_questProgress.Find(5);
     EXPECT_EQ(level2.UpgradeLevel(), 2);
@@ -424,25 +417,25 @@ TEST_F(QuestTest, HandingInAnUpgradableQuestReacceptsItOneLevelHigherUntilTheMax
     EXPECT_EQ(level2.TargetValue1(), 2000);
     EXPECT_EQ(level2.RewardScope(), 70);
 
-    events._onEvent_quest_getMaterial.Invoke(1001, 5000);
+    Events()._onEvent_quest_getMaterial.Invoke(1001, 5000);
     store.CompleteQuest(5);
     QuestProgress& level3 = *store.m_dict_questProgress.Find(5);
     EXPECT_EQ(level3.UpgradeLevel(), 3);
-    events._onEvent_quest_getMaterial.Invoke(1001, 5000);
+    Events()._onEvent_quest_getMaterial.Invoke(1001, 5000);
     store.CompleteQuest(5);
 
     EXPECT_EQ(store.m_dict_questProgress.size(), 0u);
-    EXPECT_EQ(questScope, 60 + 70 + 80);
+    EXPECT_EQ(LocalData().QuestScope(), 60 + 70 + 80);
     EXPECT_EQ(toasts.back(), "悬赏完成！获得悬赏积分80");
 }
 
 TEST_F(QuestTest, AReacceptedTargetQuestDrawsANewTarget) {
     UseQuests({Upgradable(Quest(10, QuestType::制作特定装备_紫色及以上品质, 0), 3, 0, 0)}, {10});
-    bestQuality = {{1, 3}, {2, 4}};
+    SetBestQualities({{1, 3}, {2, 4}});
     Config_Quest store;
     store.Load();
     const std::int64_t first = store.m_dict_questProgress.Find(10)->Value1();
-    events._onEvent_quest_armorMake.Invoke(first, 3);
+    Events()._onEvent_quest_armorMake.Invoke(first, 3);
     store.CompleteQuest(10);
     const std::int64_t second = store.m_dict_questProgress.Find(10)->Value1();
     EXPECT_NE(second, 0);
@@ -462,7 +455,7 @@ TEST_F(QuestTest, QuestTextsCarryTheKeywordLinkMarkup) {
                Quest(10, QuestType::制作特定装备_紫色及以上品质, 0), extract, elite,
                Quest(5, QuestType::获得金币, 20000), Quest(6, QuestType::获得高能碎片, 50)},
               {1, 8, 9, 10, 7, 3, 5, 6});
-    bestQuality = {{2, 3}};
+    SetBestQualities({{2, 3}});
     Config_Quest store;
     store.Load();
     store.m_list_skillId_quest2 = {300};
@@ -472,7 +465,7 @@ TEST_F(QuestTest, QuestTextsCarryTheKeywordLinkMarkup) {
     store.m_dict_questProgress.Find(3)->SetValue1(3);
     store.m_dict_questProgress.Find(5)->SetValue1(600);
     store.m_dict_questProgress.Find(6)->SetValue1(7);
-    maxStage = 21;
+    LocalData().SetMaxStageLevel(21);
 
     auto text = [&](std::int32_t id) {
         const QuestProgress& p = *store.m_dict_questProgress.Find(id);
@@ -490,7 +483,7 @@ TEST_F(QuestTest, QuestTextsCarryTheKeywordLinkMarkup) {
 
     // The lowest stage shown is 1; the extraction quality grows with the level and beyond orange shows
     // as its number.
-    maxStage = 3;
+    LocalData().SetMaxStageLevel(3);
     EXPECT_EQ(text(8), "使用技能<E=玩家技能>火球_300_1</E>通关1层。");
     store.m_dict_questProgress.Find(7)->SetUpgradeLevel(2);
     EXPECT_EQ(text(7), "提取1个<H>橙色</H>的改造石。");
@@ -515,12 +508,12 @@ TEST_F(QuestTest, TheFileKeepsItsMembersInOrderAndTheQuestsInAcceptanceOrder) {
     UseQuests({Quest(1, QuestType::通关, 10), Quest(3, QuestType::通关, 2),
                Quest(5, QuestType::获得金币, 1000), Quest(9, QuestType::特定装备通关_紫色及以上品质, 0)},
               {5, 1, 3, 9});
-    bestQuality = {{1, 4}};
+    SetBestQualities({{1, 4}});
     {
         Config_Quest store;
         store.Load();
-        events._onEvent_quest_getMaterial.Invoke(1001, 400);
-        events._onEvent_clearStageLevel.Invoke(2);  // completes quest 3
+        Events()._onEvent_quest_getMaterial.Invoke(1001, 400);
+        Events()._onEvent_clearStageLevel.Invoke(2);  // completes quest 3
         store.SetTutorialComplete(true);
         store.Save();
 
@@ -553,7 +546,7 @@ TEST_F(QuestTest, TheFileKeepsItsMembersInOrderAndTheQuestsInAcceptanceOrder) {
     EXPECT_EQ(redDot, 1);
     EXPECT_TRUE(toasts.empty());
 
-    events._onEvent_quest_getMaterial.Invoke(1001, 600);
+    Events()._onEvent_quest_getMaterial.Invoke(1001, 600);
     EXPECT_TRUE(loaded.m_dict_questProgress.Find(5)->Complete());
 }
 
@@ -579,7 +572,7 @@ TEST_F(QuestTest, AFailedLoadUndoesWhatItReadAndAppliesTheDefaultsOnce) {
     EXPECT_EQ(store.m_list_skillId_quest2, (std::vector<std::int64_t>{300, 301, 302}));
 
     // Exactly one listener counts the gold.
-    events._onEvent_quest_getMaterial.Invoke(1001, 300);
+    Events()._onEvent_quest_getMaterial.Invoke(1001, 300);
     EXPECT_EQ(q.Value1(), 300);
 }
 
@@ -593,10 +586,10 @@ TEST_F(QuestTest, AStoreThatGoesAwayLeavesNoListenerBehind) {
         ASSERT_TRUE(store.m_dict_questProgress.Find(2)->listening());
     }
     // Raising every watched event after the store is gone must reach none of its objects.
-    events._onEvent_quest_getMaterial.Invoke(1001, 5000);
-    events._onEvent_clearStageLevel.Invoke(99);
-    events._onEvent_armorUnlock.Invoke();
-    events._onValueChanged_playerLevel.Invoke();
+    Events()._onEvent_quest_getMaterial.Invoke(1001, 5000);
+    Events()._onEvent_clearStageLevel.Invoke(99);
+    Events()._onEvent_armorUnlock.Invoke();
+    Events()._onValueChanged_playerLevel.Invoke();
     EXPECT_EQ(redDot, 0);
 }
 
@@ -625,7 +618,7 @@ TEST_F(QuestTest, TheShippedRecordHoldsEveryQuestKindAndItsQuestsAllResolve) {
     for (const Data_Quest& q : config.m_list_allDataQuest) {
         for (std::int32_t next : q.m_list_autoAcceptQuestId) EXPECT_EQ(ids.count(next), 1u) << next;
     }
-    bestQuality = {{1, 3}, {2, 4}};
+    SetBestQualities({{1, 3}, {2, 4}});
     Config_Quest store;
     store.Load();
     EXPECT_EQ(store.m_dict_questProgress.size(), config.m_list_initialQuestId.size());

@@ -1,71 +1,76 @@
-// Test fixture for the build-page and bounty-quest stores: a scratch save folder, recorded toasts and marks,
-// and the file's plain JSON text.
+// Test fixture for the build-page and bounty-quest stores, which read the other stores directly: the items
+// fixture's game root with the settings, status and inventory stores published (fake armour registries), the
+// fakes of the later layers, toasts recorded, marks counted apart for the inventory and for every other
+// store, pieces put into the inventory by hand, and the file's plain JSON text.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <vector>
 
+#include "data/items/Slot_Handler_Armor.h"
+#include "data/stores/ConfigHelper.h"
 #include "data/stores/Config_Base.h"
-#include "engine/core/Log.h"
-#include "engine/core/Paths.h"
+#include "data/stores/Config_Inventory.h"
 #include "foundation/tools/EncryptHelper.h"
+#include "tests/data/items/ItemsFixture.h"
+#include "tests/support/data/SeamFakes.h"
 
 namespace queststest {
 
-class StoreFileTest : public ::testing::Test {
+class StoreFileTest : public itemstest::ItemsTest {
   protected:
-    static const std::string& DataFolder() {
-        static const std::string folder = [] {
-            const char* base = std::getenv("QUOR_TEST_TMP");
-            std::string dir =
-                std::string(base ? base : "/tmp") + "/data-quests-" + std::to_string(::getpid());
-            std::filesystem::create_directories(dir);
-            return dir;
-        }();
-        return folder;
-    }
-    static void TearDownTestSuite() { std::filesystem::remove_all(DataFolder()); }
-
     void SetUp() override {
-        engine::Paths::SetPersistentDataPath(DataFolder());
-        ASSERT_EQ(Quor::Config_Base::FolderPath(), DataFolder() + "/config");
-        std::filesystem::remove_all(Quor::Config_Base::FolderPath());
-        Quor::Config_Base::SetToastSink([this](const std::string& text) { toasts.push_back(text); });
-        Quor::Config_Base::SetChangedSink([this](Quor::Config_Base&) { ++marks; });
-        engine::Log::SetEchoToStderr(false);
+        itemstest::ItemsTest::SetUp();
+        BeforeLoad();
+        LoadStores();
     }
-    void TearDown() override {
-        Quor::Config_Base::SetToastSink({});
-        Quor::Config_Base::SetChangedSink({});
+    // Runs before the stores load: records and registrations a test program's stores need.
+    virtual void BeforeLoad() {}
+
+    // A piece of `armorId` at `quality` under `slotId` in the published inventory, on no page.
+    static void AddPiece(
+        std::int64_t slotId, std::int64_t armorId = 101,
+        Quor::Data::Enum_ItemQuality::Enum quality = Quor::Data::Enum_ItemQuality::Enum::白色) {
+        auto piece = std::make_shared<Quor::Data::Slot_Handler_Armor>();
+        piece->m_slotId = slotId;
+        piece->m_armorId = armorId;
+        piece->m_quality = quality;
+        Inventory().m_dict_slotHandler_armor[slotId] = piece;
+    }
+    // The page bits of the inventory's piece `slotId`.
+    static std::int32_t Bits(std::int64_t slotId) {
+        return static_cast<std::int32_t>(Inventory().m_dict_slotHandler_armor.at(slotId)->m_equipStates);
+    }
+    static void SetBits(std::int64_t slotId, std::int32_t bits) {
+        Inventory().m_dict_slotHandler_armor.at(slotId)->m_equipStates =
+            static_cast<Quor::Data::Slot_Handler_Armor::EquipStates>(bits);
     }
 
     // The plain JSON held by a store's file.
     static nlohmann::ordered_json ReadJson(const Quor::Config_Base& store) {
-        std::ifstream in(store.FilePath(), std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return nlohmann::ordered_json::parse(Quor::Tools::EncryptHelper::Decrypt(s.str()));
+        return ReadSavedJson(store.FilePath());
     }
-    // Writes `json` (any text) as the store's encoded file.
+    // Writes `text` (any text) as the store's encoded file.
     static void WriteText(const Quor::Config_Base& store, const std::string& text) {
-        std::filesystem::create_directories(Quor::Config_Base::FolderPath());
-        std::ofstream out(store.FilePath(), std::ios::binary | std::ios::trunc);
-        out << Quor::Tools::EncryptHelper::Encrypt(text);
-    }
-    static std::vector<std::string> Keys(const nlohmann::ordered_json& object) {
-        std::vector<std::string> keys;
-        for (const auto& item : object.items()) keys.push_back(item.key());
-        return keys;
+        WriteFile(store.FilePath(), Quor::Tools::EncryptHelper::Encrypt(text));
     }
 
-    std::vector<std::string> toasts;
+    // Marks of the inventory, and of every other store.
+    int inventoryMarks = 0;
     int marks = 0;
+
+  private:
+    quor::test::MarkRecorder m_countMarks{[this](Quor::Config_Base* store) {
+        if (store == Quor::ConfigHelper::Get(Quor::ConfigHelper::Store::Inventory)) {
+            ++inventoryMarks;
+        } else {
+            ++marks;
+        }
+    }};
 };
 
 }  // namespace queststest

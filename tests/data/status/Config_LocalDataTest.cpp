@@ -5,18 +5,24 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "data/stores/Config_LocalData.h"
 #include "data/records/NotImplementedError.h"
+#include "data/seams/FoundationToDataImpl.h"
+#include "data/stores/ConfigHelper.h"
+#include "data/stores/Config_LocalData.h"
 #include "foundation/game/CasualPointHandler.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/game/TimeHandler.h"
-#include "tests/data/status/StatusFixture.h"
+#include "tests/support/data/StatusFixture.h"
 
-namespace statustest {
 namespace {
+
+using quor::test::Journal;
+using quor::test::Local;
+using quor::test::StatusTest;
 
 using Quor::Config_LocalData;
 using Quor::GameManager;
@@ -151,13 +157,13 @@ TEST_F(LocalDataTest, EverySetterClampsThenRaisesItsEventIfAnyThenMarks) {
     }
 }
 
-TEST_F(LocalDataTest, WithoutAGameRootTheSettersStillClampAndMark) {
+TEST_F(LocalDataTest, WithoutAGameRootTheSettersStillClampButTheMarkFailsForWantOfASavingService) {
     Config_LocalData store;
-    store.SetGold(-1);
-    store.SetCasualPoint(20'000);
+    EXPECT_THROW(store.SetGold(-1), std::logic_error);
+    EXPECT_THROW(store.SetCasualPoint(20'000), std::logic_error);
     EXPECT_EQ(store.Gold(), 0);
     EXPECT_EQ(store.CasualPoint(), 10'000);
-    EXPECT_EQ(journal, (Journal{"mark", "mark"}));
+    EXPECT_TRUE(journal.empty()) << "no mark was taken";
 }
 
 TEST_F(LocalDataTest, TheDayRolloverResetsAdvertisementsAndShopRefreshesWithoutEvents) {
@@ -190,14 +196,13 @@ TEST_F(LocalDataTest, UnlockedArmorSlotsGrowByOneEveryTenLevelsUpToTen) {
     EXPECT_THROW(Config_LocalData::Get_UnlockedArmorSlotCount(-3), Quor::Data::NotImplementedError);
 }
 
-TEST_F(LocalDataTest, TheSlotCountFollowsTheMainLoadoutsLevelOrTheSavedLevelUntilOneIsInstalled) {
+TEST_F(LocalDataTest, TheSlotCountFollowsTheMainLoadoutsLevelOrTheSavedLevelUntilOneIsSetUp) {
     Config_LocalData store;
     store.s_playerLevel = 35;
     EXPECT_EQ(store.Get_UnlockedArmorSlotCount(), 5);
-    int level = 62;
-    Config_LocalData::SetPlayerLevelSource([&] { return level; });
+    dataSeams.battle.mainPlayerLevel = 62;  // the battle layer's main loadout is set up
     EXPECT_EQ(store.Get_UnlockedArmorSlotCount(), 8);
-    level = 0;
+    dataSeams.battle.mainPlayerLevel = 0;
     EXPECT_THROW(store.Get_UnlockedArmorSlotCount(), Quor::Data::NotImplementedError);
 }
 
@@ -232,7 +237,7 @@ TEST_F(LocalDataTest, ARoundTripKeepsEveryMemberInTheFilesOrder) {
     Frames(60);  // one second: the casual-point countdown has moved
     const float countdown = GameManager::CasualPointHandler().CasualPointTimer();
     ASSERT_LT(countdown, 360.0f);
-    Config_LocalData::SetPlayerLevelSource([] { return 37; });
+    dataSeams.battle.mainPlayerLevel = 37;
     {
         Config_LocalData store;
         store.Load();
@@ -314,6 +319,7 @@ TEST_F(LocalDataTest, LoadingCopiesTheStampsThenSetsEachValueThroughItsSetterInO
 }
 
 TEST_F(LocalDataTest, SavedValuesOutsideTheirLimitsAreClampedWhileLoading) {
+    MakeGameRoot();  // it takes the marks of the load
     WriteSavedJson(PathOf("status.cfg"), {{"s_maxStageLevel", 0},
                                           {"s_gold", -50},
                                           {"s_casualPoint", 20'000},
@@ -335,6 +341,7 @@ TEST_F(LocalDataTest, SavedValuesOutsideTheirLimitsAreClampedWhileLoading) {
 }
 
 TEST_F(LocalDataTest, AnUnreadableFileToastsAndFallsBackToTheDefaultsOfAFreshStore) {
+    MakeGameRoot();  // it takes the marks of the load
     const std::string notJson = Quor::Tools::EncryptHelper::Encrypt("{\"s_questScope\": 500, \"s_gold\": ");
     const std::string wrongType =
         Quor::Tools::EncryptHelper::Encrypt("{\"s_questScope\": 500, \"s_gold\": \"x\"}");
@@ -368,21 +375,35 @@ TEST_F(LocalDataTest, TheSaveStampIsTheMomentOfTheWriteNotTheStartPlusTheTimeSin
     EXPECT_NEAR(store.s_casualPointTimer, 358, 0.02);
 }
 
-TEST_F(LocalDataTest, TheLoadedStoreServesTheClockServicesUntilItGoesAway) {
+TEST_F(LocalDataTest, ThePublishedStoreServesTheClockServicesUntilItGoesAway) {
+    MakeGameRoot();
+    Quor::FoundationToDataImpl data;
+    Quor::ScopedSeam<Quor::FoundationToData> useData(&data);
+    Quor::ConfigHelper::Register<Config_LocalData>(Quor::ConfigHelper::Store::LocalData);
+    Quor::ConfigHelper::LoadAll();
+    Config_LocalData& store = Quor::ConfigHelper::LocalData();
+    store.s_dataTicks = 133'500'000'000'000'000;
+    store.s_casualPointTimer = 12.5f;
+    store.SetAdCount(3);
     {
-        Config_LocalData store;
-        store.Load();
-        EXPECT_EQ(Quor::TimeHandler::StatusStore(), static_cast<Quor::TimeHandler::IStatusStore*>(&store));
-        EXPECT_EQ(Quor::CasualPointHandler::StatusStore(),
-                  static_cast<Quor::CasualPointHandler::IStatusStore*>(&store));
-        {
-            Config_LocalData other;  // never loaded: it neither takes the place nor clears it when it goes
-        }
-        EXPECT_EQ(Quor::TimeHandler::StatusStore(), static_cast<Quor::TimeHandler::IStatusStore*>(&store));
+        Config_LocalData other;  // loaded but not published: it does not take the place
+        other.Load();
+        EXPECT_EQ(data.SavedDataTicks(), 133'500'000'000'000'000);
+        EXPECT_FLOAT_EQ(data.SavedCasualPointTimer(), 12.5f);
     }
-    EXPECT_EQ(Quor::TimeHandler::StatusStore(), nullptr);
-    EXPECT_EQ(Quor::CasualPointHandler::StatusStore(), nullptr);
+    data.SetCasualPoint(20'000);
+    EXPECT_EQ(store.CasualPoint(), Config_LocalData::Max_CasualPoint)
+        << "through the store's clamping setter";
+    EXPECT_EQ(data.CasualPoint(), Config_LocalData::Max_CasualPoint);
+    data.ResetDailyCounts();
+    EXPECT_EQ(store.AdCount(), Config_LocalData::Max_AdCount);
+
+    Quor::ConfigHelper::Reset();
+    EXPECT_EQ(data.SavedDataTicks(), -1) << "without a status store: never saved";
+    EXPECT_FLOAT_EQ(data.SavedCasualPointTimer(), -1);
+    EXPECT_EQ(data.CasualPoint(), 0);
+    EXPECT_NO_THROW(data.SetCasualPoint(5));
+    EXPECT_NO_THROW(data.ResetDailyCounts());
 }
 
 }  // namespace
-}  // namespace statustest

@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "data/stores/Config_System.h"
-#include "tests/data/status/StatusFixture.h"
+#include "tests/support/data/StatusFixture.h"
 
-namespace statustest {
 namespace {
+
+using quor::test::Journal;
+using quor::test::StatusTest;
 
 using Quor::Config_System;
 using Joystick = Config_System::JoystickType;
@@ -43,6 +45,7 @@ TEST_F(SystemTest, AFirstStartHoldsTheDefaultsAndWritesNothing) {
 }
 
 TEST_F(SystemTest, ARoundTripKeepsEveryMemberInTheFilesOrder) {
+    MakeGameRoot();  // it takes the marks
     {
         Config_System store;
         store.Load();
@@ -103,6 +106,7 @@ TEST_F(SystemTest, MusicSwitchedOffIsOnAgainAfterTheNextStartWhileTheFileKeepsTh
 }
 
 TEST_F(SystemTest, EverySetterStoresAndMarksAlsoWithTheValueItHolds) {
+    MakeGameRoot();  // it takes the marks
     const std::vector<std::function<void(Config_System&)>> setters = {
         [](Config_System& s) { s.SetPicturePath_Home(s.PicturePath_Home()); },
         [](Config_System& s) { s.SetPicturePath_CharacterPortrait(s.PicturePath_CharacterPortrait()); },
@@ -151,4 +155,3 @@ TEST_F(SystemTest, AnUnknownJoystickTypeFallsBackToTheFreeJoystick) {
 }
 
 }  // namespace
-}  // namespace statustest

@@ -3,20 +3,35 @@
 // rollover caught up at start when the last save was on an earlier day.
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include "data/seams/FoundationToDataImpl.h"
+#include "data/stores/ConfigHelper.h"
 #include "data/stores/Config_LocalData.h"
 #include "engine/core/GameObject.h"
 #include "foundation/game/CasualPointHandler.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/game/TimeHandler.h"
-#include "tests/data/status/StatusFixture.h"
+#include "tests/support/data/StatusFixture.h"
 
-namespace statustest {
 namespace {
 
+using quor::test::Local;
+using quor::test::LocalDateTime;
+using quor::test::StatusTest;
+
 using Quor::Config_LocalData;
+using Quor::ConfigHelper;
 using Quor::GameManager;
+
+// The data layer's side of what the clock needs, with the shops' renewal counted and the tutorial done.
+class CountedShops final : public Quor::FoundationToDataImpl {
+  public:
+    explicit CountedShops(int& renewals) : m_renewals(renewals) {}
+    bool TutorialComplete() override { return true; }
+    void RenewAllShops() override { ++m_renewals; }
+
+  private:
+    int& m_renewals;
+};
 
 class StatusClockTest : public StatusTest {
   protected:
@@ -25,17 +40,15 @@ class StatusClockTest : public StatusTest {
         StatusTest::TearDown();
     }
 
-    // Starts the game at `at`: the game root wakes, loads the status store (as the store holder would),
-    // then starts the clock and the casual points.
+    // Starts the game at `at`: the game root wakes, the store holder loads the status store, then the
+    // clock and the casual points start, reading it through the data layer.
     void StartSession(const LocalDateTime& at) {
         now = at;
         shopRenewals = 0;
-        GameManager::SetConfigLoader([this] {
-            store = std::make_unique<Config_LocalData>();
-            store->Load();
-        });
+        ConfigHelper::Register<Config_LocalData>(ConfigHelper::Store::LocalData);
         m_root = engine::GameObject::Create("GameManager");
-        m_root->AddComponent<GameManager>();
+        m_root->AddComponent<quor::test::TestGameRoot>(&services);
+        store = ConfigHelper::Get<Config_LocalData>(ConfigHelper::Store::LocalData);
     }
     // Saves at `at` and closes the game.
     void SaveAndQuit(const LocalDateTime& at) {
@@ -46,14 +59,16 @@ class StatusClockTest : public StatusTest {
     void EndSession() {
         if (m_root) engine::GameObject::DestroyImmediate(m_root);
         m_root = nullptr;
-        store.reset();
-        GameManager::SetConfigLoader({});
+        store = nullptr;
+        ConfigHelper::Reset();
     }
     static float Countdown() { return GameManager::CasualPointHandler().CasualPointTimer(); }
 
-    std::unique_ptr<Config_LocalData> store;
+    Config_LocalData* store = nullptr;
 
   private:
+    CountedShops m_data{shopRenewals};
+    Quor::ScopedSeam<Quor::FoundationToData> m_useData{&m_data};
     engine::GameObject* m_root = nullptr;
 };
 
@@ -112,4 +127,3 @@ TEST_F(StatusClockTest, AQuickRestartNeverTakesPointsAwayNorLengthensTheCountdow
 }
 
 }  // namespace
-}  // namespace statustest

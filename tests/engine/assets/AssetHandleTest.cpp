@@ -7,10 +7,13 @@
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/TextAsset.h"
-#include "tests/engine/assets/PackageBuilder.h"
+#include "tests/support/engine/PackageBuilder.h"
 
-namespace enginetest {
 namespace {
+
+using quor::test::PackageBuilder;
+using quor::test::QuietLog;
+
 using engine::AssetError;
 using engine::AssetHandle;
 using engine::AssetStatus;
@@ -250,4 +253,3 @@ TEST_F(AssetHandleTest, HandlesOutliveTheirPackageSafely) {
 }
 
 }  // namespace
-}  // namespace enginetest

@@ -11,10 +11,14 @@
 #include "engine/assets/TextureAsset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "tests/engine/assets/PackageBuilder.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/engine/PackageBuilder.h"
 
-namespace enginetest {
 namespace {
+
+using quor::test::PackageBuilder;
+using quor::test::QuietLog;
+
 using engine::AssetError;
 using engine::AssetPackage;
 using engine::AssetStatus;
@@ -29,6 +33,14 @@ const char* kAtlasJson = R"({
     {"name": "随机改造石_1", "rect": [0, 16, 32, 16]}
   ]
 })";
+
+// The first 24 bytes of a PNG: signature, then the header chunk's length, type, width and height.
+std::string PngHead(uint32_t width, uint32_t height) {
+    std::string head("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) head += static_cast<char>((v >> shift) & 0xff);
+    return head;
+}
 
 class AssetKindsTest : public ::testing::Test {
   protected:
@@ -88,7 +100,9 @@ TEST_F(AssetKindsTest, TextureLoadsAPngAndMakesAWholeSprite) {
 }
 
 TEST_F(AssetKindsTest, UndecodablePictureFailsWithTheLocation) {
-    b_.Entry("MapTile_bad", "texture", "map/bad.png", {}, "not a png");
+    // A PNG signature and header chunk, then bytes that are no PNG data.
+    b_.File("map/bad.png", PngHead(4, 4) + "not a png, only its first bytes");
+    b_.Entry("MapTile_bad", "texture", "map/bad.png");
     auto package = b_.Open();
     QuietLog quiet;
     auto handle = package->LoadAssetSync("MapTile_bad");
@@ -96,6 +110,111 @@ TEST_F(AssetKindsTest, UndecodablePictureFailsWithTheLocation) {
     EXPECT_NE(handle->error().find("MapTile_bad: picture \"bad.png\" cannot be decoded"), std::string::npos)
         << handle->error();
 }
+
+// Textures are PNG only: a file of another format, whatever its name says, never reaches a decoder (the
+// system library would otherwise pick one by the content, SVG and all), and a PNG whose header claims a
+// picture no device could hold is refused before anything is allocated for it.
+struct NotAPngCase {
+    const char* name;
+    std::string bytes;
+    const char* expected;
+};
+void PrintTo(const NotAPngCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TextureFormat : public AssetKindsTest, public ::testing::WithParamInterface<NotAPngCase> {};
+
+TEST_P(TextureFormat, OnlyPngIsDecoded) {
+    b_.File("map/tile.png", GetParam().bytes);
+    b_.Entry("MapTile", "texture", "map/tile.png");
+    b_.File("atlas/tile.png", GetParam().bytes);
+    b_.Entry("Atlas_Tile", "atlas", "atlas/tile.json", {}, R"({"texture": "tile.png", "sprites": []})");
+    auto package = b_.Open();
+    QuietLog quiet;
+    for (const char* location : {"MapTile", "Atlas_Tile"}) {
+        auto handle = package->LoadAssetSync(location);
+        EXPECT_EQ(handle->status(), AssetStatus::Failed) << location;
+        EXPECT_NE(handle->error().find(std::string("picture \"tile.png\" ") + GetParam().expected),
+                  std::string::npos)
+            << location << ": " << handle->error();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextureFormat,
+    ::testing::Values(
+        NotAPngCase{"Svg",
+                    R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">)"
+                    R"(<rect width="8" height="8" fill="red"/></svg>)",
+                    "is not a PNG file"},
+        NotAPngCase{
+            "Bmp",
+            std::string("BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0", 30) +
+                std::string(28, '\0'),
+            "is not a PNG file"},
+        NotAPngCase{"Jpeg", std::string("\xff\xd8\xff\xe0\0\x10JFIF\0", 11), "is not a PNG file"},
+        NotAPngCase{"Empty", "", "is not a PNG file"},
+        NotAPngCase{"SignatureOnly", std::string("\x89PNG\r\n\x1a\n", 8), "cannot be decoded"},
+        NotAPngCase{"TooWide", PngHead(100000, 4) + std::string(64, '\0'),
+                    "is 100000 x 4 pixels, larger than"},
+        NotAPngCase{"TooTall", PngHead(4, 0x7fffffff) + std::string(64, '\0'),
+                    "is 4 x 2147483647 pixels, larger than 8192 x 8192"}),
+    quor::test::ByName());
+
+// Every kind stored as JSON (data, templates, scenes, atlases) fails its load, never throws out of it, when
+// the file is not valid JSON; the error names the location, the file, the place in it and the reason.
+struct JsonFaultCase {
+    const char* name;
+    std::string text;
+    const char* expected;  // after "file \"<file>\" is not valid JSON at "
+};
+void PrintTo(const JsonFaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class JsonFault : public AssetKindsTest, public ::testing::WithParamInterface<JsonFaultCase> {};
+
+TEST_P(JsonFault, FailsTheLoadWithTheFileAndThePlace) {
+    const std::vector<std::pair<std::string, std::string>> kinds = {
+        {"data", "CFG_系统"}, {"template", "UH_Login"}, {"scene", "Game"}, {"atlas", "Atlas_X"}};
+    for (const auto& [kind, location] : kinds)
+        b_.Entry(location, kind, kind + "/x.json", {}, GetParam().text.c_str());
+    auto package = b_.Open();
+    QuietLog quiet;
+    for (const auto& [kind, location] : kinds) {
+        const std::string expected =
+            location + ": file \"" + kind + "/x.json\" is not valid JSON at " + GetParam().expected;
+        std::shared_ptr<engine::AssetHandle> handle;
+        ASSERT_NO_THROW(handle = package->LoadAssetSync(location)) << kind;
+        EXPECT_EQ(handle->status(), AssetStatus::Failed) << kind;
+        EXPECT_EQ(handle->error(), expected) << kind;
+        try {
+            package->Resolve(location);
+            ADD_FAILURE() << kind << ": expected AssetError";
+        } catch (const AssetError& e) {
+            EXPECT_EQ(e.what(), expected) << kind;
+        }
+    }
+}
+
+std::string Nested(int levels) {
+    return "{\"$type\": \"Data_X\", \"list\": " + std::string(levels, '[') + std::string(levels, ']') + "}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JsonFault,
+    ::testing::Values(JsonFaultCase{"NumberBeyondADouble", R"({"name": "R", "version": 1e999})",
+                                    "line 1, column 30: number 1e999 is out of range"},
+                      JsonFaultCase{"NegativeNumberBeyondADouble", "{\n  \"a\": [0,\n    -2e308]}",
+                                    "line 3, column 10: number -2e308 is out of range"},
+                      JsonFaultCase{
+                          "Truncated", R"({"name": )",
+                          "line 1, column 9: syntax error while parsing value - unexpected end of input; "
+                          "expected '[', '{', or a literal"},
+                      JsonFaultCase{"NestedTooDeep", Nested(300000),
+                                    "line 1, column 284: arrays and objects nested deeper than 256 levels"}),
+    quor::test::ByName());
 
 TEST_F(AssetKindsTest, AtlasHandsOutSuffixedCopiesOfItsSprites) {
     if (!AddAtlas()) GTEST_SKIP() << "PNG writing is not available";
@@ -133,6 +252,9 @@ struct AtlasErrorCase {
     const char* json;
     const char* expected;
 };
+void PrintTo(const AtlasErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AtlasError : public AssetKindsTest, public ::testing::WithParamInterface<AtlasErrorCase> {};
 
@@ -172,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "\"atlas/nope.png\" not found"},
         AtlasErrorCase{"TextureEscapes", R"({"texture": "../../outside.png", "sprites": []})",
                        "texture \"../../outside.png\" leaves the package folder"}),
-    [](const ::testing::TestParamInfo<AtlasErrorCase>& info) { return std::string(info.param.name); });
+    quor::test::ByName());
 
 TEST_F(AssetKindsTest, AtlasTextureMayLiveInAParentFolderInsideThePackage) {
     if (!b_.Png("common/icons.png", 32, 32)) GTEST_SKIP() << "PNG writing is not available";
@@ -318,4 +440,3 @@ TEST_F(AssetKindsTest, SceneWithoutABuilderNeedsOneRegisteredInCode) {
 }
 
 }  // namespace
-}  // namespace enginetest

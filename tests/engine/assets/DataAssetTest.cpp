@@ -8,10 +8,14 @@
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/TextAsset.h"
-#include "tests/engine/assets/PackageBuilder.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/engine/PackageBuilder.h"
 
-namespace enginetest {
 namespace {
+
+using quor::test::PackageBuilder;
+using quor::test::QuietLog;
+
 using engine::AssetError;
 using engine::AssetRef;
 using engine::AssetStatus;
@@ -171,6 +175,9 @@ struct FieldErrorCase {
     json fields;           // merged into {"$type": "Data_Skill"}
     const char* expected;  // the error after "<location>: "
 };
+void PrintTo(const FieldErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DataFieldError : public DataAssetTest, public ::testing::WithParamInterface<FieldErrorCase> {};
 
@@ -216,6 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
         FieldErrorCase{"NestedStructField",
                        {{"m_ranges", {json::object(), json::object(), {{"max", "far"}}}}},
                        "m_ranges[2].max: expected number, got string"},
+        FieldErrorCase{"FloatBeyondAFloat",
+                       {{"m_ranges", {{{"min", -1}, {"max", 1e300}}}}},
+                       "m_ranges[0].max: value 1e+300 out of range"},
         FieldErrorCase{"StructFromArray", {{"m_range", {1, 2}}}, "m_range: expected object, got array"},
         FieldErrorCase{"PolymorphicWithoutType",
                        {{"m_main", {{"m_value", 1}}}},
@@ -234,13 +244,16 @@ INSTANTIATE_TEST_SUITE_P(
         FieldErrorCase{"ReferenceWrongKind",
                        {{"m_next", "T_说明"}},
                        "m_next: \"T_说明\" is a text asset, expected data"}),
-    [](const ::testing::TestParamInfo<FieldErrorCase>& info) { return std::string(info.param.name); });
+    quor::test::ByName());
 
 struct TypeErrorCase {
     const char* name;
     const char* file;  // the data file's text
     const char* expected;
 };
+void PrintTo(const TypeErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DataTypeError : public DataAssetTest, public ::testing::WithParamInterface<TypeErrorCase> {};
 
@@ -266,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Data_X: type \"Effect_Damage\" is not a data asset class"},
         TypeErrorCase{"NotAnObject", R"([1, 2])", "Data_X: expected an object, got array"},
         TypeErrorCase{"NotJson", R"({"$type": )", "Data_X: file \"x.json\" is not valid JSON"}),
-    [](const ::testing::TestParamInfo<TypeErrorCase>& info) { return std::string(info.param.name); });
+    quor::test::ByName());
 
 TEST_F(DataAssetTest, TypedLoadOfAnotherClassNamesBothClasses) {
     b_.Data("CFG_刷怪", {{"$type", "Data_Other"}});
@@ -349,9 +362,6 @@ TEST(TypeRegistry, RefusesConflictingNames) {
     EXPECT_EQ(registry.NameOf<Effect_Base>(), "Effect_Base");
 }
 
-}  // namespace
-}  // namespace enginetest
-
 // JSON built in code keeps non-negative numbers as signed integers; unsigned fields still take them.
 TEST(JsonReaderTest, UnsignedFieldsAcceptSignedNonNegativeNumbers) {
     engine::TypeRegistry registry;
@@ -364,3 +374,5 @@ TEST(JsonReaderTest, UnsignedFieldsAcceptSignedNonNegativeNumbers) {
     EXPECT_THROW(reader.Field("negative", negative), engine::AssetError);
     EXPECT_THROW(reader.Field("big", big), engine::AssetError);
 }
+
+}  // namespace

@@ -7,10 +7,14 @@
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "tests/engine/assets/PackageBuilder.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/engine/PackageBuilder.h"
 
-namespace enginetest {
 namespace {
+
+using quor::test::PackageBuilder;
+using quor::test::QuietLog;
+
 using engine::AssetError;
 using engine::AssetInfo;
 using engine::AssetKind;
@@ -99,6 +103,9 @@ struct BadManifestCase {
     const char* manifest;            // manifest.json text
     std::vector<std::string> parts;  // fragments the error must contain
 };
+void PrintTo(const BadManifestCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BadManifest : public ::testing::TestWithParam<BadManifestCase> {};
 
@@ -118,6 +125,13 @@ TEST_P(BadManifest, FailsWithTheLocationAndTheReason) {
     EXPECT_NE(result.error.find("Default: manifest.json"), std::string::npos) << result.error;
     for (const auto& part : c.parts) EXPECT_NE(result.error.find(part), std::string::npos) << result.error;
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1) << "the failure is logged once";
+}
+
+// A manifest whose "entries" hold one array nested `levels` deep: a hostile file, valid JSON otherwise.
+const char* NestedManifest(int levels) {
+    static std::string text;
+    text = "{\"version\": \"1\", \"entries\": " + std::string(levels, '[') + std::string(levels, ']') + "}";
+    return text.c_str();
 }
 
 #define ENTRY(loc, kind, file) "{\"location\":\"" loc "\",\"kind\":\"" kind "\",\"file\":\"" file "\"}"
@@ -173,8 +187,22 @@ INSTANTIATE_TEST_SUITE_P(
             "TagNotText",
             "{\"version\":\"1\",\"entries\":[{\"location\":\"A\",\"kind\":\"text\",\"file\":\"ok.txt\","
             "\"tags\":[\"ok\", 5]}]}",
-            {"(\"A\")", "\"tags\"[1]: expected string, got number"}}),
-    [](const ::testing::TestParamInfo<BadManifestCase>& info) { return std::string(info.param.name); });
+            {"(\"A\")", "\"tags\"[1]: expected string, got number"}},
+        // Numbers beyond a double and nesting past the limit are faults of the file like any other, with
+        // the place they are at.
+        BadManifestCase{"VersionOutOfRange",
+                        "{\"version\": 1e999, \"entries\": []}",
+                        {"not valid JSON at line 1, column 17", "number 1e999 is out of range"}},
+        BadManifestCase{"NumberOutOfRangeOnALaterLine",
+                        "{\"version\": \"1\",\n \"entries\": [],\n \"size\": -4e400}",
+                        {"line 3, column 15", "number -4e400 is out of range"}},
+        BadManifestCase{"TrailingText",
+                        "{\"version\": \"1\", \"entries\": []} x",
+                        {"not valid JSON at line 1, column 33", "expected end of input"}},
+        BadManifestCase{"NestedTooDeep",
+                        NestedManifest(100000),
+                        {"not valid JSON at line 1, column 284", "nested deeper than 256 levels"}}),
+    quor::test::ByName());
 
 #undef ENTRY
 
@@ -210,4 +238,3 @@ TEST(PackageManifest, MissingPackageFolderFails) {
 }
 
 }  // namespace
-}  // namespace enginetest

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
 using namespace engine;
-using enginetest::EngineTest;
+using quor::test::EngineTest;
 
 namespace {
 // Journals outlive the engine, whose teardown still calls OnDisable and OnDestroy.
@@ -17,9 +17,6 @@ class ObjectTest : public EngineTest {
 protected:
     std::vector<std::string> j;
 };
-}  // namespace
-
-namespace {
 
 std::vector<std::string> Names(Transform* parent) {
     std::vector<std::string> out;
@@ -45,8 +42,6 @@ private:
     std::vector<std::string>* journal_;
     std::string tag_;
 };
-
-}  // namespace
 
 TEST_F(EngineTest, SiblingOrderMovesAndLookups) {
     GameObject* root = GameObject::Create("Canvas");
@@ -195,7 +190,6 @@ TEST_F(ObjectTest, ApplicationPauseReachesAwakeBehaviours) {
     EXPECT_EQ(j, (std::vector<std::string>{"x:Pause", "x:Resume"}));
 }
 
-namespace {
 // Throws from the callback named at construction.
 class Thrower : public Component {
 public:
@@ -210,7 +204,6 @@ private:
     }
     std::string failing_;
 };
-}  // namespace
 
 // One failing component is logged with its callback, class and object; the others and later frames go on.
 TEST_F(ObjectTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
@@ -232,3 +225,5 @@ TEST_F(ObjectTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
         GameObject::DestroyImmediate(good);
     }
 }
+
+}  // namespace

@@ -6,17 +6,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
+#include "tests/support/Scratch.h"
 
 using namespace engine;
 
 namespace {
+// A data folder of this process that does not exist yet: saving has to make it.
 std::string ScratchDir(const char* name) {
-    const char* base = std::getenv("QUOR_TEST_TMP");
-    std::string dir = std::string(base ? base : "/tmp") + "/" + name + "-" + std::to_string(::getpid());
+    std::string dir = quor::test::ScratchFolder(name);
     std::filesystem::remove_all(dir);
     return dir;
 }
-}  // namespace
 
 TEST(PrefsTest, ValuesSurviveSaveAndReload) {
     std::string dir = ScratchDir("prefs");
@@ -46,3 +46,5 @@ TEST(PrefsTest, UnreadableFileIsKeptAndPrefsStartEmpty) {
     EXPECT_TRUE(std::filesystem::exists(dir + "/prefs.json.bad"));
     EXPECT_TRUE(log.Contains("unreadable"));
 }
+
+}  // namespace

@@ -1,7 +1,8 @@
-#include "EngineFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/engine/EngineFixture.h"
 
 using namespace engine;
-using enginetest::EngineTest;
+using quor::test::EngineTest;
 
 namespace {
 
@@ -11,6 +12,9 @@ struct LayoutCase {
     Rect expectedRect;        // in the child's own space
     Vector2 expectedLocal;    // local position of the pivot in the parent
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // Parent: 1080 x 2400 with its pivot in the middle, so its rect spans (-540,-1200)..(540,1200).
 const LayoutCase kCases[] = {
@@ -27,8 +31,6 @@ const LayoutCase kCases[] = {
 };
 
 class RectLayoutTest : public EngineTest, public ::testing::WithParamInterface<LayoutCase> {};
-
-}  // namespace
 
 TEST_P(RectLayoutTest, ResolvesAgainstTheParentRect) {
     const LayoutCase& c = GetParam();
@@ -53,8 +55,7 @@ TEST_P(RectLayoutTest, ResolvesAgainstTheParentRect) {
     EXPECT_NEAR(rt->anchoredPosition().y, c.anchored.y, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, RectLayoutTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Layouts, RectLayoutTest, ::testing::ValuesIn(kCases), quor::test::ByName());
 
 TEST_F(EngineTest, OffsetsMoveEdgesAndKeepTheOtherEdge) {
     GameObject* parent = GameObject::CreateUI("Canvas");
@@ -107,3 +108,5 @@ TEST_F(EngineTest, NestedParentsScaleRotateAndSizeAlongAnchors) {
     EXPECT_NEAR(up.x, -1, 1e-5);
     EXPECT_NEAR(up.y, 0, 1e-5);
 }
+
+}  // namespace

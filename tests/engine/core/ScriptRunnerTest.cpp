@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/Camera.h"
 
 using namespace engine;
-using enginetest::EngineTest;
+using quor::test::EngineTest;
 
 namespace {
 
@@ -25,8 +25,6 @@ public:
         }
     }
 };
-
-}  // namespace
 
 TEST_F(EngineTest, ScriptTapsAnObjectWhereTheCameraShowsIt) {
     auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
@@ -73,3 +71,5 @@ TEST_F(EngineTest, ScriptStepsThatCannotBeDoneStopWithTheLine) {
         EXPECT_EQ(r.error, c.error) << c.script;
     }
 }
+
+}  // namespace

@@ -7,21 +7,23 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/support/Scratch.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr uint32_t kRed = Image::Pack(255, 0, 0), kGreen = Image::Pack(0, 255, 0), kBlue = Image::Pack(0, 0, 255),
-                   kWhite = Image::Pack(255, 255, 255);
+constexpr uint32_t kRed = PixelBuffer::Pack(255, 0, 0), kGreen = PixelBuffer::Pack(0, 255, 0),
+                   kBlue = PixelBuffer::Pack(0, 0, 255), kWhite = PixelBuffer::Pack(255, 255, 255);
 
-void ExpectPixel(const Image& img, int x, int y, uint32_t expected, const char* what) {
+void ExpectPixel(const PixelBuffer& img, int x, int y, uint32_t expected, const char* what) {
     uint32_t got = img.GetPixel(x, y);
     for (int c = 0; c < 4; ++c)
-        EXPECT_NEAR(Image::Channel(got, c), Image::Channel(expected, c), 2) << what << " at " << x << "," << y << " channel " << c;
+        EXPECT_NEAR(PixelBuffer::Channel(got, c), PixelBuffer::Channel(expected, c), 2)
+            << what << " at " << x << "," << y << " channel " << c;
 }
 
 class SpriteScreenshotTest : public ::testing::Test {
@@ -35,7 +37,7 @@ protected:
         cam->orthographicSize = 100;  // one world unit a pixel
         cam->backgroundColor = Color::black();
         // 8 x 8 picture in four quadrants: red, green on top; blue, white below.
-        Image img(8, 8);
+        PixelBuffer img(8, 8);
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) img.SetPixel(x, y, y < 4 ? (x < 4 ? kRed : kGreen) : (x < 4 ? kBlue : kWhite));
         sprite_ = Sprite::Create(std::make_shared<Texture2D>(std::move(img), "quad"));
@@ -47,9 +49,9 @@ protected:
         sr->transform()->set_localPosition(at);
         return sr;
     }
-    Image Shot() {
+    PixelBuffer Shot() {
         engine_->Frame();
-        Image img;
+        PixelBuffer img;
         EXPECT_TRUE(engine_->Screenshot(img));
         return img;
     }
@@ -57,23 +59,18 @@ protected:
     std::shared_ptr<Sprite> sprite_;
 };
 
-}  // namespace
-
 TEST_F(SpriteScreenshotTest, QuadrantsLandWhereTheCameraShowsThem) {
     Place({0, 0}, 100);
-    Image img = Shot();
+    PixelBuffer img = Shot();
     ASSERT_EQ(img.width(), 200);
     ExpectPixel(img, 75, 75, kRed, "top-left");
     ExpectPixel(img, 125, 75, kGreen, "top-right");
     ExpectPixel(img, 75, 125, kBlue, "bottom-left");
     ExpectPixel(img, 125, 125, kWhite, "bottom-right");
-    ExpectPixel(img, 10, 10, Image::Pack(0, 0, 0), "background");
+    ExpectPixel(img, 10, 10, PixelBuffer::Pack(0, 0, 0), "background");
 
-    const char* tmp = std::getenv("QUOR_TEST_TMP");
-    std::string dir = std::string(tmp ? tmp : "/tmp");
-    std::filesystem::create_directories(dir);
     std::string error;
-    EXPECT_TRUE(engine_->SaveScreenshot(dir + "/sprite-quadrants.png", &error)) << error;
+    EXPECT_TRUE(engine_->SaveScreenshot(quor::test::ScratchFile("sprite-quadrants.png"), &error)) << error;
 }
 
 TEST_F(SpriteScreenshotTest, RotationTintAndOrderApply) {
@@ -81,12 +78,14 @@ TEST_F(SpriteScreenshotTest, RotationTintAndOrderApply) {
     turned->transform()->set_localRotation(90);  // counter-clockwise: the red corner goes to the bottom-left
     SpriteRenderer* faded = Place({80, 80}, 20);  // drawn later, on top, half transparent
     faded->color = {1, 1, 1, 0.5f};
-    Image img = Shot();
+    PixelBuffer img = Shot();
     ExpectPixel(img, 75, 125, kRed, "rotated red");
     ExpectPixel(img, 75, 75, kGreen, "rotated green");
     ExpectPixel(img, 125, 125, kBlue, "rotated blue");
     // The faded sprite sits at (180, 20) in pixels, over the black background: half of its colours.
     uint32_t p = img.GetPixel(175, 15);  // its red quadrant
-    EXPECT_NEAR(Image::Channel(p, 0), 128, 3);
-    EXPECT_NEAR(Image::Channel(p, 1), 0, 3);
+    EXPECT_NEAR(PixelBuffer::Channel(p, 0), 128, 3);
+    EXPECT_NEAR(PixelBuffer::Channel(p, 1), 0, 3);
 }
+
+}  // namespace

@@ -1,13 +1,13 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/Camera.h"
 
 using namespace engine;
-using enginetest::EngineTest;
+using quor::test::EngineTest;
 
 namespace {
 // Journals outlive the engine, whose teardown still calls OnDisable and OnDestroy.
@@ -15,9 +15,6 @@ class RoutineTest : public EngineTest {
 protected:
     std::vector<std::string> j;
 };
-}  // namespace
-
-namespace {
 
 class Host : public Component {};
 
@@ -68,8 +65,6 @@ Routine Forever(int* ticks) {
         co_await NextFrame{};
     }
 }
-
-}  // namespace
 
 TEST_F(EngineTest, TimeScaleZeroStopsScaledTimeOnly) {
     Frames(60);
@@ -204,3 +199,5 @@ TEST_F(EngineTest, WaitUntilAndWaitWhileResumeWhenTheirConditionTurns) {
     Frames(1);
     EXPECT_EQ(stage, 2);
 }
+
+}  // namespace

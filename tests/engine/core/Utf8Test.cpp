@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Utf8.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 
@@ -121,8 +122,7 @@ TEST_P(Utf8DecodeTest, OffsetsAndBackspaceStopOnTheBoundariesNextStepsOver) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Utf8DecodeTest, ::testing::ValuesIn(DecodeCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Utf8DecodeTest, ::testing::ValuesIn(DecodeCases()), quor::test::ByName());
 
 TEST(Utf8Test, NextAtTheEndReportsNothingAndStays) {
     std::size_t i = 2;

@@ -10,7 +10,8 @@
 #include "engine/effects/TrailRenderer.h"
 #include "engine/ui/templates/Template.h"
 #include "engine/ui/templates/TemplateError.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/engine/EngineFixture.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ const char* kOutline = R"({
   ]
 })";
 
-class EffectTemplatesTest : public enginetest::EngineTest {
+class EffectTemplatesTest : public quor::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -97,6 +98,9 @@ struct BadField {
     const char* component;
     const char* mentions;
 };
+void PrintTo(const BadField& c, std::ostream* os) {
+    *os << c.component;
+}
 
 class EffectTemplateErrorTest : public EffectTemplatesTest, public ::testing::WithParamInterface<BadField> {};
 
@@ -112,10 +116,13 @@ TEST_P(EffectTemplateErrorTest, NamesTheFieldThatDoesNotFit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EffectTemplateErrorTest,
-    ::testing::Values(BadField{R"({"type": "ParticleSystem", "startSize": "big"})", "startSize"},
-                      BadField{R"({"type": "ParticleSystem", "emission.bursts": [{"time": 0, "count": 1.5}]})", "emission.bursts"},
-                      BadField{R"({"type": "ParticleSystem", "shape.shapeType": "Sphere"})", "shape.shapeType"},
-                      BadField{R"({"type": "ParticleSystemRenderer", "material": {"shader": "Nope"}})", "material"},
-                      BadField{R"({"type": "TrailRenderer", "colorGradient": [[0, "red"]]})", "colorGradient"}));
+    ::testing::Values(
+        BadField{R"({"type": "ParticleSystem", "startSize": "big"})", "startSize"},
+        BadField{R"({"type": "ParticleSystem", "emission.bursts": [{"time": 0, "count": 1.5}]})",
+                 "emission.bursts"},
+        BadField{R"({"type": "ParticleSystem", "shape.shapeType": "Sphere"})", "shape.shapeType"},
+        BadField{R"({"type": "ParticleSystemRenderer", "material": {"shader": "Nope"}})", "material"},
+        BadField{R"({"type": "TrailRenderer", "colorGradient": [[0, "red"]]})", "colorGradient"}),
+    quor::test::NameBy([](const BadField& c) { return c.mentions; }));
 
 }  // namespace

@@ -11,17 +11,18 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasScaler.h"
 #include "engine/ui/canvas/Image.h"
+#include "tests/support/Scratch.h"
 
 namespace effectstest {
 
 using namespace engine;
-using Picture = engine::Image;
+using Picture = engine::PixelBuffer;
 
 class ScreenTest : public ::testing::Test {
 protected:
@@ -70,11 +71,8 @@ protected:
         Picture img;
         EXPECT_TRUE(engine_->Screenshot(img));
         if (saveAs) {
-            const char* tmp = std::getenv("QUOR_TEST_TMP");
-            std::string dir = tmp ? tmp : "/tmp";
-            std::filesystem::create_directories(dir);
             std::string error;
-            EXPECT_TRUE(img.SavePNG(dir + "/" + saveAs, &error)) << error;
+            EXPECT_TRUE(img.SavePNG(quor::test::ScratchFile(saveAs), &error)) << error;
         }
         return img;
     }

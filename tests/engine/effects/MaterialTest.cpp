@@ -11,7 +11,8 @@
 #include "engine/effects/ParticleSystemRenderer.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/canvas/Image.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/engine/EngineFixture.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST(MaterialTest, AnUnknownShaderFallsBackToTheDefaultWithAWarning) {
 }
 
 TEST(MaterialTest, CopiesAreIndependentButShareTextures) {
-    auto texture = std::make_shared<Texture2D>(Image(4, 4, 0xffffffffu), "icon");
+    auto texture = std::make_shared<Texture2D>(PixelBuffer(4, 4, 0xffffffffu), "icon");
     Material original("UI/Outline");
     original.SetTexture("_MainTex", texture);
     original.SetColor("_OutlineColor", Color::red());
@@ -78,7 +79,7 @@ TEST(MaterialPropertyBlockTest, ColoursAndVectorsShareNamesAndMissingValuesReadZ
     EXPECT_TRUE(b.isEmpty());
 }
 
-class EffectRendererMaterialTest : public enginetest::EngineTest {};
+class EffectRendererMaterialTest : public quor::test::EngineTest {};
 
 TEST_F(EffectRendererMaterialTest, TheOwnMaterialIsACopyAndBlocksStayPerRenderer) {
     auto shared = std::make_shared<Material>("Effects/WarningRange");
@@ -139,6 +140,9 @@ struct BadMaterial {
     const char* json;
     const char* mentions;
 };
+void PrintTo(const BadMaterial& c, std::ostream* os) {
+    *os << c.json;
+}
 
 class MaterialDataErrorTest : public ::testing::TestWithParam<BadMaterial> {};
 
@@ -154,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MaterialDataErrorTest,
                                            BadMaterial{R"({"colors": {"_Color": [1, 0]}})", "colors._Color"},
                                            BadMaterial{R"({"blend": "Screen"})", "blend"},
                                            BadMaterial{R"({"angle": 3})", "angle"},
-                                           BadMaterial{R"([1, 2])", "object"}));
+                                           BadMaterial{R"([1, 2])", "object"}),
+                         quor::test::NameBy([](const BadMaterial& c) { return c.mentions; }));
 
 }  // namespace

@@ -8,13 +8,14 @@
 #include "engine/core/Time.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/ParticleSystemRenderer.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/engine/EngineFixture.h"
 
 namespace {
 
 using namespace engine;
 
-class ParticleSystemTest : public enginetest::EngineTest {
+class ParticleSystemTest : public quor::test::EngineTest {
 protected:
     // A system that emits `rate` particles a second of a long life, from one point, not yet playing.
     ParticleSystem* MakeSystem(float rate = 10, float lifetime = 100) {
@@ -39,6 +40,9 @@ struct RateCase {
     float seconds;
     int expected;
 };
+void PrintTo(const RateCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EmissionRateTest : public ParticleSystemTest, public ::testing::WithParamInterface<RateCase> {};
 
@@ -56,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Rates, EmissionRateTest,
                                            RateCase{"ThreePerSecondForTwoSeconds", 3, 2, 6},
                                            RateCase{"FasterThanTheFrameRate", 150, 1, 150},
                                            RateCase{"ZeroRate", 0, 1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quor::test::ByName());
 
 TEST_F(ParticleSystemTest, BurstsFireAtTheirTimeAndRepeatForTheirCycles) {
     ParticleSystem* ps = MakeSystem(0);

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/effects/TrailRenderer.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 
 namespace {
 
 using namespace engine;
 
-class TrailRendererTest : public enginetest::EngineTest {
+class TrailRendererTest : public quor::test::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();

@@ -18,14 +18,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/engine/EngineFixture.h"
 
-namespace engine {
 namespace {
+
+using namespace engine;
 
 constexpr float kFrame = 1.f / 60.f;
 
-class AudioSourceTest : public enginetest::EngineTest {
+class AudioSourceTest : public quor::test::EngineTest {
   protected:
     void TearDown() override {
         Time::set_timeScale(1);
@@ -177,6 +179,12 @@ struct SetTimeCase {
     float expected;
     bool playingAfterAFrame;
 };
+std::string SetTimeName(const SetTimeCase& c) {
+    return std::string(c.loop ? "Looping" : "OneTime") + "SetTo" + quor::test::NumberName(c.set);
+}
+void PrintTo(const SetTimeCase& c, std::ostream* os) {
+    *os << (c.loop ? "looping" : "one-time") << " clip set to " << c.set << " s";
+}
 
 class AudioSourceSetTimeTest : public AudioSourceTest, public ::testing::WithParamInterface<SetTimeCase> {};
 
@@ -193,10 +201,11 @@ TEST_P(AudioSourceSetTimeTest, PositionsOutsideTheClipAreMadeSafe) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AudioSourceSetTimeTest,
-                         ::testing::Values(SetTimeCase{true, -3.f, 0.f, true},        // before the start
-                                           SetTimeCase{true, 5.5f, 1.5f, true},       // a loop wraps round
-                                           SetTimeCase{false, 5.5f, 0.f, false},      // a one-time clip ends
-                                           SetTimeCase{false, 1.25f, 1.25f, true}));  // inside: as given
+                         ::testing::Values(SetTimeCase{true, -3.f, 0.f, true},       // before the start
+                                           SetTimeCase{true, 5.5f, 1.5f, true},      // a loop wraps round
+                                           SetTimeCase{false, 5.5f, 0.f, false},     // a one-time clip ends
+                                           SetTimeCase{false, 1.25f, 1.25f, true}),  // inside: as given
+                         quor::test::NameBy(SetTimeName));
 
 TEST_F(AudioSourceTest, SetClipStopsAndPlayStartsAtTheSetPosition) {
     auto* source = MakeSource();
@@ -469,4 +478,3 @@ TEST_F(AudioSourceTest, EngineOnANullBackendPlaysSilently) {
 }
 
 }  // namespace
-}  // namespace engine

@@ -13,24 +13,27 @@
 #include "engine/platform/gallery/ScriptedGallery.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/media/MediaTest.h"
+#include "tests/support/CaseNames.h"
 
-namespace engine::gallery {
 namespace {
+
+using namespace engine;
+using namespace engine::gallery;
 
 namespace fs = std::filesystem;
 
 // A picture with a different colour in every pixel, so any mix-up of rows, columns or channels shows.
-Image Pattern(int w, int h) {
-    Image img(w, h);
+PixelBuffer Pattern(int w, int h) {
+    PixelBuffer img(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             img.SetPixel(x, y,
-                         Image::Pack(static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 5),
+                         PixelBuffer::Pack(static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 5),
                                      static_cast<uint8_t>(x + y), static_cast<uint8_t>(255 - x)));
     return img;
 }
 
-bool SamePixels(const Image& a, const Image& b) {
+bool SamePixels(const PixelBuffer& a, const PixelBuffer& b) {
     return a.width() == b.width() && a.height() == b.height() && a.pixels() == b.pixels();
 }
 
@@ -42,7 +45,7 @@ class GalleryTest : public mediatest::MediaTest {
         gallery_ = std::make_unique<LocalGallery>(LocalGalleryOptions{pictures_, ""});
     }
     // Saves and runs frames until the saver reports; (success, path).
-    std::pair<bool, std::string> Save(Gallery& g, const Image& img, const std::string& album,
+    std::pair<bool, std::string> Save(Gallery& g, const PixelBuffer& img, const std::string& album,
                                       const std::string& file) {
         std::optional<std::pair<bool, std::string>> got;
         g.SaveImageToAlbum(img, album, file,
@@ -69,7 +72,7 @@ class GalleryTest : public mediatest::MediaTest {
 };
 
 TEST_F(GalleryTest, SavedPictureLoadsBackPixelForPixel) {
-    Image picture = Pattern(33, 17);
+    PixelBuffer picture = Pattern(33, 17);
     auto [ok, path] = Save(*gallery_, picture, "GamePicture", "Home.png");
     ASSERT_TRUE(ok);
     EXPECT_EQ(path, fs::canonical(dataFolder()).string() + "/gallery/GamePicture/Home.png");
@@ -93,7 +96,7 @@ TEST_F(GalleryTest, SavedPictureLoadsBackPixelForPixel) {
 
 TEST_F(GalleryTest, SavingAgainReplacesTheFileAndAFailedSaveKeepsTheOldOne) {
     ASSERT_TRUE(Save(*gallery_, Pattern(8, 8), "GamePicture", "Home.png").first);
-    Image second = Pattern(12, 4);
+    PixelBuffer second = Pattern(12, 4);
     auto [ok, path] = Save(*gallery_, second, "GamePicture", "Home.png");
     ASSERT_TRUE(ok);
     int files = 0;
@@ -102,7 +105,7 @@ TEST_F(GalleryTest, SavingAgainReplacesTheFileAndAFailedSaveKeepsTheOldOne) {
     EXPECT_TRUE(SamePixels(gallery_->LoadImage(path)->image(), second));
 
     LogCapture log;
-    EXPECT_FALSE(Save(*gallery_, Image(), "GamePicture", "Home.png").first)
+    EXPECT_FALSE(Save(*gallery_, PixelBuffer(), "GamePicture", "Home.png").first)
         << "an empty picture cannot be saved";
     EXPECT_TRUE(SamePixels(gallery_->LoadImage(path)->image(), second));
 }
@@ -115,11 +118,21 @@ TEST_F(GalleryTest, DeleteRemovesOnlyASavedFile) {
     EXPECT_FALSE(gallery_->DeleteFile("..", "union_id.png"));
 }
 
-class GalleryNameTest : public GalleryTest,
-                        public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+struct UnsafeName {
+    const char* name;
+    const char* album;
+    const char* file;
+};
+void PrintTo(const UnsafeName& c, std::ostream* os) {
+    *os << ::testing::PrintToString(std::string(c.album)) << ", "
+        << ::testing::PrintToString(std::string(c.file));
+}
+
+class GalleryNameTest : public GalleryTest, public ::testing::WithParamInterface<UnsafeName> {};
 
 TEST_P(GalleryNameTest, UnsafeAlbumOrFileNamesAreRefusedNotRewritten) {
-    auto [album, file] = GetParam();
+    const char* album = GetParam().album;
+    const char* file = GetParam().file;
     LogCapture log;
     auto [ok, path] = Save(*gallery_, Pattern(2, 2), album, file);
     EXPECT_FALSE(ok);
@@ -130,14 +143,20 @@ TEST_P(GalleryNameTest, UnsafeAlbumOrFileNamesAreRefusedNotRewritten) {
     EXPECT_TRUE(log.Contains("refused"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, GalleryNameTest,
-    ::testing::Values(std::pair{"..", "evil.png"}, std::pair{"GamePicture", "../evil.png"},
-                      std::pair{"GamePicture/../..", "evil.png"}, std::pair{"/tmp", "evil.png"},
-                      std::pair{"GamePicture", "/tmp/evil.png"}, std::pair{"", "evil.png"},
-                      std::pair{"GamePicture", ""}, std::pair{"GamePicture", "evil.exe"},
-                      std::pair{"GamePicture", ".png"}, std::pair{"Game\\Picture", "evil.png"},
-                      std::pair{"GamePicture", "evil\n.png"}, std::pair{" GamePicture", "evil.png"}));
+INSTANTIATE_TEST_SUITE_P(Names, GalleryNameTest,
+                         ::testing::Values(UnsafeName{"AlbumIsTheParent", "..", "evil.png"},
+                                           UnsafeName{"FileInTheParent", "GamePicture", "../evil.png"},
+                                           UnsafeName{"AlbumClimbsOut", "GamePicture/../..", "evil.png"},
+                                           UnsafeName{"AbsoluteAlbum", "/tmp", "evil.png"},
+                                           UnsafeName{"AbsoluteFile", "GamePicture", "/tmp/evil.png"},
+                                           UnsafeName{"EmptyAlbum", "", "evil.png"},
+                                           UnsafeName{"EmptyFile", "GamePicture", ""},
+                                           UnsafeName{"NotAPicture", "GamePicture", "evil.exe"},
+                                           UnsafeName{"OnlyAnEnding", "GamePicture", ".png"},
+                                           UnsafeName{"BackslashInTheAlbum", "Game\\Picture", "evil.png"},
+                                           UnsafeName{"LineBreakInTheFile", "GamePicture", "evil\n.png"},
+                                           UnsafeName{"LeadingSpaceInTheAlbum", " GamePicture", "evil.png"}),
+                         quor::test::ByName());
 
 TEST_F(GalleryTest, LoadsFromOutsideThePictureAndAlbumFoldersAreRefused) {
     const std::string outside = mediatest::ScratchFolder("outside");
@@ -156,14 +175,14 @@ TEST_F(GalleryTest, LoadsFromOutsideThePictureAndAlbumFoldersAreRefused) {
 }
 
 TEST_F(GalleryTest, LoadCanScaleALargePictureDown) {
-    ASSERT_TRUE(Image(400, 100, Image::Pack(200, 100, 50)).SavePNG(pictures_ + "/wide.png"));
+    ASSERT_TRUE(PixelBuffer(400, 100, PixelBuffer::Pack(200, 100, 50)).SavePNG(pictures_ + "/wide.png"));
     auto full = gallery_->LoadImage("wide.png");
     auto small = gallery_->LoadImage("wide.png", 100);
     ASSERT_TRUE(full && small);
     EXPECT_EQ(full->width(), 400);
     EXPECT_EQ(small->width(), 100);
     EXPECT_EQ(small->height(), 25);
-    EXPECT_EQ(small->image().GetPixel(50, 10), Image::Pack(200, 100, 50));
+    EXPECT_EQ(small->image().GetPixel(50, 10), PixelBuffer::Pack(200, 100, 50));
 }
 
 TEST_F(GalleryTest, PickTakesTheChosenFileThenThePickFileThenTheNewestPicture) {
@@ -263,4 +282,3 @@ TEST(PathGuardTest, ResolveInsideKeepsPathsInTheirFolder) {
 }
 
 }  // namespace
-}  // namespace engine::gallery

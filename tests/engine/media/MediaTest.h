@@ -3,29 +3,23 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "engine/core/Paths.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/Scratch.h"
+#include "tests/support/engine/EngineFixture.h"
 
 namespace mediatest {
 
-// A scratch folder named after the running test, emptied first.
+// A scratch folder named after the running test and `leaf`, emptied first; folders of other leaves stay.
 inline std::string ScratchFolder(const std::string& leaf = {}) {
-    const char* base = std::getenv("QUOR_TEST_TMP");
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string dir = std::string(base ? base : "/tmp") + "/media-" + info->test_suite_name() + "-" +
-                      info->name() + "-" + std::to_string(::getpid()) + (leaf.empty() ? "" : "-" + leaf);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
+    const std::string name = quor::test::TestCaseFileName() + (leaf.empty() ? "" : "-" + leaf);
+    return quor::test::EmptyScratchFolder(std::filesystem::path("media") / name).string();
 }
 
-class MediaTest : public enginetest::EngineTest {
+class MediaTest : public quor::test::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();

@@ -12,12 +12,15 @@
 #include "engine/core/Log.h"
 #include "engine/platform/store/LocalStorePlatform.h"
 #include "engine/platform/store/ScriptedStorePlatform.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/media/MediaTest.h"
+#include "tests/support/CaseNames.h"
 
-namespace engine::store {
 namespace {
+
+using namespace engine;
+using namespace engine::store;
 
 class StorePlatformTest : public mediatest::MediaTest {
   protected:
@@ -35,6 +38,9 @@ struct LoginCase {
     LoginResult scripted;
     bool signedIn;
 };
+void PrintTo(const LoginCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class StoreLoginOutcomeTest : public StorePlatformTest, public ::testing::WithParamInterface<LoginCase> {};
 
@@ -66,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 LoginResult::Success({"旅人", "https://example.invalid/a.png", "u-1"}), true},
                       LoginCase{"cancel", LoginResult::Cancel(), false},
                       LoginCase{"failure", LoginResult::Failure("network error 7"), false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    quor::test::NameBy([](const LoginCase& c) { return c.label; }));
 
 TEST_F(StorePlatformTest, NonPassingComplianceCodesOnlyReportAndALater500LetsThePlayerIn) {
     ScriptedStorePlatform platform;
@@ -197,7 +203,7 @@ TEST_F(StorePlatformTest, LocalLoginRefusesWithoutSetUpOrThePublicProfileScope) 
 
 TEST_F(StorePlatformTest, LocalAvatarIsDownloadedFromTheDataFolder) {
     Paths::CreateDirectories(dataFolder() + "/store");
-    Image picture(200, 100, Image::Pack(10, 20, 30));
+    PixelBuffer picture(200, 100, PixelBuffer::Pack(10, 20, 30));
     ASSERT_TRUE(picture.SavePNG(dataFolder() + "/store/avatar.png"));
     LocalStorePlatform platform;
     platform.Init("", "", StoreOptions{});
@@ -211,7 +217,7 @@ TEST_F(StorePlatformTest, LocalAvatarIsDownloadedFromTheDataFolder) {
     ASSERT_TRUE(request->isDone());
     ASSERT_TRUE(request->result().ok) << request->result().error;
     EXPECT_EQ(request->result().texture->width(), 200);
-    EXPECT_EQ(request->result().texture->image().GetPixel(5, 5), Image::Pack(10, 20, 30));
+    EXPECT_EQ(request->result().texture->image().GetPixel(5, 5), PixelBuffer::Pack(10, 20, 30));
 }
 
 TEST_F(StorePlatformTest, CredentialsAndUnionIdNeverReachTheLog) {
@@ -243,4 +249,3 @@ TEST_F(StorePlatformTest, SelectedPlatformIsLocalUntilAnotherIsInstalled) {
 }
 
 }  // namespace
-}  // namespace engine::store

@@ -11,12 +11,15 @@
 #include "engine/core/Log.h"
 #include "engine/platform/web/TextureRequest.h"
 #include "engine/platform/web/WebTransport.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/media/MediaTest.h"
+#include "tests/support/CaseNames.h"
 
-namespace engine::web {
 namespace {
+
+using namespace engine;
+using namespace engine::web;
 
 // A transport that answers from a table, or never (to test time-outs).
 class FakeTransport final : public WebTransport {
@@ -42,7 +45,7 @@ class FakeTransport final : public WebTransport {
     bool answer_;
 };
 
-std::vector<uint8_t> PngBytes(const Image& img, const std::string& scratch) {
+std::vector<uint8_t> PngBytes(const PixelBuffer& img, const std::string& scratch) {
     const std::string path = scratch + "/p.png";
     EXPECT_TRUE(img.SavePNG(path));
     std::ifstream in(path, std::ios::binary);
@@ -70,6 +73,9 @@ struct FailCase {
     const char* url;
     const char* errorPart;
 };
+void PrintTo(const FailCase& c, std::ostream* os) {
+    *os << ::testing::PrintToString(std::string(c.url));
+}
 
 class TextureRequestFailTest : public TextureRequestTest, public ::testing::WithParamInterface<FailCase> {};
 
@@ -88,16 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"http://10.0.0.1/avatar.png", "network unavailable"}, FailCase{"   ", "empty"},
                       FailCase{"ftp://host/avatar.png", "unsupported"}, FailCase{"avatar.png", "unsupported"},
                       FailCase{"file:///etc/passwd", "outside the data folder"},
-                      FailCase{"file://relative/x.png", "malformed"}));
+                      FailCase{"file://relative/x.png", "malformed"}),
+    quor::test::NameBy([](const FailCase& c) { return c.url; }));
 
 TEST_F(TextureRequestTest, FileAddressInsideTheDataFolderLoads) {
     Paths::CreateDirectories(dataFolder() + "/store");
-    ASSERT_TRUE(Image(3, 2, Image::Pack(1, 2, 3)).SavePNG(dataFolder() + "/store/my avatar.png"));
+    ASSERT_TRUE(PixelBuffer(3, 2, PixelBuffer::Pack(1, 2, 3)).SavePNG(dataFolder() + "/store/my avatar.png"));
     auto got = Download("file://" + dataFolder() + "/store/my%20avatar.png");
     ASSERT_TRUE(got.has_value());
     ASSERT_TRUE(got->ok) << got->error;
     EXPECT_EQ(got->texture->width(), 3);
-    EXPECT_EQ(got->texture->image().GetPixel(2, 1), Image::Pack(1, 2, 3));
+    EXPECT_EQ(got->texture->image().GetPixel(2, 1), PixelBuffer::Pack(1, 2, 3));
 
     LogCapture log;
     auto escaped = Download("file://" + dataFolder() + "/store/../../x.png");
@@ -106,13 +113,14 @@ TEST_F(TextureRequestTest, FileAddressInsideTheDataFolderLoads) {
 }
 
 TEST_F(TextureRequestTest, TransportBytesAreDecodedIntoAReadableTexture) {
-    auto* fake = new FakeTransport(PngBytes(Image(4, 4, Image::Pack(9, 8, 7)), mediatest::ScratchFolder()));
+    auto* fake = new FakeTransport(
+        PngBytes(PixelBuffer(4, 4, PixelBuffer::Pack(9, 8, 7)), mediatest::ScratchFolder()));
     WebTransport::Set(std::unique_ptr<WebTransport>(fake));
     auto got = Download("https://cdn.example.invalid/a.png?size=100");
     ASSERT_TRUE(got.has_value());
     ASSERT_TRUE(got->ok) << got->error;
     EXPECT_EQ(got->texture->name(), "a.png");
-    EXPECT_EQ(got->texture->image().GetPixel(0, 0), Image::Pack(9, 8, 7));
+    EXPECT_EQ(got->texture->image().GetPixel(0, 0), PixelBuffer::Pack(9, 8, 7));
     EXPECT_EQ(fake->urls, std::vector<std::string>{"https://cdn.example.invalid/a.png?size=100"});
 
     LogCapture log;
@@ -141,7 +149,7 @@ TEST_F(TextureRequestTest, UnansweredRequestTimesOutAndALateAnswerIsIgnored) {
 
 TEST_F(TextureRequestTest, ReleasedRequestNeverReportsBack) {
     Paths::CreateDirectories(dataFolder() + "/store");
-    ASSERT_TRUE(Image(1, 1).SavePNG(dataFolder() + "/store/a.png"));
+    ASSERT_TRUE(PixelBuffer(1, 1).SavePNG(dataFolder() + "/store/a.png"));
     int calls = 0;
     auto request = TextureRequest::Get("file://" + dataFolder() + "/store/a.png",
                                        [&](const TextureResult&) { ++calls; });
@@ -157,4 +165,3 @@ TEST_F(TextureRequestTest, ReleasedRequestNeverReportsBack) {
 }
 
 }  // namespace
-}  // namespace engine::web

@@ -11,7 +11,7 @@
 #include "engine/physics/ITriggerHandler2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 
 namespace physicstest {
 
@@ -33,16 +33,16 @@ private:
     std::vector<std::string>* log_;
 };
 
-class PhysicsTest : public enginetest::EngineTest {
+class PhysicsTest : public quor::test::EngineTest {
 protected:
     void SetUp() override {
-        enginetest::EngineTest::SetUp();
+        quor::test::EngineTest::SetUp();
         engine::LayerMask::ResetToDefaults();
         physics_ = &engine::Physics2D::Instance();
         ASSERT_TRUE(physics_->ConfigureGameLayers());
     }
     void TearDown() override {
-        enginetest::EngineTest::TearDown();
+        quor::test::EngineTest::TearDown();
         engine::LayerMask::ResetToDefaults();
     }
 

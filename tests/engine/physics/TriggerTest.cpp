@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace physicstest {
 namespace {
@@ -182,6 +183,9 @@ struct LayerPairCase {
     const char* body;
     bool meets;
 };
+void PrintTo(const LayerPairCase& c, std::ostream* os) {
+    *os << c.trigger << " trigger, " << c.body << " body";
+}
 
 class TriggerLayerPairs : public PhysicsTest, public ::testing::WithParamInterface<LayerPairCase> {};
 
@@ -205,27 +209,24 @@ TEST_P(TriggerLayerPairs, EnterAndExitOnlyWhereTheLayersMeet) {
     (void)trigger;
 }
 
-INSTANTIATE_TEST_SUITE_P(GameLayers, TriggerLayerPairs,
-                         ::testing::Values(LayerPairCase{"EventTrigger_ToTeamA", "TeamA", true},
-                                           LayerPairCase{"EventTrigger_ToTeamA", "TeamB", false},
-                                           LayerPairCase{"EventTrigger_ToTeamB", "TeamB", true},
-                                           LayerPairCase{"EventTrigger_ToTeamB", "TeamA", false},
-                                           LayerPairCase{"EventTrigger_ToAll", "TeamA", true},
-                                           LayerPairCase{"EventTrigger_ToAll", "TeamB", true},
-                                           LayerPairCase{"Generater_ToTeamA", "TeamA", true},
-                                           LayerPairCase{"Generater_ToTeamA", "TeamB", false},
-                                           LayerPairCase{"Generater_ToTeamB", "TeamB", true},
-                                           LayerPairCase{"Generater_ToAll", "TeamA", true},
-                                           LayerPairCase{"Generater_ToAll", "TeamB", true},
-                                           LayerPairCase{"Generater_Hide", "TeamA", false},
-                                           LayerPairCase{"Generater_Hide", "TeamB", false},
-                                           LayerPairCase{"Picture", "TeamA", false},
-                                           LayerPairCase{"Default", "TeamA", false},  // a ColliderLayer None trigger
-                                           LayerPairCase{"EventTrigger_ToAll", "EventTrigger_ToAll", false},
-                                           LayerPairCase{"EventTrigger_ToAll", "Generater_ToAll", false},
-                                           LayerPairCase{"TeamA", "TeamB", false},
-                                           LayerPairCase{"TeamA", "TeamA", false},
-                                           LayerPairCase{"Default", "Default", true}));
+INSTANTIATE_TEST_SUITE_P(
+    GameLayers, TriggerLayerPairs,
+    ::testing::Values(
+        LayerPairCase{"EventTrigger_ToTeamA", "TeamA", true},
+        LayerPairCase{"EventTrigger_ToTeamA", "TeamB", false},
+        LayerPairCase{"EventTrigger_ToTeamB", "TeamB", true},
+        LayerPairCase{"EventTrigger_ToTeamB", "TeamA", false},
+        LayerPairCase{"EventTrigger_ToAll", "TeamA", true},
+        LayerPairCase{"EventTrigger_ToAll", "TeamB", true}, LayerPairCase{"Generater_ToTeamA", "TeamA", true},
+        LayerPairCase{"Generater_ToTeamA", "TeamB", false}, LayerPairCase{"Generater_ToTeamB", "TeamB", true},
+        LayerPairCase{"Generater_ToAll", "TeamA", true}, LayerPairCase{"Generater_ToAll", "TeamB", true},
+        LayerPairCase{"Generater_Hide", "TeamA", false}, LayerPairCase{"Generater_Hide", "TeamB", false},
+        LayerPairCase{"Picture", "TeamA", false},
+        LayerPairCase{"Default", "TeamA", false},  // a ColliderLayer None trigger
+        LayerPairCase{"EventTrigger_ToAll", "EventTrigger_ToAll", false},
+        LayerPairCase{"EventTrigger_ToAll", "Generater_ToAll", false}, LayerPairCase{"TeamA", "TeamB", false},
+        LayerPairCase{"TeamA", "TeamA", false}, LayerPairCase{"Default", "Default", true}),
+    quor::test::NameBy([](const LayerPairCase& c) { return std::string(c.trigger) + "_And_" + c.body; }));
 
 TEST_F(TriggerTest, LayerChangeIsSeenAtTheNextStep) {
     // A ToTeamA trigger; the body is charmed onto team B and back.

@@ -1,23 +1,29 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
+#include <ostream>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Backend.h"
-#include "engine/render/Image.h"
+#include "engine/platform/sdl/SdlRenderer.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
 #include "tests/engine/render/PixelAssert.h"
+#include "tests/support/CaseNames.h"
 
 using engine::BlendMode;
 using engine::Color;
-using engine::Image;
+using engine::PixelBuffer;
 using engine::Rect;
 using engine::RectInt;
 using engine::Vertex;
-using quor_test::PixelNear;
-using quor_test::Rgba;
+using rendertest::PixelNear;
+using rendertest::Rgba;
 
 namespace {
 
@@ -31,14 +37,14 @@ protected:
         backend = engine::CreateHeadlessBackend({64, 64, "test"});
         r = &backend->renderer();
     }
-    Image Screen() {
-        Image out;
+    PixelBuffer Screen() {
+        PixelBuffer out;
         EXPECT_TRUE(r->ReadPixels({0, 0, 64, 64}, out));
         return out;
     }
     // 4x4 with quadrants red (top-left), green (top-right), blue (bottom-left), white (bottom-right).
     std::shared_ptr<engine::RenderTexture> Quadrants() {
-        Image img(4, 4);
+        PixelBuffer img(4, 4);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) {
                 Color c = y < 2 ? (x < 2 ? Color::red() : Color::green()) : (x < 2 ? Color::blue() : Color::white());
@@ -46,7 +52,9 @@ protected:
             }
         return r->CreateTexture(img);
     }
-    std::shared_ptr<engine::RenderTexture> Solid(int w, int h, Color c) { return r->CreateTexture(Image(w, h, c.ToRGBA32())); }
+    std::shared_ptr<engine::RenderTexture> Solid(int w, int h, Color c) {
+        return r->CreateTexture(PixelBuffer(w, h, c.ToRGBA32()));
+    }
 
     std::unique_ptr<engine::Backend> backend;
     engine::Renderer* r = nullptr;
@@ -63,7 +71,7 @@ TEST_F(HeadlessDraw, ClearAndFillRectWithEachBlendMode) {
     r->FillRect({16, 0, 16, 16}, Color{0.5f, 1, 0, 0.5f}, BlendMode::None);
     r->FillRect({32, 0, 16, 16}, Color{0.5f, 1, 1, 1}, BlendMode::Multiply);
     r->FillRect({48, 0, 16, 16}, Color::blue().WithAlpha(0.5f), BlendMode::Alpha);
-    Image s = Screen();
+    PixelBuffer s = Screen();
     EXPECT_TRUE(PixelNear(s, 8, 8, {128, 255, 0, 255}));   // red + green
     EXPECT_TRUE(PixelNear(s, 24, 8, {128, 255, 0, 128}));  // replaced, alpha included
     EXPECT_TRUE(PixelNear(s, 40, 8, {64, 0, 0, 255}));     // 0.5 red times 0.5
@@ -77,7 +85,7 @@ TEST_F(HeadlessDraw, TextureScaledUpKeepsTexelColoursAndFiltersBetweenThem) {
     EXPECT_EQ(tex->width(), 4);
     r->Clear(Color::black());
     r->DrawTexture(*tex, {0, 0, 4, 4}, {0, 0, 64, 64}, Color::white());
-    Image s = Screen();
+    PixelBuffer s = Screen();
     EXPECT_TRUE(PixelNear(s, 8, 8, kRed));
     EXPECT_TRUE(PixelNear(s, 56, 8, kGreen));
     EXPECT_TRUE(PixelNear(s, 8, 56, kBlue));
@@ -85,8 +93,8 @@ TEST_F(HeadlessDraw, TextureScaledUpKeepsTexelColoursAndFiltersBetweenThem) {
     EXPECT_TRUE(PixelNear(s, 20, 20, kRed));  // between two red texels: still pure red
     // Linear filtering: at the border between red and green both contribute.
     uint32_t edge = s.GetPixel(31, 8);
-    EXPECT_GT(Image::Channel(edge, 0), 40) << quor_test::Describe(edge);
-    EXPECT_GT(Image::Channel(edge, 1), 40) << quor_test::Describe(edge);
+    EXPECT_GT(PixelBuffer::Channel(edge, 0), 40) << rendertest::Describe(edge);
+    EXPECT_GT(PixelBuffer::Channel(edge, 1), 40) << rendertest::Describe(edge);
 
     // A sub-rectangle of the texture: only its green quadrant.
     r->DrawTexture(*tex, {2, 0, 2, 2}, {0, 0, 32, 32}, Color::white());
@@ -101,7 +109,7 @@ TEST_F(HeadlessDraw, TintAndAlphaBlendOverTheBackground) {
     // Transparent texels leave the background as it was.
     auto seeThrough = Solid(4, 4, Color{1, 1, 1, 0});
     r->DrawTexture(*seeThrough, {0, 0, 4, 4}, {0, 32, 64, 32}, Color::white());
-    Image s = Screen();
+    PixelBuffer s = Screen();
     EXPECT_TRUE(PixelNear(s, 16, 16, {128, 0, 127, 255}));
     EXPECT_TRUE(PixelNear(s, 48, 16, kGreen));
     EXPECT_TRUE(PixelNear(s, 16, 48, kBlue));
@@ -118,7 +126,7 @@ TEST_F(HeadlessDraw, ClipRestrictsDrawingButNotClear) {
     r->SetClip(&clip);
     r->FillRect({0, 0, 64, 64}, Color::red());
     r->DrawTexture(*white, {0, 0, 2, 2}, {0, 25, 64, 2}, Color::white());
-    Image s = Screen();
+    PixelBuffer s = Screen();
     EXPECT_TRUE(PixelNear(s, 15, 22, kRed));
     EXPECT_TRUE(PixelNear(s, 15, 25, kWhite));
     EXPECT_TRUE(PixelNear(s, 9, 22, kBlack));
@@ -154,13 +162,13 @@ TEST_F(HeadlessDraw, RenderTargetIsDrawnIntoReadAndDrawn) {
     EXPECT_TRUE(target->isTarget());
     r->SetRenderTarget(target.get());
     EXPECT_EQ(r->OutputSize(), (engine::Vector2Int{16, 16}));
-    Image fresh;
+    PixelBuffer fresh;
     ASSERT_TRUE(r->ReadPixels({0, 0, 16, 16}, fresh));
     EXPECT_TRUE(PixelNear(fresh, 5, 5, kClear, 0));  // a new target starts transparent
 
     r->Clear(Color::green());
     r->FillRect({0, 0, 8, 16}, Color::red());
-    Image inside;
+    PixelBuffer inside;
     ASSERT_TRUE(r->ReadPixels({0, 0, 16, 16}, inside));
     ASSERT_EQ(inside.width(), 16);
     EXPECT_TRUE(PixelNear(inside, 2, 8, kRed, 0));
@@ -170,7 +178,7 @@ TEST_F(HeadlessDraw, RenderTargetIsDrawnIntoReadAndDrawn) {
     EXPECT_EQ(r->OutputSize(), (engine::Vector2Int{64, 64}));
     r->Clear(Color::black());
     r->DrawTexture(*target, {0, 0, 16, 16}, {0, 0, 32, 32}, Color::white());
-    Image s = Screen();
+    PixelBuffer s = Screen();
     EXPECT_TRUE(PixelNear(s, 4, 16, kRed));
     EXPECT_TRUE(PixelNear(s, 28, 16, kGreen));
     EXPECT_TRUE(PixelNear(s, 48, 48, kBlack));
@@ -182,7 +190,7 @@ TEST_F(HeadlessDraw, BindingATargetRemovesTheClip) {
     r->SetClip(&clip);
     r->SetRenderTarget(target.get());
     r->FillRect({0, 0, 8, 8}, Color::red());
-    Image t;
+    PixelBuffer t;
     ASSERT_TRUE(r->ReadPixels({0, 0, 8, 8}, t));
     EXPECT_TRUE(PixelNear(t, 6, 6, kRed, 0));
     r->SetClip(&clip);
@@ -196,7 +204,7 @@ TEST_F(HeadlessDraw, TexturesThatAreNotTargetsOfThisRendererAreRefused) {
     auto plain = Solid(4, 4, Color::white());
     auto other = engine::CreateHeadlessBackend({8, 8, "other"});
     auto foreignTarget = other->renderer().CreateTargetTexture(8, 8);
-    auto foreignTexture = other->renderer().CreateTexture(Image(2, 2, Image::Pack(0, 255, 0)));
+    auto foreignTexture = other->renderer().CreateTexture(PixelBuffer(2, 2, PixelBuffer::Pack(0, 255, 0)));
     engine::LogCapture log;
     r->SetRenderTarget(plain.get());
     r->SetRenderTarget(foreignTarget.get());
@@ -208,14 +216,14 @@ TEST_F(HeadlessDraw, TexturesThatAreNotTargetsOfThisRendererAreRefused) {
 }
 
 TEST_F(HeadlessDraw, RotationIsClockwiseAroundThePivot) {
-    Image img(4, 2);
+    PixelBuffer img(4, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x) img.SetPixel(x, y, (x < 2 ? Color::red() : Color::green()).ToRGBA32());
     auto tex = r->CreateTexture(img);
     r->Clear(Color::black());
     // A 40x10 bar centred on (32, 32), turned a quarter clockwise: it stands upright, red end on top.
     r->DrawTexture(*tex, {0, 0, 4, 2}, {12, 27, 40, 10}, Color::white(), 90, {20, 5});
-    Image s = Screen();
+    PixelBuffer s = Screen();
     EXPECT_TRUE(PixelNear(s, 32, 18, kRed, 6));
     EXPECT_TRUE(PixelNear(s, 32, 46, kGreen, 6));
     EXPECT_TRUE(PixelNear(s, 16, 32, kBlack, 0));  // where the unturned bar would have been
@@ -230,13 +238,13 @@ TEST_F(HeadlessDraw, RotationIsClockwiseAroundThePivot) {
 }
 
 TEST_F(HeadlessDraw, NegativeSizeMirrorsThePicture) {
-    Image img(2, 1);
-    img.SetPixel(0, 0, Image::Pack(255, 0, 0));
-    img.SetPixel(1, 0, Image::Pack(0, 255, 0));
+    PixelBuffer img(2, 1);
+    img.SetPixel(0, 0, PixelBuffer::Pack(255, 0, 0));
+    img.SetPixel(1, 0, PixelBuffer::Pack(0, 255, 0));
     auto tex = r->CreateTexture(img);
     r->Clear(Color::black());
     r->DrawTexture(*tex, {0, 0, 2, 1}, {64, 0, -64, 16}, Color::white());
-    Image s = Screen();
+    PixelBuffer s = Screen();
     EXPECT_TRUE(PixelNear(s, 4, 8, kGreen));
     EXPECT_TRUE(PixelNear(s, 60, 8, kRed));
 }
@@ -246,7 +254,7 @@ TEST_F(HeadlessDraw, GeometryWithColoursTexturesAndIndices) {
     // An untextured right triangle over the top-left half of the screen.
     Vertex tri[3] = {{{0, 0}, Color::red(), {}}, {{64, 0}, Color::red(), {}}, {{0, 64}, Color::red(), {}}};
     r->DrawGeometry(nullptr, tri, 3, nullptr, 0);
-    Image s = Screen();
+    PixelBuffer s = Screen();
     EXPECT_TRUE(PixelNear(s, 10, 10, kRed));
     EXPECT_TRUE(PixelNear(s, 54, 54, kBlack, 0));
 
@@ -307,7 +315,7 @@ TEST_F(HeadlessDraw, BrokenGeometryIsRefusedWithoutDrawing) {
 TEST_F(HeadlessDraw, ReadPixelsPlacesWhatLiesInsideAndLeavesTheRestClear) {
     r->Clear(Color::blue());
     r->FillRect({0, 0, 2, 2}, Color::red());
-    Image out;
+    PixelBuffer out;
     ASSERT_TRUE(r->ReadPixels({-4, -4, 8, 8}, out));
     ASSERT_EQ(out.width(), 8);
     ASSERT_EQ(out.height(), 8);
@@ -321,7 +329,7 @@ TEST_F(HeadlessDraw, ReadPixelsPlacesWhatLiesInsideAndLeavesTheRestClear) {
     EXPECT_TRUE(PixelNear(out, 4, 1, kClear, 0));
     EXPECT_TRUE(PixelNear(out, 3, 2, kClear, 0));
 
-    Image untouched(1, 1, 7);
+    PixelBuffer untouched(1, 1, 7);
     for (RectInt bad : {RectInt{0, 0, 0, 4}, RectInt{0, 0, 4, -1}, RectInt{64, 0, 4, 4}, RectInt{-8, 0, 8, 8},
                         RectInt{0, 0, 100000, 100000}}) {
         EXPECT_FALSE(r->ReadPixels(bad, untouched)) << bad.x << "," << bad.y << " " << bad.w << "x" << bad.h;
@@ -334,13 +342,13 @@ TEST_F(HeadlessDraw, ScreenshotReadsTheScreenWhileATargetIsBoundAndAfterPresent)
     r->Clear(Color{1, 0, 0, 0});  // alpha on screen counts as opaque
     r->SetRenderTarget(target.get());
     r->Clear(Color::green());
-    Image shot;
+    PixelBuffer shot;
     ASSERT_TRUE(backend->Screenshot(shot));
     EXPECT_EQ(shot.width(), 64);
     EXPECT_EQ(shot.height(), 64);
     EXPECT_TRUE(PixelNear(shot, 10, 10, kRed, 0));
     r->FillRect({0, 0, 4, 4}, Color::blue());  // still drawing into the target
-    Image t;
+    PixelBuffer t;
     ASSERT_TRUE(r->ReadPixels({0, 0, 8, 8}, t));
     EXPECT_TRUE(PixelNear(t, 1, 1, kBlue, 0));
 
@@ -362,16 +370,202 @@ TEST_F(HeadlessDraw, TargetDroppedWhileBoundSendsDrawingBackToTheScreen) {
 
 TEST_F(HeadlessDraw, TextureCreationRefusesEmptyPictures) {
     engine::LogCapture log;
-    EXPECT_EQ(r->CreateTexture(Image()), nullptr);
+    EXPECT_EQ(r->CreateTexture(PixelBuffer()), nullptr);
     EXPECT_EQ(r->CreateTargetTexture(0, 5), nullptr);
     EXPECT_EQ(r->CreateTargetTexture(5, -1), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 3);
 }
 
+// ---- Clears wait for the first draw; opaque draws replace, see-through ones blend ----
+
+// Every case starts on a screen presented in a stale colour and cleared blue, then draws (or does
+// something else) and reads the screen: the blue clear must either show or be hidden by what was drawn,
+// so no pixel may keep the stale colour, and the listed pixels must be exactly as given.
+struct WaitingClearCase {
+    const char* name;
+    std::function<void(engine::Renderer&)> then;
+    std::vector<std::pair<engine::Vector2Int, Rgba>> expect;
+};
+void PrintTo(const WaitingClearCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WaitingClear : public HeadlessDraw, public ::testing::WithParamInterface<WaitingClearCase> {};
+
+constexpr Rgba kStale{255, 0, 255, 255};
+
+TEST_P(WaitingClear, ShowsUnlessHiddenAndNeverLeavesStalePixels) {
+    r->FillRect({0, 0, 64, 64}, Color::FromBytes(255, 0, 255, 255), BlendMode::None);
+    r->Present();
+    r->Clear(Color::blue());
+    GetParam().then(*r);
+    r->SetClip(nullptr);
+    r->SetRenderTarget(nullptr);
+    PixelBuffer s = Screen();
+    int stale = 0;
+    for (uint32_t p : s.pixels()) stale += (p | 0xFF000000u) == PixelBuffer::Pack(255, 0, 255);
+    EXPECT_EQ(stale, 0);
+    for (const auto& [at, want] : GetParam().expect) EXPECT_TRUE(PixelNear(s, at.x, at.y, want, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WaitingClear,
+    ::testing::Values(
+        WaitingClearCase{"NothingDrawn", [](engine::Renderer&) {}, {{{0, 0}, kBlue}, {{63, 63}, kBlue}}},
+        WaitingClearCase{"ASecondClearReplacesTheFirst",
+                         [](engine::Renderer& r) { r.Clear(Color::green()); },
+                         {{{0, 0}, kGreen}, {{63, 63}, kGreen}}},
+        WaitingClearCase{"OpaqueFillOverPart",
+                         [](engine::Renderer& r) {
+                             r.FillRect({8, 8, 16, 16}, Color::red());
+                         },
+                         {{{10, 10}, kRed}, {{40, 40}, kBlue}, {{0, 0}, kBlue}}},
+        WaitingClearCase{"OpaqueFillWithEdgesInsideTheOuterPixels",
+                         [](engine::Renderer& r) {
+                             r.FillRect({0.6f, 0.6f, 63.4f, 63.4f}, Color::red());
+                         },
+                         {{{30, 30}, kRed}}},
+        WaitingClearCase{"OpaqueFillOverEverything",
+                         [](engine::Renderer& r) {
+                             r.FillRect({0, 0, 64, 64}, Color::red());
+                         },
+                         {{{0, 0}, kRed}, {{63, 63}, kRed}}},
+        WaitingClearCase{"TranslucentFillOverEverything",
+                         [](engine::Renderer& r) {
+                             r.FillRect({0, 0, 64, 64}, Color::FromBytes(255, 0, 0, 128));
+                         },
+                         {{{0, 0}, {128, 0, 127, 255}}, {{63, 63}, {128, 0, 127, 255}}}},
+        WaitingClearCase{"OpaqueFillOverEverythingButClipped",
+                         [](engine::Renderer& r) {
+                             RectInt left{0, 0, 32, 64};
+                             r.SetClip(&left);
+                             r.FillRect({0, 0, 64, 64}, Color::red());
+                         },
+                         {{{10, 10}, kRed}, {{40, 10}, kBlue}}},
+        WaitingClearCase{"OpaqueCopyOverEverything",
+                         [](engine::Renderer& r) {
+                             auto green = r.CreateTexture(PixelBuffer(4, 4, PixelBuffer::Pack(0, 255, 0)));
+                             r.DrawTexture(*green, {0, 0, 4, 4}, {-0.5f, -0.5f, 65, 65}, Color::white());
+                         },
+                         {{{0, 0}, kGreen}, {{63, 63}, kGreen}}},
+        WaitingClearCase{
+            "OpaqueCopyOverEverythingTurned",
+            [](engine::Renderer& r) {
+                auto green = r.CreateTexture(PixelBuffer(4, 4, PixelBuffer::Pack(0, 255, 0)));
+                r.DrawTexture(*green, {0, 0, 4, 4}, {0, 0, 64, 64}, Color::white(), 45, {32, 32});
+            },
+            {{{32, 32}, kGreen}, {{0, 0}, kBlue}, {{63, 63}, kBlue}}},
+        WaitingClearCase{"UnblendedCopyOverEverythingTurned",
+                         [](engine::Renderer& r) {
+                             auto green = r.CreateTexture(PixelBuffer(4, 4, PixelBuffer::Pack(0, 255, 0)));
+                             r.DrawTexture(*green, {0, 0, 4, 4}, {0, 0, 64, 64}, Color::white(), 45, {32, 32},
+                                           BlendMode::None);
+                         },
+                         {{{32, 32}, kGreen}, {{0, 0}, kBlue}, {{63, 63}, kBlue}}},
+        WaitingClearCase{"OpaqueGeometryOverHalf",
+                         [](engine::Renderer& r) {
+                             Vertex tri[3] = {{{0, 0}, Color::red(), {}},
+                                              {{64, 0}, Color::red(), {}},
+                                              {{0, 64}, Color::red(), {}}};
+                             r.DrawGeometry(nullptr, tri, 3, nullptr, 0);
+                         },
+                         {{{10, 10}, kRed}, {{60, 60}, kBlue}}},
+        WaitingClearCase{"DrawingIntoATargetMeanwhile",
+                         [](engine::Renderer& r) {
+                             auto target = r.CreateTargetTexture(8, 8);
+                             r.SetRenderTarget(target.get());
+                             r.FillRect({0, 0, 64, 64}, Color::red());
+                         },
+                         {{{0, 0}, kBlue}}},
+        WaitingClearCase{"ATargetClearedAndDroppedWhileBound",
+                         [](engine::Renderer& r) {
+                             auto target = r.CreateTargetTexture(8, 8);
+                             r.SetRenderTarget(target.get());
+                             r.Clear(Color::red());
+                             target.reset();
+                         },
+                         {{{0, 0}, kBlue}, {{63, 63}, kBlue}}}),
+    quor::test::ByName());
+
+TEST_F(HeadlessDraw, ATargetsWaitingClearComesBeforeLaterWorkOnIt) {
+    auto target = r->CreateTargetTexture(8, 8);
+    r->SetRenderTarget(target.get());
+    r->Clear(Color::green());
+    r->SetRenderTarget(nullptr);  // the screen is drawn while the target's clear waits
+    r->Clear(Color::black());
+    r->FillRect({0, 0, 64, 64}, Color::red());
+    r->SetRenderTarget(target.get());
+    PixelBuffer t;
+    ASSERT_TRUE(r->ReadPixels({0, 0, 8, 8}, t));
+    EXPECT_TRUE(PixelNear(t, 4, 4, kGreen, 0));
+
+    // New pixels handed to the target after its clear stay.
+    r->Clear(Color::blue());
+    r->UpdateTexture(*target, PixelBuffer(8, 8, PixelBuffer::Pack(255, 0, 0)));
+    ASSERT_TRUE(r->ReadPixels({0, 0, 8, 8}, t));
+    EXPECT_TRUE(PixelNear(t, 4, 4, kRed, 0));
+}
+
+TEST_F(HeadlessDraw, AClearWaitingForTheScreenOutlivesADeviceReset) {
+    auto* sdl = dynamic_cast<engine::SdlRenderer*>(r);
+    ASSERT_NE(sdl, nullptr);
+    r->FillRect({0, 0, 64, 64}, Color::red());
+    r->Clear(Color::blue());
+    sdl->OnDeviceReset();
+    EXPECT_TRUE(PixelNear(Screen(), 5, 5, kBlue, 0));
+}
+
+// A turned copy is drawn from a turned picture with see-through corners, so it keeps blending however
+// opaque the texture is: every pixel shows either the texture or the background.
+TEST_F(HeadlessDraw, ATurnedOpaqueCopyLeavesTheBackgroundAroundIt) {
+    auto green = Solid(4, 4, Color::green());
+    r->Clear(Color::blue());
+    r->DrawTexture(*green, {0, 0, 4, 4}, {12, 12, 40, 40}, Color::white(), 30, {20, 20});
+    PixelBuffer s = Screen();
+    EXPECT_TRUE(PixelNear(s, 32, 32, kGreen, 0));
+    EXPECT_TRUE(PixelNear(s, 1, 1, kBlue, 0));
+    int other = 0;
+    for (uint32_t p : s.pixels())
+        other += p != PixelBuffer::Pack(0, 255, 0) && p != PixelBuffer::Pack(0, 0, 255);
+    EXPECT_EQ(other, 0);
+}
+
+TEST_F(HeadlessDraw, SeeThroughTexelsShowWhatIsUnderAlsoAfterAnUpdate) {
+    PixelBuffer holed(4, 4, PixelBuffer::Pack(255, 0, 0));
+    holed.SetPixel(1, 1, PixelBuffer::Pack(255, 0, 0, 0));
+    auto solid = r->CreateTexture(PixelBuffer(4, 4, PixelBuffer::Pack(255, 0, 0)));
+    auto seeThrough = r->CreateTexture(holed);
+    ASSERT_TRUE(solid && seeThrough);
+    EXPECT_TRUE(solid->opaque());
+    EXPECT_FALSE(seeThrough->opaque());
+    r->UpdateTexture(*solid, holed);  // the same picture as the see-through one from now on
+    EXPECT_FALSE(solid->opaque());
+    EXPECT_FALSE(r->CreateTargetTexture(4, 4)->opaque());
+
+    r->Clear(Color::blue());
+    for (int i = 0; i < 2; ++i) {
+        engine::RenderTexture& tex = i == 0 ? *solid : *seeThrough;
+        const float x = 10.f + 20.f * i;
+        r->DrawTexture(tex, {0, 0, 4, 4}, {x, 10, 4, 4}, Color::white());
+        Vertex quad[4] = {{{x, 40}, Color::white(), {0, 0}},
+                          {{x + 4, 40}, Color::white(), {1, 0}},
+                          {{x + 4, 44}, Color::white(), {1, 1}},
+                          {{x, 44}, Color::white(), {0, 1}}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        r->DrawGeometry(&tex, quad, 4, idx, 6);
+    }
+    PixelBuffer s = Screen();
+    for (int x : {10, 30})
+        for (int y : {10, 40}) {
+            EXPECT_TRUE(PixelNear(s, x, y, kRed, 0)) << x << "," << y;
+            EXPECT_TRUE(PixelNear(s, x + 1, y + 1, kBlue, 0)) << x << "," << y;  // the hole
+        }
+}
+
 // ---- Texture2D: uploads on demand, again after Apply, per renderer ----
 
 TEST_F(HeadlessDraw, Texture2DUploadsOnFirstDrawAndAgainAfterApply) {
-    engine::Texture2D tex(Image(2, 2, Image::Pack(255, 0, 0)));
+    engine::Texture2D tex(PixelBuffer(2, 2, PixelBuffer::Pack(255, 0, 0)));
     engine::RenderTexture* gpu = tex.GetRenderTexture(*r);
     ASSERT_NE(gpu, nullptr);
     EXPECT_EQ(tex.GetRenderTexture(*r), gpu);  // unchanged: no new upload
@@ -386,7 +580,7 @@ TEST_F(HeadlessDraw, Texture2DUploadsOnFirstDrawAndAgainAfterApply) {
     r->DrawTexture(*gpu, {0, 0, 2, 2}, {0, 0, 64, 64}, Color::white());
     EXPECT_TRUE(PixelNear(Screen(), 30, 30, kGreen, 0));
 
-    tex.image() = Image(8, 4, Image::Pack(0, 0, 255));  // a new size makes a new texture
+    tex.image() = PixelBuffer(8, 4, PixelBuffer::Pack(0, 0, 255));  // a new size makes a new texture
     tex.Apply();
     gpu = tex.GetRenderTexture(*r);
     ASSERT_NE(gpu, nullptr);
@@ -395,7 +589,7 @@ TEST_F(HeadlessDraw, Texture2DUploadsOnFirstDrawAndAgainAfterApply) {
 }
 
 TEST_F(HeadlessDraw, Texture2DMakesItsOwnCopyForEachRenderer) {
-    auto tex = std::make_shared<engine::Texture2D>(Image(2, 2, Image::Pack(0, 255, 0)));
+    auto tex = std::make_shared<engine::Texture2D>(PixelBuffer(2, 2, PixelBuffer::Pack(0, 255, 0)));
     engine::RenderTexture* first = tex->GetRenderTexture(*r);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->ownerId(), r->instanceId());
@@ -405,7 +599,7 @@ TEST_F(HeadlessDraw, Texture2DMakesItsOwnCopyForEachRenderer) {
         ASSERT_NE(second, nullptr);
         EXPECT_EQ(second->ownerId(), other->renderer().instanceId());
         other->renderer().DrawTexture(*second, {0, 0, 2, 2}, {0, 0, 4, 4}, Color::white());
-        Image o;
+        PixelBuffer o;
         ASSERT_TRUE(other->renderer().ReadPixels({0, 0, 4, 4}, o));
         EXPECT_TRUE(PixelNear(o, 1, 1, kGreen, 0));
     }  // the texture now outlives the renderer it was last uploaded to
@@ -429,10 +623,10 @@ TEST_F(HeadlessDraw, RenderTargetAsTexture2DIsOnlyDrawnByItsRenderer) {
 
 TEST(HeadlessTextures, OutliveTheirBackendSafely) {
     std::shared_ptr<engine::RenderTexture> plain, target;
-    auto tex = std::make_shared<engine::Texture2D>(Image(2, 2, Image::Pack(1, 2, 3)));
+    auto tex = std::make_shared<engine::Texture2D>(PixelBuffer(2, 2, PixelBuffer::Pack(1, 2, 3)));
     {
         auto backend = engine::CreateHeadlessBackend({16, 16, "short-lived"});
-        plain = backend->renderer().CreateTexture(Image(2, 2));
+        plain = backend->renderer().CreateTexture(PixelBuffer(2, 2));
         target = backend->renderer().CreateTargetTexture(4, 4);
         backend->renderer().SetRenderTarget(target.get());
         ASSERT_NE(tex->GetRenderTexture(backend->renderer()), nullptr);

@@ -7,28 +7,31 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 
-namespace quor_test {
+namespace rendertest {
 
 struct Rgba {
     int r, g, b, a;
 };
 
 inline std::string Describe(uint32_t p) {
-    using engine::Image;
-    return "(" + std::to_string(Image::Channel(p, 0)) + "," + std::to_string(Image::Channel(p, 1)) + "," +
-           std::to_string(Image::Channel(p, 2)) + "," + std::to_string(Image::Channel(p, 3)) + ")";
+    using engine::PixelBuffer;
+    return "(" + std::to_string(PixelBuffer::Channel(p, 0)) + "," +
+           std::to_string(PixelBuffer::Channel(p, 1)) + "," + std::to_string(PixelBuffer::Channel(p, 2)) +
+           "," + std::to_string(PixelBuffer::Channel(p, 3)) + ")";
 }
 
 // Checks the pixel at (x, y) (top-left origin) against `want`, each channel within `tolerance`.
-inline ::testing::AssertionResult PixelNear(const engine::Image& image, int x, int y, Rgba want, int tolerance = 2) {
-    using engine::Image;
+inline ::testing::AssertionResult PixelNear(const engine::PixelBuffer& image, int x, int y, Rgba want,
+                                            int tolerance = 2) {
+    using engine::PixelBuffer;
     if (!image.Contains(x, y))
-        return ::testing::AssertionFailure() << "(" << x << "," << y << ") is outside " << image.width() << "x"
-                                             << image.height();
+        return ::testing::AssertionFailure()
+               << "(" << x << "," << y << ") is outside " << image.width() << "x" << image.height();
     uint32_t p = image.GetPixel(x, y);
-    int got[4] = {Image::Channel(p, 0), Image::Channel(p, 1), Image::Channel(p, 2), Image::Channel(p, 3)};
+    int got[4] = {PixelBuffer::Channel(p, 0), PixelBuffer::Channel(p, 1), PixelBuffer::Channel(p, 2),
+                  PixelBuffer::Channel(p, 3)};
     int exp[4] = {want.r, want.g, want.b, want.a};
     for (int i = 0; i < 4; ++i)
         if (std::abs(got[i] - exp[i]) > tolerance)
@@ -38,4 +41,4 @@ inline ::testing::AssertionResult PixelNear(const engine::Image& image, int x, i
     return ::testing::AssertionSuccess();
 }
 
-}  // namespace quor_test
+}  // namespace rendertest

@@ -243,8 +243,6 @@ TEST_F(Translator, ImeAreaIsConvertedToWindowUnits) {
     EXPECT_EQ(r, (engine::RectInt{20, 50, 30, 10}));
 }
 
-}  // namespace
-
 TEST(SdlEventTranslatorTest, MinimisingOrBackgroundingPausesTheApplication) {
     SdlEventTranslator t;
     InputState input;
@@ -269,3 +267,5 @@ TEST(SdlEventTranslatorTest, MinimisingOrBackgroundingPausesTheApplication) {
     t.Translate(app(SDL_APP_DIDENTERFOREGROUND), input);
     EXPECT_FALSE(t.paused());
 }
+
+}  // namespace

@@ -32,8 +32,6 @@ struct IntCase {
     const char* expected;
 };
 
-}  // namespace
-
 // A float is read at 7 significant digits before it is rounded, so binary noise never shows.
 TEST(FormatNumberTest, FloatsUseSevenSignificantDigits) {
     const FloatCase cases[] = {
@@ -187,3 +185,5 @@ TEST(FormatCompositeTest, MalformedFormatsThrow) {
     EXPECT_THROW(FormatComposite("{0,}", 1), FormatError);
     EXPECT_THROW(FormatComposite("{0}"), FormatError);
 }
+
+}  // namespace

@@ -29,8 +29,6 @@ std::u32string Codepoints(const std::vector<TextElement>& elements) {
     return s;
 }
 
-}  // namespace
-
 TEST(RichTextParserTest, KnownTagsVanishAndOtherTextStays) {
     struct Case {
         const char* text;
@@ -121,3 +119,5 @@ TEST(RichTextParserTest, ElementsRememberWhereTheyCameFrom) {
     EXPECT_EQ(e[0].source, 3u);
     EXPECT_EQ(e[1].source, 10u);
 }
+
+}  // namespace

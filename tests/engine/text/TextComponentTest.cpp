@@ -13,7 +13,7 @@
 #include "engine/text/TextTemplates.h"
 #include "engine/ui/templates/Template.h"
 #include "engine/ui/layout/ILayoutElement.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 
 using namespace engine;
 using engine::ui::RichTextLabel;
@@ -56,7 +56,7 @@ public:
     }
 };
 
-class TextComponentTest : public enginetest::EngineTest {
+class TextComponentTest : public quor::test::EngineTest {
 protected:
     template <class T>
     T* Make(Vector2 size = {300, 200}) {
@@ -67,11 +67,9 @@ protected:
         return t;
     }
     static std::shared_ptr<Sprite> SolidSprite(int w, int h, uint32_t rgba) {
-        return Sprite::Create(std::make_shared<Texture2D>(Image(w, h, rgba)));
+        return Sprite::Create(std::make_shared<Texture2D>(PixelBuffer(w, h, rgba)));
     }
 };
-
-}  // namespace
 
 TEST_F(TextComponentTest, TheMeshHookSeesEachBuildOnce) {
     auto* t = Make<RecordingText>();
@@ -234,3 +232,5 @@ TEST_F(TextComponentTest, TemplatesBuildAndSaveTexts) {
     EXPECT_EQ(t2->fontSize(), 30);
     EXPECT_EQ(t2->alignment(), ui::TextAnchor::MiddleCenter);
 }
+
+}  // namespace

@@ -46,8 +46,6 @@ protected:
     TextSettings settings_;
 };
 
-}  // namespace
-
 TEST_F(TextLayoutTest, FindsAChineseFaceThatHasTheGlyphs) {
     EXPECT_NE(font_->familyName().find("CJK"), std::string::npos) << font_->familyName();
     for (char32_t c : std::u32string(U"中文测试攻击力「」，"))
@@ -246,12 +244,14 @@ TEST_F(TextLayoutTest, GlyphsShareAtlasPagesAndPointAtTheirBitmaps) {
     EXPECT_EQ(m.textures[0], m.textures[2]);
     EXPECT_EQ(m.vertices[0].uv, m.vertices[8].uv);  // the same glyph, the same bitmap
     // The bitmap under the quad has ink.
-    const Image& page = m.textures[0]->image();
+    const PixelBuffer& page = m.textures[0]->image();
     const auto& v = m.vertices;
     int x0 = static_cast<int>(v[0].uv.x * page.width()), x1 = static_cast<int>(v[2].uv.x * page.width());
     int y0 = static_cast<int>(v[0].uv.y * page.height()), y1 = static_cast<int>(v[2].uv.y * page.height());
     int inked = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) inked += Image::Channel(page.GetPixel(x, y), 3) > 128;
+        for (int x = x0; x < x1; ++x) inked += PixelBuffer::Channel(page.GetPixel(x, y), 3) > 128;
     EXPECT_GT(inked, (x1 - x0) * (y1 - y0) / 8);
 }
+
+}  // namespace

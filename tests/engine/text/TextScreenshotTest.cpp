@@ -9,11 +9,12 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/Text.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasScaler.h"
+#include "tests/support/Scratch.h"
 
 using namespace engine;
 using engine::ui::Canvas;
@@ -45,14 +46,11 @@ protected:
         go->transform()->set_sizeDelta(size);
         return go->AddComponent<T>();
     }
-    Image Shot(const char* file) {
+    PixelBuffer Shot(const char* file) {
         engine_->Frame();
-        Image img;
+        PixelBuffer img;
         EXPECT_TRUE(engine_->Screenshot(img));
-        const char* tmp = std::getenv("QUOR_TEST_TMP");
-        std::string dir = tmp ? tmp : "/tmp";
-        std::filesystem::create_directories(dir);
-        engine_->SaveScreenshot(dir + "/" + file);
+        engine_->SaveScreenshot(quor::test::ScratchFile(file));
         return img;
     }
     // The screenshot pixel box (rows top-down) of quad `q` of a text under the unscaled overlay canvas.
@@ -65,28 +63,26 @@ protected:
         return {x0, y0, x1 - x0, y1 - y0};
     }
     template <class Pred>
-    static int Count(const Image& img, const RectInt& r, Pred pred) {
+    static int Count(const PixelBuffer& img, const RectInt& r, Pred pred) {
         int n = 0;
         for (int y = std::max(0, r.y); y < std::min(img.height(), r.y + r.h); ++y)
             for (int x = std::max(0, r.x); x < std::min(img.width(), r.x + r.w); ++x) n += pred(img.GetPixel(x, y));
         return n;
     }
-    static int R(uint32_t p) { return Image::Channel(p, 0); }
-    static int G(uint32_t p) { return Image::Channel(p, 1); }
-    static int B(uint32_t p) { return Image::Channel(p, 2); }
+    static int R(uint32_t p) { return PixelBuffer::Channel(p, 0); }
+    static int G(uint32_t p) { return PixelBuffer::Channel(p, 1); }
+    static int B(uint32_t p) { return PixelBuffer::Channel(p, 2); }
 
     std::unique_ptr<Engine> engine_;
     Canvas* canvas_ = nullptr;
 };
-
-}  // namespace
 
 TEST_F(TextScreenshotTest, ChineseGlyphsAreDrawnInsideTheirQuads) {
     auto* t = Make<Text>("Text", {300, 80});
     t->set_fontSize(48);
     t->set_alignment(ui::TextAnchor::MiddleCenter);
     t->set_text("中文测试");
-    Image img = Shot("text-chinese.png");
+    PixelBuffer img = Shot("text-chinese.png");
     ASSERT_EQ(img.width(), kWidth);
     ASSERT_EQ(t->vertexCount(), 16);
     auto lit = [](uint32_t p) { return R(p) > 128 && G(p) > 128 && B(p) > 128; };
@@ -114,7 +110,7 @@ TEST_F(TextScreenshotTest, ColourTagsTintTheirGlyphs) {
     auto* t = Make<Text>("Text", {300, 80});
     t->set_fontSize(48);
     t->set_text("中<color=#FF0000>中</color>");
-    Image img = Shot("text-colour.png");
+    PixelBuffer img = Shot("text-colour.png");
     RectInt white = QuadPixels(*t, 0), red = QuadPixels(*t, 1);
     auto isWhite = [](uint32_t p) { return R(p) > 200 && G(p) > 200 && B(p) > 200; };
     auto isRed = [](uint32_t p) { return R(p) > 200 && G(p) < 40 && B(p) < 40; };
@@ -130,9 +126,10 @@ TEST_F(TextScreenshotTest, LabelOutlineSurroundsTheGlyphsAndSpritesShowInline) {
     label->set_color(Color::FromBytes(255, 0, 0));
     label->set_outlineColor(Color::FromBytes(0, 255, 0));
     label->set_outlineWidth(0.5f);  // 3 units at size 48
-    label->set_spriteSheet({Sprite::Create(std::make_shared<Texture2D>(Image(4, 4, Image::Pack(0, 0, 255))))});
+    label->set_spriteSheet(
+        {Sprite::Create(std::make_shared<Texture2D>(PixelBuffer(4, 4, PixelBuffer::Pack(0, 0, 255))))});
     label->set_text("<sprite=0>中");
-    Image img = Shot("label-outline.png");
+    PixelBuffer img = Shot("label-outline.png");
     ASSERT_EQ(label->vertexCount(), 8);
     RectInt sprite = QuadPixels(*label, 0), glyph = QuadPixels(*label, 1);
     auto isBlue = [](uint32_t p) { return B(p) > 200 && R(p) < 40 && G(p) < 40; };
@@ -149,6 +146,8 @@ TEST_F(TextScreenshotTest, LabelOutlineSurroundsTheGlyphsAndSpritesShowInline) {
     EXPECT_GT(Count(img, glyph, isGreen), 30);
 
     label->set_outlineWidth(0);
-    Image plain = Shot("label-plain.png");
+    PixelBuffer plain = Shot("label-plain.png");
     EXPECT_EQ(Count(plain, grown, isGreen), 0);
 }
+
+}  // namespace

@@ -5,15 +5,21 @@
 #include <string>
 
 #include "engine/tween/Ease.h"
+#include "tests/support/CaseNames.h"
 
-namespace engine::tween {
 namespace {
+
+using namespace engine;
+using namespace engine::tween;
 
 struct EaseCase {
     Ease ease;
     float t;
     float expected;
 };
+void PrintTo(const EaseCase& c, std::ostream* os) {
+    *os << EaseName(c.ease) << " at " << c.t;
+}
 
 class EaseValueTest : public ::testing::TestWithParam<EaseCase> {};
 
@@ -22,25 +28,21 @@ TEST_P(EaseValueTest, MatchesTheCurve) {
     EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5f) << EaseName(c.ease) << " at " << c.t;
 }
 
-INSTANTIATE_TEST_SUITE_P(KnownValues, EaseValueTest,
-                         ::testing::Values(EaseCase{Ease::Linear, 0.25f, 0.25f}, EaseCase{Ease::Linear, 0.75f, 0.75f},
-                                           EaseCase{Ease::OutQuad, 0.25f, 0.4375f},
-                                           EaseCase{Ease::OutQuad, 0.5f, 0.75f},
-                                           EaseCase{Ease::OutQuad, 0.75f, 0.9375f},
-                                           EaseCase{Ease::InOutSine, 0.25f, 0.1464466f},
-                                           EaseCase{Ease::InOutSine, 0.5f, 0.5f},
-                                           EaseCase{Ease::InOutSine, 0.75f, 0.8535534f},
-                                           EaseCase{Ease::OutCubic, 0.25f, 0.578125f},
-                                           EaseCase{Ease::OutCubic, 0.5f, 0.875f},
-                                           EaseCase{Ease::OutCubic, 0.75f, 0.984375f},
-                                           EaseCase{Ease::InBack, 0.25f, -0.0641366f},
-                                           EaseCase{Ease::InBack, 0.5f, -0.0876975f},
-                                           EaseCase{Ease::InBack, 0.75f, 0.1825903f},
-                                           EaseCase{Ease::OutQuart, 0.25f, 0.68359375f},
-                                           EaseCase{Ease::OutQuart, 0.5f, 0.9375f},
-                                           EaseCase{Ease::OutQuart, 0.75f, 0.99609375f},
-                                           EaseCase{Ease::OutBounce, 0.5f, 0.765625f},
-                                           EaseCase{Ease::InExpo, 0.5f, 0.03125f}));
+INSTANTIATE_TEST_SUITE_P(
+    KnownValues, EaseValueTest,
+    ::testing::Values(EaseCase{Ease::Linear, 0.25f, 0.25f}, EaseCase{Ease::Linear, 0.75f, 0.75f},
+                      EaseCase{Ease::OutQuad, 0.25f, 0.4375f}, EaseCase{Ease::OutQuad, 0.5f, 0.75f},
+                      EaseCase{Ease::OutQuad, 0.75f, 0.9375f}, EaseCase{Ease::InOutSine, 0.25f, 0.1464466f},
+                      EaseCase{Ease::InOutSine, 0.5f, 0.5f}, EaseCase{Ease::InOutSine, 0.75f, 0.8535534f},
+                      EaseCase{Ease::OutCubic, 0.25f, 0.578125f}, EaseCase{Ease::OutCubic, 0.5f, 0.875f},
+                      EaseCase{Ease::OutCubic, 0.75f, 0.984375f}, EaseCase{Ease::InBack, 0.25f, -0.0641366f},
+                      EaseCase{Ease::InBack, 0.5f, -0.0876975f}, EaseCase{Ease::InBack, 0.75f, 0.1825903f},
+                      EaseCase{Ease::OutQuart, 0.25f, 0.68359375f}, EaseCase{Ease::OutQuart, 0.5f, 0.9375f},
+                      EaseCase{Ease::OutQuart, 0.75f, 0.99609375f},
+                      EaseCase{Ease::OutBounce, 0.5f, 0.765625f}, EaseCase{Ease::InExpo, 0.5f, 0.03125f}),
+    quor::test::NameBy([](const EaseCase& c) {
+        return std::string(EaseName(c.ease)) + "At" + quor::test::NumberName(c.t);
+    }));
 
 TEST(EaseTest, EveryCurveStartsAtZeroEndsAtOneAndClampsItsInput) {
     for (int i = 0; i < kEaseCount; ++i) {
@@ -87,4 +89,3 @@ TEST(EaseTest, NamesRoundTripAndUnknownNamesAreRejected) {
 }
 
 }  // namespace
-}  // namespace engine::tween

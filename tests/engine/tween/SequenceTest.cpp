@@ -8,8 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 
-namespace engine::tween {
 namespace {
+
+using namespace engine;
+using namespace engine::tween;
 
 class SequenceTest : public ::testing::Test {
 protected:
@@ -297,4 +299,3 @@ TEST_F(SequenceTest, InfiniteChildLoopPlaysOnce) {
 }
 
 }  // namespace
-}  // namespace engine::tween

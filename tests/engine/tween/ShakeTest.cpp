@@ -9,10 +9,13 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/engine/EngineFixture.h"
 
-namespace engine::tween {
 namespace {
+
+using namespace engine;
+using namespace engine::tween;
 
 class ShakeTest : public ::testing::Test {
 protected:
@@ -41,6 +44,12 @@ struct ShakeCountCase {
     int vibrato;
     size_t points;
 };
+std::string ShakeName(const ShakeCountCase& c) {
+    return quor::test::NumberName(c.duration) + "sVibrato" + std::to_string(c.vibrato);
+}
+void PrintTo(const ShakeCountCase& c, std::ostream* os) {
+    *os << c.duration << " s, vibrato " << c.vibrato;
+}
 
 class ShakeCountTest : public ShakeTest, public ::testing::WithParamInterface<ShakeCountCase> {};
 
@@ -53,7 +62,8 @@ TEST_P(ShakeCountTest, VibratoIsShakesPerSecondWithAtLeastTwo) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, ShakeCountTest,
                          ::testing::Values(ShakeCountCase{0.15f, 5, 2}, ShakeCountCase{0.65f, 15, 9},
-                                           ShakeCountCase{1.f, 10, 10}, ShakeCountCase{0.5f, 0, 2}));
+                                           ShakeCountCase{1.f, 10, 10}, ShakeCountCase{0.5f, 0, 2}),
+                         quor::test::NameBy(ShakeName));
 
 TEST_F(ShakeTest, StaysWithinItsStrengthAndEndsExactlyAtTheStart) {
     int completes = 0;
@@ -104,7 +114,7 @@ TEST_F(ShakeTest, SnappingWritesWholeNumbers) {
     }
 }
 
-class ShakeShortcutTest : public enginetest::EngineTest {
+class ShakeShortcutTest : public quor::test::EngineTest {
 protected:
     void TearDown() override {
         Time::set_timeScale(1);
@@ -169,4 +179,3 @@ TEST_F(ShakeShortcutTest, LocalPositionShakeLeavesDepthAlone) {
 }
 
 }  // namespace
-}  // namespace engine::tween

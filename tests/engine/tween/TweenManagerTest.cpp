@@ -8,12 +8,14 @@
 #include "engine/core/Time.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 
-namespace engine::tween {
 namespace {
 
-class TweenManagerTest : public enginetest::EngineTest {
+using namespace engine;
+using namespace engine::tween;
+
+class TweenManagerTest : public quor::test::EngineTest {
 protected:
     void TearDown() override {
         Time::set_timeScale(1);
@@ -211,4 +213,3 @@ TEST_F(TweenManagerTest, PauseAndPlayByTarget) {
 }
 
 }  // namespace
-}  // namespace engine::tween

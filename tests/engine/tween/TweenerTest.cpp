@@ -9,8 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 
-namespace engine::tween {
 namespace {
+
+using namespace engine;
+using namespace engine::tween;
 
 class TweenerTest : public ::testing::Test {
 protected:
@@ -337,4 +339,3 @@ TEST_F(TweenerTest, AlphaTweenKeepsColourChangesMadeMeanwhile) {
 }
 
 }  // namespace
-}  // namespace engine::tween

@@ -8,12 +8,14 @@
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Image.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/engine/EngineFixture.h"
 
-namespace engine::tween {
 namespace {
 
-class UiTweensTest : public enginetest::EngineTest {
+using namespace engine;
+using namespace engine::tween;
+
+class UiTweensTest : public quor::test::EngineTest {
 protected:
     void TearDown() override {
         Time::set_timeScale(1);
@@ -81,4 +83,3 @@ TEST_F(UiTweensTest, FreedComponentIsNotTouched) {
 }
 
 }  // namespace
-}  // namespace engine::tween

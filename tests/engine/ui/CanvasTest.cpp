@@ -2,16 +2,26 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
-#include "tests/engine/ui/UiTestFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/engine/UiTestFixture.h"
 
-namespace uitest {
 namespace {
+
+using namespace engine;
+using namespace engine::ui;
+using quor::test::UiTest;
 
 struct ScalerCase {
     int w, h;
     float canvasHeight;
     float adaptation;  // canvas height / 2400, the game's v = H * 1080 / (W * 2400)
 };
+std::string ScreenName(const ScalerCase& c) {
+    return std::to_string(c.w) + "x" + std::to_string(c.h);
+}
+void PrintTo(const ScalerCase& c, std::ostream* os) {
+    *os << ScreenName(c) << " pixels";
+}
 
 class CanvasScalerTest : public ::testing::TestWithParam<ScalerCase> {};
 
@@ -28,9 +38,12 @@ TEST_P(CanvasScalerTest, MatchesWidthTo1080Units) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerTest,
-                         ::testing::Values(ScalerCase{1080, 2400, 2400, 1}, ScalerCase{1080, 1920, 1920, 0.8f},
-                                           ScalerCase{1080, 2520, 2520, 1.05f}, ScalerCase{540, 1200, 2400, 1},
-                                           ScalerCase{720, 1280, 1920, 0.8f}, ScalerCase{1080, 1800, 1800, 0.75f}));
+                         ::testing::Values(ScalerCase{1080, 2400, 2400, 1},
+                                           ScalerCase{1080, 1920, 1920, 0.8f},
+                                           ScalerCase{1080, 2520, 2520, 1.05f},
+                                           ScalerCase{540, 1200, 2400, 1}, ScalerCase{720, 1280, 1920, 0.8f},
+                                           ScalerCase{1080, 1800, 1800, 0.75f}),
+                         quor::test::NameBy(ScreenName));
 
 TEST(CanvasScalerModes, ConstantPixelSizeAndHeightMatching) {
     CanvasScaler s;
@@ -91,4 +104,3 @@ TEST_F(CanvasPlacementTest, NestedCanvasIsNotARootAndStretchedChildrenFollowTheS
 }
 
 }  // namespace
-}  // namespace uitest

@@ -8,10 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/ui/canvas/EventTrigger.h"
 #include "engine/ui/canvas/ExecuteEvents.h"
-#include "tests/engine/ui/UiTestFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/engine/UiTestFixture.h"
 
-namespace uitest {
 namespace {
+
+using namespace engine;
+using namespace engine::ui;
+using quor::test::UiTest;
 
 using Log = std::vector<std::string>;
 
@@ -76,6 +80,9 @@ struct SequenceCase {
     std::vector<Step> steps;
     Log expected;
 };
+void PrintTo(const SequenceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 constexpr Vector2 kIcon{200, 200};     // inside Icon, Button and List
 constexpr Vector2 kOutside{450, 150};  // on the plain "Outside" panel
@@ -128,34 +135,53 @@ TEST_P(PointerSequenceTest, DeliversEventsInOrderToTheRightObjects) {
 INSTANTIATE_TEST_SUITE_P(
     Sequences, PointerSequenceTest,
     ::testing::Values(
-        SequenceCase{"Tap", Nesting::Nested, {{Step::Down, kIcon}, {Step::Up, kIcon}},
+        SequenceCase{"Tap",
+                     Nesting::Nested,
+                     {{Step::Down, kIcon}, {Step::Up, kIcon}},
                      {"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit"}},
         // Sliding off: exit as the finger leaves, up at the lift, no click (no drag handler here).
-        SequenceCase{"TapAndSlideOff", Nesting::Nested, {{Step::Down, kIcon}, {Step::Move, kOutside}, {Step::Up, kOutside}},
+        SequenceCase{"TapAndSlideOff",
+                     Nesting::Nested,
+                     {{Step::Down, kIcon}, {Step::Move, kOutside}, {Step::Up, kOutside}},
                      {"Button:enter", "Button:down", "Button:exit", "Button:up"}},
         // Sliding off and back before the lift: the press still ends in a click without a drag handler.
-        SequenceCase{"SlideOffAndBack", Nesting::Nested,
+        SequenceCase{"SlideOffAndBack",
+                     Nesting::Nested,
                      {{Step::Down, kIcon}, {Step::Move, kOutside}, {Step::Move, kIcon}, {Step::Up, kIcon}},
-                     {"Button:enter", "Button:down", "Button:exit", "Button:enter", "Button:up", "Button:click", "Button:exit"}},
-        SequenceCase{"LongHold", Nesting::Nested, {{Step::Down, kIcon}, {Step::Hold, {}, 120}, {Step::Up, kIcon}},
+                     {"Button:enter", "Button:down", "Button:exit", "Button:enter", "Button:up",
+                      "Button:click", "Button:exit"}},
+        SequenceCase{"LongHold",
+                     Nesting::Nested,
+                     {{Step::Down, kIcon}, {Step::Hold, {}, 120}, {Step::Up, kIcon}},
                      {"Button:enter", "Button:down", "Button:up", "Button:click", "Button:exit"}},
         // Under the threshold nothing is dragged and the tap still clicks.
-        SequenceCase{"WiggleBelowThreshold", Nesting::InList,
-                     {{Step::Down, kIcon}, {Step::Move, {205, 203}}, {Step::Up, {205, 203}}},
-                     {"Button:enter", "Button:down", "List:initDrag", "Button:up", "Button:click", "Button:exit"}},
+        SequenceCase{
+            "WiggleBelowThreshold",
+            Nesting::InList,
+            {{Step::Down, kIcon}, {Step::Move, {205, 203}}, {Step::Up, {205, 203}}},
+            {"Button:enter", "Button:down", "List:initDrag", "Button:up", "Button:click", "Button:exit"}},
         // Past the threshold the list takes the drag, the button is released at once, no click.
-        SequenceCase{"DragPastThreshold", Nesting::InList,
-                     {{Step::Down, kIcon}, {Step::Move, {200, 205}}, {Step::Move, {200, 230}}, {Step::Move, {200, 260}},
+        SequenceCase{"DragPastThreshold",
+                     Nesting::InList,
+                     {{Step::Down, kIcon},
+                      {Step::Move, {200, 205}},
+                      {Step::Move, {200, 230}},
+                      {Step::Move, {200, 260}},
                       {Step::Up, {200, 260}}},
-                     {"Button:enter", "Button:down", "List:initDrag", "List:beginDrag", "Button:up", "List:drag",
-                      "List:drag", "List:endDrag", "Button:exit"}},
+                     {"Button:enter", "Button:down", "List:initDrag", "List:beginDrag", "Button:up",
+                      "List:drag", "List:drag", "List:endDrag", "Button:exit"}},
         // The trigger in between takes every kind of event: the button behind never gets down or click.
-        SequenceCase{"TriggerSwallowsClick", Nesting::WithTrigger, {{Step::Down, kIcon}, {Step::Up, kIcon}},
+        SequenceCase{"TriggerSwallowsClick",
+                     Nesting::WithTrigger,
+                     {{Step::Down, kIcon}, {Step::Up, kIcon}},
                      {"Button:enter", "Button:exit"}},
-        SequenceCase{"TriggerDragsWithoutClick", Nesting::WithTrigger,
-                     {{Step::Down, kIcon}, {Step::Move, {200, 240}}, {Step::Move, {210, 250}}, {Step::Up, {210, 250}}},
-                     {"Button:enter", "Window:beginDrag", "Window:drag", "Window:drag", "Window:endDrag", "Button:exit"}}),
-    [](const ::testing::TestParamInfo<SequenceCase>& i) { return std::string(i.param.name); });
+        SequenceCase{
+            "TriggerDragsWithoutClick",
+            Nesting::WithTrigger,
+            {{Step::Down, kIcon}, {Step::Move, {200, 240}}, {Step::Move, {210, 250}}, {Step::Up, {210, 250}}},
+            {"Button:enter", "Window:beginDrag", "Window:drag", "Window:drag", "Window:endDrag",
+             "Button:exit"}}),
+    quor::test::ByName());
 
 class PointerEventTest : public UiTest {
 protected:
@@ -225,7 +251,7 @@ TEST_F(PointerEventTest, AThrowingHandlerIsLoggedAndTheOthersStillGetTheEvent) {
     Up({200, 200});
     Frames(1);
     EXPECT_EQ(log_, (Log{"Cell:enter", "Cell:down", "Cell:up", "Cell:click", "Cell:exit"}));
-    EXPECT_TRUE(capture.Contains("pointer event handler of uitest::(anonymous namespace)::BrokenClick on \"Cell\" "
+    EXPECT_TRUE(capture.Contains("pointer event handler of (anonymous namespace)::BrokenClick on \"Cell\" "
                                  "failed: cell data missing"));
 }
 
@@ -321,4 +347,3 @@ TEST_F(PointerEventTest, ExecuteHierarchyFindsTheNearestHandler) {
 }
 
 }  // namespace
-}  // namespace uitest

@@ -6,10 +6,13 @@
 #include "engine/ui/canvas/GraphicRaycaster.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/RectMask2D.h"
-#include "tests/engine/ui/UiTestFixture.h"
+#include "tests/support/engine/UiTestFixture.h"
 
-namespace uitest {
 namespace {
+
+using namespace engine;
+using namespace engine::ui;
+using quor::test::UiTest;
 
 class RaycastTest : public UiTest {
 protected:
@@ -136,4 +139,3 @@ TEST_F(RaycastTest, ScreenPositionOfAnObjectIsItsRectCentre) {
 }
 
 }  // namespace
-}  // namespace uitest

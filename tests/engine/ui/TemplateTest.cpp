@@ -11,10 +11,14 @@
 #include "engine/ui/templates/Template.h"
 #include "engine/ui/templates/TemplateError.h"
 #include "engine/ui/templates/TemplateRegistry.h"
-#include "tests/engine/ui/UiTestFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/engine/UiTestFixture.h"
 
-namespace uitest {
 namespace {
+
+using namespace engine;
+using namespace engine::ui;
+using quor::test::UiTest;
 
 using nlohmann::json;
 
@@ -137,6 +141,9 @@ struct ErrorCase {
     const char* json;
     const char* message;
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TemplateErrorTest : public TemplateTest, public ::testing::WithParamInterface<ErrorCase> {};
 
@@ -150,27 +157,86 @@ TEST_P(TemplateErrorTest, NamesLocationPathAndField) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, TemplateErrorTest,
     ::testing::Values(
-        ErrorCase{"BadColour",
-                  R"({"name":"UH_Login","children":[{"name":"Panel_Main","children":[{"name":"Button_Back","components":[{"type":"Image","color":[1,1,1]}]}]}]})",
-                  "UH_Test/Panel_Main/Button_Back: Image.color: expected 4 numbers"},
-        ErrorCase{"UnknownType", R"({"name":"R","components":[{"type":"Imgae"}]})", "UH_Test: unknown component type \"Imgae\""},
-        ErrorCase{"MissingType", R"({"name":"R","children":[{"name":"A","components":[{"color":[1,1,1,1]}]}]})",
+        ErrorCase{
+            "BadColour",
+            R"({"name":"UH_Login","children":[{"name":"Panel_Main","children":[{"name":"Button_Back","components":[{"type":"Image","color":[1,1,1]}]}]}]})",
+            "UH_Test/Panel_Main/Button_Back: Image.color: expected 4 numbers"},
+        ErrorCase{"UnknownType", R"({"name":"R","components":[{"type":"Imgae"}]})",
+                  "UH_Test: unknown component type \"Imgae\""},
+        ErrorCase{"MissingType",
+                  R"({"name":"R","children":[{"name":"A","components":[{"color":[1,1,1,1]}]}]})",
                   "UH_Test/A: components[0]: missing \"type\""},
-        ErrorCase{"MisspeltField", R"({"name":"R","components":[{"type":"Image","colr":[1,1,1,1]}]})", "UH_Test: Image.colr: unknown field"},
+        ErrorCase{"MisspeltField", R"({"name":"R","components":[{"type":"Image","colr":[1,1,1,1]}]})",
+                  "UH_Test: Image.colr: unknown field"},
         ErrorCase{"BadEnumName", R"({"name":"R","components":[{"type":"Image","fillMethod":"Radial45"}]})",
-                  "UH_Test: Image.fillMethod: unknown value \"Radial45\" (one of Horizontal Vertical Radial90 Radial180 Radial360)"},
-        ErrorCase{"BadRect", R"({"name":"R","children":[{"name":"A","rect":{"pivot":[0.5]}}]})", "UH_Test/A: rect.pivot: expected 2 numbers"},
+                  "UH_Test: Image.fillMethod: unknown value \"Radial45\" (one of Horizontal Vertical "
+                  "Radial90 Radial180 Radial360)"},
+        ErrorCase{"BadRect", R"({"name":"R","children":[{"name":"A","rect":{"pivot":[0.5]}}]})",
+                  "UH_Test/A: rect.pivot: expected 2 numbers"},
         ErrorCase{"UnknownNodeKey", R"({"name":"R","childs":[]})", "UH_Test: childs: unknown field"},
         ErrorCase{"WrongBool", R"({"name":"R","components":[{"type":"Image","raycastTarget":1}]})",
                   "UH_Test: Image.raycastTarget: expected true or false"},
-        ErrorCase{"MissingReference", R"({"name":"R","components":[{"type":"Holder","target":"Nope/Child"}]})",
+        ErrorCase{"MissingReference",
+                  R"({"name":"R","components":[{"type":"Holder","target":"Nope/Child"}]})",
                   "UH_Test: Holder.target: no object at \"Nope/Child\""},
-        ErrorCase{"ReferenceWithoutComponent", R"({"name":"R","children":[{"name":"A"}],"components":[{"type":"Holder","images":["A"]}]})",
+        ErrorCase{"ReferenceWithoutComponent",
+                  R"({"name":"R","children":[{"name":"A"}],"components":[{"type":"Holder","images":["A"]}]})",
                   "UH_Test: Holder.images[0]: the object \"A\" has no component of the referenced type"},
         ErrorCase{"NotAnObject", R"([1, 2])", "UH_Test: expected an object"},
-        ErrorCase{"UnknownShader", R"({"name":"R","components":[{"type":"Image","material":{"shader":"UI/Nope"}}]})",
-                  "UH_Test: Image.material: shader: no shader is called \"UI/Nope\""}),
-    [](const ::testing::TestParamInfo<ErrorCase>& i) { return std::string(i.param.name); });
+        ErrorCase{"UnknownShader",
+                  R"({"name":"R","components":[{"type":"Image","material":{"shader":"UI/Nope"}}]})",
+                  "UH_Test: Image.material: shader: no shader is called \"UI/Nope\""},
+        // Numbers a field's type cannot hold are refused, not converted into something else.
+        ErrorCase{"FloatBeyondAFloat", R"({"name":"R","components":[{"type":"CanvasGroup","alpha":1e300}]})",
+                  "UH_Test: CanvasGroup.alpha: number out of range"},
+        ErrorCase{"ColourBeyondAFloat",
+                  R"({"name":"R","components":[{"type":"Image","color":[1,-4e38,1,1]}]})",
+                  "UH_Test: Image.color: number out of range"},
+        ErrorCase{"LayerBeyondAnInt",
+                  R"({"name":"R","children":[{"name":"A","layer":18446744073709551615}]})",
+                  "UH_Test/A: layer: number out of range"},
+        ErrorCase{"EnumNumberBeyondAnInt",
+                  R"({"name":"R","components":[{"type":"Image","fillMethod":4294967298}]})",
+                  "UH_Test: Image.fillMethod: number out of range (one of Horizontal Vertical Radial90 "
+                  "Radial180 Radial360)"}),
+    quor::test::ByName());
+
+// A chain of `levels` objects, each the only child of the one above, named "L1", "L2", ... Built by moving
+// each level into its parent, so even a very deep chain is made without recursion.
+json Chain(int levels) {
+    json node = {{"name", "L" + std::to_string(levels)}};
+    for (int level = levels - 1; level >= 1; --level) {
+        json parent = {{"name", "L" + std::to_string(level)}, {"children", json::array()}};
+        parent["children"].push_back(std::move(node));
+        node = std::move(parent);
+    }
+    return node;
+}
+
+// Trees deeper than the limit are refused with a clear error before building could exhaust the stack; one
+// exactly at the limit still builds.
+TEST_F(TemplateTest, TreesDeeperThanTheLimitAreRefused) {
+    GameObject* deepest = Template::Instantiate(Chain(Template::kMaxDepth), root(), "UH_Deep");
+    int levels = 1;
+    for (Transform* t = deepest->transform(); t->childCount() > 0; t = t->GetChild(0)) ++levels;
+    EXPECT_EQ(levels, Template::kMaxDepth);
+    GameObject::Destroy(deepest);
+    Frames(1);
+
+    std::string path = "UH_Test";
+    for (int level = 2; level <= Template::kMaxDepth + 1; ++level) path += "/L" + std::to_string(level);
+    for (int levelsTried : {Template::kMaxDepth + 1, 200000}) {
+        std::string error = "(no error)";
+        try {
+            Template::Instantiate(Chain(levelsTried), root(), "UH_Test");
+        } catch (const TemplateError& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, path + ": objects nested deeper than 64 levels") << levelsTried;
+        Frames(1);
+        EXPECT_EQ(root()->childCount(), 0) << "nothing of the half-built tree stays";
+    }
+}
 
 // An image may bring its own material (an aim sector, an outline); one without keeps the shared default
 // and saves no material field.
@@ -195,7 +261,7 @@ TEST_F(TemplateTest, ImagesReadAndSaveTheirOwnMaterial) {
 }
 
 TEST_F(TemplateTest, SpritesComeFromTheResolverAndAreSavedAsTheirReference) {
-    auto tex = std::make_shared<Texture2D>(engine::Image(8, 8));
+    auto tex = std::make_shared<Texture2D>(engine::PixelBuffer(8, 8));
     auto sprite = std::make_shared<Sprite>(tex, Rect{0, 0, 8, 8});
     json seen;
     Template::SetSpriteResolver([&](const json& ref) {
@@ -218,4 +284,3 @@ TEST_F(TemplateTest, SpritesComeFromTheResolverAndAreSavedAsTheirReference) {
 }
 
 }  // namespace
-}  // namespace uitest

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/UIEvent.h"
 #include "tests/engine/widgets/WidgetFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace widgettest {
 namespace {
@@ -89,6 +90,9 @@ struct InteractCase {
     bool ignoreParentGroups;  // on a second group between the outer group and the button
     int expectedClicks;
 };
+void PrintTo(const InteractCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ButtonInteractableTest : public ButtonTest, public ::testing::WithParamInterface<InteractCase> {};
 
@@ -115,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ButtonInteractableTest,
                                            InteractCase{"ButtonOff", false, true, false, 0},
                                            InteractCase{"GroupOff", true, false, false, 0},
                                            InteractCase{"GroupOffButIgnored", true, false, true, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quor::test::ByName());
 
 TEST_F(ButtonTest, ColourTintFollowsPressAndDisabledAndKeepsTheGraphicsOwnColour) {
     image_->set_color({1, 0, 0, 1});  // the authored colour is the base of every tint

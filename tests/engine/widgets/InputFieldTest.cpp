@@ -9,6 +9,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/widgets/InputField.h"
 #include "tests/engine/widgets/WidgetFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace widgettest {
 namespace {
@@ -81,6 +82,9 @@ struct SanitizeCase {
     std::string input;
     std::string expected;
 };
+void PrintTo(const SanitizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InputFieldSanitizeTest : public InputFieldTest, public ::testing::WithParamInterface<SanitizeCase> {};
 
@@ -108,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         SanitizeCase{"Integer", InputField::ContentType::IntegerNumber, 0, "-12a-3.5", "-1235"},
         SanitizeCase{"Decimal", InputField::ContentType::DecimalNumber, 0, "3.1.4", "3.14"},
         SanitizeCase{"Alphanumeric", InputField::ContentType::Alphanumeric, 0, "ab-12中", "ab12"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    quor::test::ByName());
 
 TEST_F(InputFieldTest, TypedTextGoesInAtTheCaretAndBackspaceRemovesWholeChineseCharacters) {
     Focus();

@@ -8,6 +8,7 @@
 #include "engine/ui/canvas/EventTrigger.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "tests/engine/widgets/WidgetFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace widgettest {
 namespace {
@@ -48,6 +49,9 @@ struct PositionCase {
     Vector2 expectedAnchor;  // content anchored position after it
     Vector2 expectedRead;    // normalized position read back
 };
+void PrintTo(const PositionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ScrollPositionTest : public ScrollRectTest, public ::testing::WithParamInterface<PositionCase> {};
 
@@ -74,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ScrollPositionTest,
                              PositionCase{"SmallerBottom", {200, 150}, {0, 0}, {0, 0}, {0, 0}},
                              // Exactly the view's size: nothing hidden.
                              PositionCase{"SameSize", {300, 400}, {0.5f, 0.5f}, {0, 0}, {0, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quor::test::ByName());
 
 TEST_F(ScrollRectTest, ContentThatFitsButSitsBelowItsRestReadsOneAndSpringsBack) {
     Build({300, 150});
@@ -140,6 +144,12 @@ struct EdgeCase {
     ScrollRect::MovementType type;
     bool overshootsWhileHeld;
 };
+std::string EdgeName(const EdgeCase& c) {
+    return quor::test::NameIn(kMovementTypeNames, c.type);
+}
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+    *os << EdgeName(c);
+}
 
 class ScrollEdgeTest : public ScrollRectTest, public ::testing::WithParamInterface<EdgeCase> {};
 
@@ -162,7 +172,8 @@ TEST_P(ScrollEdgeTest, PullingPastTheTopStretchesOrStopsAndEndsAtTheEdge) {
 
 INSTANTIATE_TEST_SUITE_P(Types, ScrollEdgeTest,
                          ::testing::Values(EdgeCase{ScrollRect::MovementType::Elastic, true},
-                                           EdgeCase{ScrollRect::MovementType::Clamped, false}));
+                                           EdgeCase{ScrollRect::MovementType::Clamped, false}),
+                         quor::test::NameBy(EdgeName));
 
 TEST_F(ScrollRectTest, TheWheelMovesBySensitivityAndOnlyAlongEnabledAxes) {
     Build({900, 1000});

@@ -8,6 +8,7 @@
 
 #include "engine/ui/widgets/Slider.h"
 #include "tests/engine/widgets/WidgetFixture.h"
+#include "tests/support/CaseNames.h"
 
 namespace widgettest {
 namespace {
@@ -53,6 +54,13 @@ TEST_F(SliderTest, TheSetterNotifiesChangesOnlyAndTheSilentSetterNever) {
 struct RoundCase {
     float min, max, input, expected;
 };
+std::string RoundName(const RoundCase& c) {
+    using quor::test::NumberName;
+    return "From" + NumberName(c.min) + "To" + NumberName(c.max) + "Set" + NumberName(c.input);
+}
+void PrintTo(const RoundCase& c, std::ostream* os) {
+    *os << c.input << " in [" << c.min << ", " << c.max << "]";
+}
 
 class SliderWholeNumbersTest : public SliderTest, public ::testing::WithParamInterface<RoundCase> {};
 
@@ -70,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, SliderWholeNumbersTest,
                                            RoundCase{0, 10, 3.5f, 4}, RoundCase{0, 10, 9.6f, 10},
                                            RoundCase{0, 10, 12, 10}, RoundCase{-5, 5, -7, -5},
                                            // a range given backwards still bounds the value
-                                           RoundCase{10, 0, 12, 10}, RoundCase{10, 0, -3, 0}));
+                                           RoundCase{10, 0, 12, 10}, RoundCase{10, 0, -3, 0}),
+                         quor::test::NameBy(RoundName));
 
 TEST_F(SliderTest, ChangingTheRangeRefitsTheValueWithNotification) {
     slider_->set_maxValue(100);
@@ -110,6 +119,12 @@ struct VisualCase {
     Slider::Direction direction;
     Vector2 fillMin, fillMax, handleMin, handleMax;
 };
+std::string VisualName(const VisualCase& c) {
+    return quor::test::NameIn(kSliderDirectionNames, c.direction);
+}
+void PrintTo(const VisualCase& c, std::ostream* os) {
+    *os << VisualName(c);
+}
 
 class SliderVisualTest : public SliderTest, public ::testing::WithParamInterface<VisualCase> {};
 
@@ -129,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(VisualCase{Slider::Direction::LeftToRight, {0, 0}, {0.25f, 1}, {0.25f, 0}, {0.25f, 1}},
                       VisualCase{Slider::Direction::RightToLeft, {0.75f, 0}, {1, 1}, {0.75f, 0}, {0.75f, 1}},
                       VisualCase{Slider::Direction::BottomToTop, {0, 0}, {1, 0.25f}, {0, 0.25f}, {1, 0.25f}},
-                      VisualCase{
-                          Slider::Direction::TopToBottom, {0, 0.75f}, {1, 1}, {0, 0.75f}, {1, 0.75f}}));
+                      VisualCase{Slider::Direction::TopToBottom, {0, 0.75f}, {1, 1}, {0, 0.75f}, {1, 0.75f}}),
+    quor::test::NameBy(VisualName));
 
 TEST_F(SliderTest, AFilledFillImageTakesTheValueAsItsFillAmount) {
     UiImage* img = fill_->GetComponent<UiImage>();

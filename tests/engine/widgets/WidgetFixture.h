@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "tests/engine/ui/UiTestFixture.h"
+#include "tests/support/engine/UiTestFixture.h"
 
 namespace widgettest {
 
 using namespace engine;
 using namespace engine::ui;
-using UiImage = engine::ui::Image;  // engine::Image is the pixel picture
+using UiImage = engine::ui::Image;  // engine::PixelBuffer is the pixel picture
 
-class WidgetTest : public uitest::UiTest {
+class WidgetTest : public quor::test::UiTest {
   protected:
     // Press and lift at one point: a tap.
     void Tap(Vector2 p) {

@@ -15,8 +15,8 @@
 #include "engine/core/Routine.h"
 #include "foundation/assets/AssetsHelper.h"
 #include "foundation/assets/BundleHelper.h"
-#include "tests/engine/assets/PackageBuilder.h"
-#include "tests/engine/core/EngineFixture.h"
+#include "tests/support/engine/PackageBuilder.h"
+#include "tests/support/engine/EngineFixture.h"
 
 namespace foundationtest {
 
@@ -45,10 +45,10 @@ class Fixture_Item : public engine::DataAsset {
     void Read(engine::JsonReader& r) override { r.Field("m_type", m_type); }
 };
 
-class AssetsTest : public enginetest::EngineTest {
+class AssetsTest : public quor::test::EngineTest {
   protected:
     void SetUp() override {
-        enginetest::EngineTest::SetUp();
+        quor::test::EngineTest::SetUp();
         previousRoot_ = engine::Paths::assetRoot();
         registry_.Register<Fixture_Skill>("Fixture_Skill");
         registry_.Register<Fixture_Skill_Halo>("Fixture_Skill_Halo");
@@ -57,7 +57,7 @@ class AssetsTest : public enginetest::EngineTest {
     }
     void TearDown() override {
         // Routines still waiting go with the engine before the registries they fill.
-        enginetest::EngineTest::TearDown();
+        quor::test::EngineTest::TearDown();
         Quor::AssetsHelper::Reset();
         Quor::BundleHelper::Shutdown();
         engine::Paths::SetAssetRoot(previousRoot_);
@@ -94,7 +94,7 @@ class AssetsTest : public enginetest::EngineTest {
         return frames;
     }
 
-    enginetest::PackageBuilder builder_;
+    quor::test::PackageBuilder builder_;
     engine::TypeRegistry registry_;
     std::string previousRoot_;
 };

@@ -105,7 +105,7 @@ TEST_F(AssetsHelperTest, ADuplicateKeyInAWaitedTagFailsTheStartUpStep) {
                    R"({"$type": "Fixture_Skill", "m_power": 2})");  // the same asset name, so the same id
     Open();
     RegisterKinds();
-    enginetest::QuietLog quiet;
+    quor::test::QuietLog quiet;
     Start_Initial();
     FramesUntilDone(initial_);
     ASSERT_TRUE(initial_.IsDone());
@@ -249,7 +249,7 @@ TEST_F(AssetsHelperAtlasTest, ANameTheAtlasLacksLogsTheWarningAndGivesNull) {
 TEST_F(AssetsHelperAtlasTest, AnAtlasThatCannotBeLoadedRaisesAnErrorAndIsTriedAgainLater) {
     ASSERT_TRUE(AddArmorAtlas());
     Open();
-    enginetest::QuietLog quiet;
+    quor::test::QuietLog quiet;
     EXPECT_THROW(AssetsHelper::GetSprite_FromAtlas(Atlas::其它图标, "金币"), engine::AssetError)
         << "not in the package";
     EXPECT_FALSE(AssetsHelper::IsAtlasLoaded(Atlas::其它图标)) << "not marked as indexed";

@@ -58,13 +58,13 @@ TEST_F(BundleHelperTest, InitializeCreatesDefaultAndMakesItTheEnginesDefaultPack
     EXPECT_FALSE(BundleHelper::Check_LocationValid("1004"));
     EXPECT_EQ(BundleHelper::heldHandleCount(), 0) << "initialising loads nothing";
 
-    enginetest::QuietLog quiet;
+    quor::test::QuietLog quiet;
     EXPECT_THROW(RunToEnd(BundleHelper::CreatePackage("Default")), std::logic_error)
         << "a second package under the same name would orphan the held handles";
 }
 
 TEST_F(BundleHelperTest, APackageThatCannotBeInitialisedFailsInitializeAndIsNotRegistered) {
-    enginetest::QuietLog quiet;
+    quor::test::QuietLog quiet;
     builder_.WriteRawManifest("{ this is no manifest");
     engine::Paths::SetAssetRoot(builder_.folder().parent_path().string());
     EXPECT_THROW(RunToEnd(BundleHelper::Initialize(BundleHelper::BundleMode::离线)), AssetError);
@@ -155,7 +155,7 @@ TEST_F(BundleHelperTest, AnUnknownLocationFailsTheOtherLoadsInsideThePackageAndK
 TEST_F(BundleHelperTest, AFailedLoadGivesNullAndTryLoadReportsIt) {
     AddRecords();
     Open();
-    enginetest::QuietLog quiet;
+    quor::test::QuietLog quiet;
     EXPECT_EQ(BundleHelper::Load_Sync<Fixture_Skill>("Broken"), nullptr);
     std::shared_ptr<Fixture_Skill> asset;
     EXPECT_FALSE(BundleHelper::TryLoad_Sync<Fixture_Skill>("Broken", asset))
@@ -168,7 +168,7 @@ TEST_F(BundleHelperTest, AFailedLoadGivesNullAndTryLoadReportsIt) {
 TEST_F(BundleHelperTest, AnAssetOfAnotherClassIsAnInvalidCastForEveryTypedLoad) {
     AddRecords();
     Open();
-    enginetest::QuietLog quiet;
+    quor::test::QuietLog quiet;
     try {
         BundleHelper::Load_Sync<Fixture_Skill>("Actor_A");
         FAIL() << "no error";
@@ -193,7 +193,7 @@ TEST_F(BundleHelperTest, AnAssetOfAnotherClassIsAnInvalidCastForEveryTypedLoad) 
 TEST_F(BundleHelperTest, LoadAllSyncGivesOneElementPerAssetInManifestOrderWithNullForMisfits) {
     AddRecords();
     Open();
-    enginetest::QuietLog quiet;
+    quor::test::QuietLog quiet;
     std::vector<std::shared_ptr<Fixture_Skill>> all = BundleHelper::LoadAll_Sync<Fixture_Skill>("技能");
     ASSERT_EQ(all.size(), 5u);
     ASSERT_NE(all[0], nullptr);
@@ -211,7 +211,7 @@ TEST_F(BundleHelperTest, LoadAllSyncGivesOneElementPerAssetInManifestOrderWithNu
 TEST_F(BundleHelperTest, LoadAllAsyncCallsBackOneAssetAfterAnotherInManifestOrder) {
     AddRecords();
     Open();
-    enginetest::QuietLog quiet;
+    quor::test::QuietLog quiet;
     // 1001 is held and loaded already: its callback comes without waiting for a frame.
     BundleHelper::Load_Sync<Fixture_Skill>("1001");
     std::vector<std::string> calls;
@@ -231,7 +231,7 @@ TEST_F(BundleHelperTest, LoadAllAsyncCallsBackOneAssetAfterAnotherInManifestOrde
 TEST_F(BundleHelperTest, AnErrorInALoadAllCallbackEndsTheLoadAndReachesTheAwaiter) {
     AddRecords();
     Open();
-    enginetest::QuietLog quiet;
+    quor::test::QuietLog quiet;
     int calls = 0;
     EXPECT_THROW(
         RunToEnd(BundleHelper::LoadAll_Async<Fixture_Skill>("技能",
@@ -341,7 +341,7 @@ TEST_F(BundleHelperTest, LoadSceneAsyncCompletesOnceTheSceneHasReplacedTheCurren
 TEST_F(BundleHelperTest, ASceneThatCannotBeLoadedFailsTheAwaitingRoutine) {
     builder_.Entry("Readme", "text", "res/readme.txt", {}, "说明");
     Open();
-    enginetest::QuietLog quiet;
+    quor::test::QuietLog quiet;
     EXPECT_THROW(RunToEnd(BundleHelper::LoadSceneAsync("Readme")), AssetError) << "not a scene";
     EXPECT_THROW(RunToEnd(BundleHelper::LoadSceneAsync("Nowhere")), AssetError) << "unknown location";
 }

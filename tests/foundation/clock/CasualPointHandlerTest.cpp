@@ -169,10 +169,17 @@ TEST_F(CasualPointHandlerTest, OnlyAMainStageBattleHaltsTheCountdownAndItsEvent)
 }
 
 TEST_F(CasualPointHandlerTest, WithoutAStatusStoreTheCountdownRunsButKeepsNoPoints) {
-    Quor::CasualPointHandler::SetStatusStore(nullptr);
+    // The save layer without a status store: never saved, no points, and a point set goes nowhere.
+    struct NoStatusStore final : quor::test::FakeFoundationToData {
+        void SetCasualPoint(std::int32_t) override { ++casualPointSets; }
+    } none;
+    none.tutorialComplete = true;
+    Quor::ScopedSeam<Quor::FoundationToData> withoutStore(&none);
     StartAt(kStart);
     Run(0.5);
     EXPECT_NEAR(GameManager::CasualPointHandler().CasualPointTimer(), 359.5, 0.02);
+    EXPECT_EQ(none.CasualPoint(), 0);
+    EXPECT_EQ(none.casualPointSets, 0) << "nothing was away and no point came due";
 }
 
 }  // namespace

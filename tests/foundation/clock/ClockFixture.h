@@ -1,11 +1,11 @@
-// Test fixture for the clock and casual-point services: a game root woken at a chosen local time, a fake
-// status store, and a recording shop renewal. The local clock is a test-controlled value; the time zone is
-// fixed (UTC unless a test asks for another), so file times are predictable.
+// Test fixture for the clock and casual-point services: a game root woken at a chosen local time, and the
+// fake save layer (FakeFoundationToData) as the status store, counting daily resets and shop renewals. The
+// local clock is a test-controlled value; the time zone is fixed (UTC unless a test asks for another), so
+// file times are predictable.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -18,77 +18,35 @@
 #include "foundation/game/AudioHandler.h"
 #include "foundation/game/CasualPointHandler.h"
 #include "foundation/game/GameManager.h"
-#include "foundation/game/ServiceFactory.h"
 #include "foundation/game/TimeHandler.h"
-#include "tests/foundation/game/GameFixture.h"
+#include "tests/support/foundation/GameFixture.h"
+#include "tests/support/foundation/LocalTime.h"
+#include "tests/support/foundation/QuietServices.h"
+#include "tests/support/foundation/SeamFakes.h"
 
 namespace clocktest {
 
-// The music service without its first track: these tests have no audio record clips to play.
-class QuietAudioHandler : public Quor::AudioHandler {
-  public:
-    void Initial() override {}
-};
-
-using LocalDateTime = Quor::TimeHandler::LocalDateTime;
-
-inline LocalDateTime Local(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    LocalDateTime at;
-    at.year = year;
-    at.month = month;
-    at.day = day;
-    at.hour = hour;
-    at.minute = minute;
-    at.second = second;
-    return at;
-}
+using quor::test::Local;
+using quor::test::LocalDateTime;
 
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
-// The saved player status as the services see it, with the store's clamp on casual points.
-class FakeStatus : public Quor::TimeHandler::IStatusStore, public Quor::CasualPointHandler::IStatusStore {
-  public:
-    std::int64_t SavedDataTicks() const override { return savedTicks; }
-    float SavedCasualPointTimer() const override { return savedTimer; }
-    std::int32_t CasualPoint() const override { return casualPoint; }
-    void SetCasualPoint(std::int32_t value) override {
-        casualPoint = std::clamp<std::int32_t>(value, 0, 10'000);
-        ++casualPointSets;
-    }
-    void ResetDailyCounts() override { ++dailyResets; }
-
-    std::int64_t savedTicks = -1;
-    float savedTimer = -1;
-    std::int32_t casualPoint = 0;
-    int casualPointSets = 0;
-    int dailyResets = 0;
-};
-
-class ClockTest : public foundationtest::GameTest {
+class ClockTest : public quor::test::GameTest {
   protected:
     void SetUp() override {
-        foundationtest::GameTest::SetUp();
+        quor::test::GameTest::SetUp();
         const char* tz = std::getenv("TZ");
         m_oldTz = tz ? std::optional<std::string>(tz) : std::nullopt;
         UseTimeZone("UTC0");
-        status = FakeStatus{};
-        shopRenewals = 0;
+        status = quor::test::FakeFoundationToData{};
         Quor::TimeHandler::SetLocalClock([this] { return now; });
-        Quor::TimeHandler::SetStatusStore(&status);
-        Quor::CasualPointHandler::SetStatusStore(&status);
-        Quor::TimeHandler::SetShopRenewal([this] { ++shopRenewals; });
         // Without a tutorial battle on the first frame, unless a test starts a battle itself.
-        Quor::GameManager::SetTutorialCompleteQuery([] { return true; });
-        Quor::ServiceFactory<Quor::AudioHandler>::Install(
-            [] { return std::unique_ptr<Quor::AudioHandler>(std::make_unique<QuietAudioHandler>()); });
+        status.tutorialComplete = true;
+        quor::test::MakeQuiet(services.audioHandler);
     }
     void TearDown() override {
         Quor::TimeHandler::SetLocalClock({});
-        Quor::TimeHandler::SetStatusStore(nullptr);
-        Quor::CasualPointHandler::SetStatusStore(nullptr);
-        Quor::TimeHandler::SetShopRenewal({});
-        Quor::ServiceFactory<Quor::AudioHandler>::Install({});
-        foundationtest::GameTest::TearDown();
+        quor::test::GameTest::TearDown();
         if (m_oldTz) {
             setenv("TZ", m_oldTz->c_str(), 1);
         } else {
@@ -102,7 +60,7 @@ class ClockTest : public foundationtest::GameTest {
         tzset();
     }
 
-    // A new process start: fresh engine, no game root, the fake store and clock links as at SetUp.
+    // A new process start: fresh engine, no game root, the fake status and the clock as at SetUp.
     void Restart() {
         TearDown();
         SetUp();
@@ -123,8 +81,9 @@ class ClockTest : public foundationtest::GameTest {
     }
 
     LocalDateTime now;
-    FakeStatus status;
-    int shopRenewals = 0;
+    // The status store and the shops as the services reach them.
+    quor::test::FakeFoundationToData& status = seams.data;
+    int& shopRenewals = seams.data.shopRenewals;
 
   private:
     std::optional<std::string> m_oldTz;

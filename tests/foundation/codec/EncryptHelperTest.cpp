@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "foundation/tools/EncryptHelper.h"
-#include "tests/foundation/codec/SaveTextTool.h"
+#include "tests/support/foundation/SaveTextTool.h"
 
 namespace {
 
 using Quor::Tools::EncryptError;
 using Quor::Tools::EncryptHelper;
-using quor_test::Bytes;
+using quor::test::Bytes;
 
 // Restores the system random source after tests that steer the vector.
 class EncryptHelperTest : public ::testing::Test {
@@ -55,12 +55,12 @@ TEST_F(EncryptHelperTest, LengthsFollowThePaddedBlockCount) {
         EXPECT_EQ(text.size(), 12 + 4 * ((cipherBytes + 2) / 3));
         EXPECT_EQ(text.find('\n'), std::string::npos);
 
-        auto vector = quor_test::DecodeBase64(text.substr(0, 12));
+        auto vector = quor::test::DecodeBase64(text.substr(0, 12));
         ASSERT_TRUE(vector.has_value());
         EXPECT_EQ(vector->size(), 8u);
         EXPECT_EQ(text[11], '=');
         // Decoded by the published format without EncryptHelper.
-        EXPECT_EQ(quor_test::DecodeSaveText(text), content);
+        EXPECT_EQ(quor::test::DecodeSaveText(text), content);
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(EncryptHelperTest, WeakAndSemiWeakVectorsAreDrawnAgain) {
         {0x01, 0xFE, 0x01, 0xFE, 0x01, 0xFE, 0x01, 0xFE},  // semi-weak
     };
     for (const auto& key : weak) {
-        SCOPED_TRACE(quor_test::Hex(key));
+        SCOPED_TRACE(quor::test::Hex(key));
         int calls = 0;
         SteerVectors({key, kVector12345678}, &calls);
         EXPECT_EQ(EncryptHelper::Encrypt("hello"), "AQIDBAUGBwg=CMPEgJh7s+A=");
@@ -144,7 +144,7 @@ TEST_F(EncryptHelperTest, ContentThatIsNotUtf8IsRefused) {
 // ---------------------------------------------------------------------------------------------------------
 // Damaged texts
 
-std::string WithPlain(const Bytes& paddedPlain) { return quor_test::MakeSaveText(kVector12345678, paddedPlain); }
+std::string WithPlain(const Bytes& paddedPlain) { return quor::test::MakeSaveText(kVector12345678, paddedPlain); }
 
 TEST_F(EncryptHelperTest, DamagedTextsRaiseEncryptError) {
     std::string valid3Blocks = EncryptHelper::Encrypt("twenty bytes of text");
@@ -213,12 +213,12 @@ TEST_F(EncryptHelperTest, MutatedAndRandomTextsNeverCrash) {
 // Cross-check with a standard tool
 
 TEST_F(EncryptHelperTest, OpensslDecodesEveryEncoding) {
-    std::string scratch = quor_test::ScratchFolder("codec-openssl");
-    if (!quor_test::OpensslDesAvailable(scratch)) GTEST_SKIP() << "openssl with DES (legacy provider) is not available";
+    std::string scratch = quor::test::ScratchFolder("codec-openssl");
+    if (!quor::test::OpensslDesAvailable(scratch)) GTEST_SKIP() << "openssl with DES (legacy provider) is not available";
     for (std::string content : {std::string(""), std::string("hello"), std::string("12345678"),
                                 std::string(R"({"m_name":"试炼秘境","m_gold":999999999999})")}) {
         std::string text = EncryptHelper::Encrypt(content);
-        EXPECT_EQ(quor_test::OpensslDecodeSaveText(text, scratch), content);
+        EXPECT_EQ(quor::test::OpensslDecodeSaveText(text, scratch), content);
     }
     std::filesystem::remove_all(scratch);
 }

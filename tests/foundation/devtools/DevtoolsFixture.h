@@ -11,11 +11,12 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "foundation/tools/GizmosHelper.h"
 #include "foundation/tools/LogHelper.h"
+#include "tests/support/Scratch.h"
 
-namespace devtools_test {
+namespace devtoolstest {
 
 class DevtoolsTest : public ::testing::Test {
 protected:
@@ -44,25 +45,22 @@ protected:
         for (int i = 0; i < n; ++i) engine_->Frame();
     }
     // Runs a frame and reads it back; also saved as `file` under $QUOR_TEST_TMP for a look by eye.
-    engine::Image Shot(const std::string& file) {
+    engine::PixelBuffer Shot(const std::string& file) {
         engine_->Frame();
-        engine::Image image;
+        engine::PixelBuffer image;
         EXPECT_TRUE(engine_->Screenshot(image));
-        const char* tmp = std::getenv("QUOR_TEST_TMP");
-        const std::string dir = tmp ? tmp : "/tmp";
-        std::filesystem::create_directories(dir);
         std::string error;
-        EXPECT_TRUE(engine_->SaveScreenshot(dir + "/" + file, &error)) << error;
+        EXPECT_TRUE(engine_->SaveScreenshot(quor::test::ScratchFile(file), &error)) << error;
         return image;
     }
 
-    static int R(uint32_t p) { return engine::Image::Channel(p, 0); }
-    static int G(uint32_t p) { return engine::Image::Channel(p, 1); }
-    static int B(uint32_t p) { return engine::Image::Channel(p, 2); }
+    static int R(uint32_t p) { return engine::PixelBuffer::Channel(p, 0); }
+    static int G(uint32_t p) { return engine::PixelBuffer::Channel(p, 1); }
+    static int B(uint32_t p) { return engine::PixelBuffer::Channel(p, 2); }
 
     // How many pixels of the box (x0, y0)-(x1, y1), rows top-down, satisfy `pred`.
     template <class Pred>
-    static int Count(const engine::Image& img, int x0, int y0, int x1, int y1, Pred pred) {
+    static int Count(const engine::PixelBuffer& img, int x0, int y0, int x1, int y1, Pred pred) {
         int n = 0;
         for (int y = std::max(0, y0); y < std::min(img.height(), y1); ++y)
             for (int x = std::max(0, x0); x < std::min(img.width(), x1); ++x)
@@ -73,4 +71,4 @@ protected:
     std::unique_ptr<engine::Engine> engine_;
 };
 
-}  // namespace devtools_test
+}  // namespace devtoolstest

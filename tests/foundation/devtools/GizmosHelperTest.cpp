@@ -10,8 +10,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "tests/foundation/devtools/DevtoolsFixture.h"
+#include "tests/support/CaseNames.h"
 
-namespace devtools_test {
+namespace devtoolstest {
 namespace {
 
 using Quor::Tools::GizmosHelper;
@@ -58,6 +59,9 @@ struct TimerCase {
     int frames;
     bool alive;
 };
+void PrintTo(const TimerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GizmosTimerTest : public GizmosHelperTest, public ::testing::WithParamInterface<TimerCase> {};
 
@@ -77,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GizmosTimerTest,
                                            TimerCase{"RunOutOnTheThirdFrame", 0.04f, 1, 3, false},
                                            TimerCase{"HalfSpeedLastsTwiceAsLong", 0.04f, 0.5f, 4, true},
                                            TimerCase{"PausedTimeStopsTheTimer", 0.01f, 0, 30, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quor::test::ByName());
 
 TEST_F(GizmosHelperTest, ExpiredItemsLeaveTheOthersInOrder) {
     auto* host = GizmosHelper::Instance();
@@ -109,7 +113,7 @@ protected:
 
 TEST_F(GizmosScreenshotTest, DrawsTheOutlineThroughTheMainCameraWhenOn) {
     GizmosHelper::SetEnabled(true);
-    engine::Image img = Shot("gizmos.png");
+    engine::PixelBuffer img = Shot("gizmos.png");
     // Right, top, left and bottom of the circle (screen rows go down, world y goes up).
     EXPECT_GT(Count(img, 158, 98, 162, 102, White), 0);
     EXPECT_GT(Count(img, 118, 58, 122, 62, White), 0);
@@ -121,9 +125,9 @@ TEST_F(GizmosScreenshotTest, DrawsTheOutlineThroughTheMainCameraWhenOn) {
 }
 
 TEST_F(GizmosScreenshotTest, DrawsNothingWhenOff) {
-    engine::Image img = Shot("gizmos_off.png");
+    engine::PixelBuffer img = Shot("gizmos_off.png");
     EXPECT_EQ(Count(img, 0, 0, 200, 200, Lit), 0);
 }
 
 }  // namespace
-}  // namespace devtools_test
+}  // namespace devtoolstest

@@ -11,8 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/canvas/ImmediateGui.h"
 #include "tests/foundation/devtools/DevtoolsFixture.h"
+#include "tests/support/CaseNames.h"
 
-namespace devtools_test {
+namespace devtoolstest {
 namespace {
 
 using engine::ui::ImmediateGui;
@@ -103,6 +104,9 @@ struct AlignCase {
     const char* name;
     TextAnchor alignment;
 };
+void PrintTo(const AlignCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LabelAlignmentTest : public DevtoolsTest, public ::testing::WithParamInterface<AlignCase> {
 protected:
@@ -126,7 +130,7 @@ TEST_P(LabelAlignmentTest, InkSitsWhereTheAlignmentPutsIt) {
     style.bold = true;
     style.textColor = engine::Color::white();
     ImmediateGui::Instance()->Register(host, [&](ImmediateGui& g) { g.Label(kRect, "HHH", style); });
-    engine::Image img = Shot(std::string("label_") + GetParam().name + ".png");
+    engine::PixelBuffer img = Shot(std::string("label_") + GetParam().name + ".png");
 
     // The box of lit pixels.
     int x0 = kWidth, y0 = kHeight, x1 = -1, y1 = -1;
@@ -168,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Anchors, LabelAlignmentTest,
                                            AlignCase{"LowerLeft", TextAnchor::LowerLeft},
                                            AlignCase{"LowerCenter", TextAnchor::LowerCenter},
                                            AlignCase{"LowerRight", TextAnchor::LowerRight}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quor::test::ByName());
 
 TEST_F(ImmediateGuiTest, EveryLineOfALabelStartsBelowThePrevious) {
     MakeEngine(engine::BackendKind::Headless, 300, 300);
@@ -180,7 +184,7 @@ TEST_F(ImmediateGuiTest, EveryLineOfALabelStartsBelowThePrevious) {
     ImmediateGui::Instance()->Register(host, [&](ImmediateGui& g) {
         g.Label({20, 20, 0, 0}, "II\nII\nII", style);
     });
-    engine::Image img = Shot("label_lines.png");
+    engine::PixelBuffer img = Shot("label_lines.png");
     // Rows with ink: three separate bands, each starting at x 20 or a little after.
     std::vector<int> bandStarts;
     bool inBand = false;
@@ -196,4 +200,4 @@ TEST_F(ImmediateGuiTest, EveryLineOfALabelStartsBelowThePrevious) {
 }
 
 }  // namespace
-}  // namespace devtools_test
+}  // namespace devtoolstest

@@ -15,7 +15,7 @@
 #include "engine/ui/canvas/Image.h"
 #include "tests/foundation/devtools/DevtoolsFixture.h"
 
-namespace devtools_test {
+namespace devtoolstest {
 namespace {
 
 using Quor::Tools::LogHelper;
@@ -166,7 +166,7 @@ protected:
 TEST_F(LogOverlayScreenshotTest, ShowsTheFrameRateAndTheMessagesOverTheCanvases) {
     LogHelper::SetOverlayEnabled(true);
     Frames(3);
-    engine::Image img = Shot("log_overlay.png");
+    engine::PixelBuffer img = Shot("log_overlay.png");
     ASSERT_EQ(img.width(), kWidth);
 
     // "Fps:60" in red, starting at x 900 and centred on y 100.
@@ -183,9 +183,9 @@ TEST_F(LogOverlayScreenshotTest, ShowsTheFrameRateAndTheMessagesOverTheCanvases)
 
 TEST_F(LogOverlayScreenshotTest, DrawsNothingWhileOff) {
     Frames(3);
-    engine::Image img = Shot("log_overlay_off.png");
+    engine::PixelBuffer img = Shot("log_overlay_off.png");
     EXPECT_EQ(Count(img, 0, 0, kWidth, kHeight, [](uint32_t p) { return !Backdrop(p); }), 0);
 }
 
 }  // namespace
-}  // namespace devtools_test
+}  // namespace devtoolstest

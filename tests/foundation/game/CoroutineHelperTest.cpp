@@ -19,10 +19,12 @@
 #include "foundation/tools/CoroutineHelper.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/tools/TaskHelper.h"
-#include "tests/foundation/game/GameFixture.h"
+#include "tests/support/foundation/GameFixture.h"
 
-namespace foundationtest {
 namespace {
+
+using quor::test::GameTest;
+using quor::test::Probe;
 
 using Quor::Tools::CoroutineHelper;
 using Quor::Tools::TaskHelper;
@@ -330,4 +332,3 @@ TEST_F(CoroutineHelperTest, TheTaskDelayTruncatesToWholeMillisecondsAndRunsInRea
 }
 
 }  // namespace
-}  // namespace foundationtest

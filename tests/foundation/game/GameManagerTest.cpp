@@ -2,9 +2,11 @@
 // ticks, services made once on first access, the wake order, the first screen, and the pause rule.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -12,46 +14,51 @@
 #include "foundation/game/AudioHandler.h"
 #include "foundation/game/CasualPointHandler.h"
 #include "foundation/game/ConfigSaveHandler.h"
-#include "foundation/tools/CoroutineHelper.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/RootHandler.h"
-#include "foundation/game/ServiceFactory.h"
 #include "foundation/game/TimeHandler.h"
 #include "foundation/services/AnalysisHandler.h"
 #include "foundation/services/BattleHandler.h"
 #include "foundation/services/CameraHandler.h"
 #include "foundation/services/MapHandler.h"
 #include "foundation/services/SpawnHandler.h"
-#include "tests/foundation/game/GameFixture.h"
+#include "foundation/tools/CoroutineHelper.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/foundation/GameFixture.h"
 
-namespace foundationtest {
 namespace {
+
+using quor::test::GameTest;
+using quor::test::Probe;
 
 using Quor::BattleHelper;
 using Quor::BattleScene;
 using Quor::GameManager;
-using Quor::ServiceFactory;
 using Quor::Tools::CoroutineHelper;
 using Journal = std::vector<std::string>;
 
-// Installs, for the life of the scope, a maker for Service that builds Made(journal) and counts.
+// A maker for Service that builds Made(journal) and counts what it made; `Install` puts it into a maker
+// slot of the game root (OwnServiceMakers) or of the battle layer's fake (FakeFoundationToBattle).
 template <class Service, class Made = Service>
-class InstalledMaker {
-public:
-    explicit InstalledMaker(Journal* journal = nullptr) {
-        ServiceFactory<Service>::Install([this, journal] {
+class CountingMaker {
+  public:
+    explicit CountingMaker(Journal* journal = nullptr) : m_journal(journal) {}
+    CountingMaker(const CountingMaker&) = delete;
+    CountingMaker& operator=(const CountingMaker&) = delete;
+    void Install(std::function<std::unique_ptr<Service>()>& slot) {
+        slot = [this] {
             ++made;
             if constexpr (std::is_constructible_v<Made, Journal*>) {
-                return std::unique_ptr<Service>(std::make_unique<Made>(journal));
+                return std::unique_ptr<Service>(std::make_unique<Made>(m_journal));
             } else {
                 return std::unique_ptr<Service>(std::make_unique<Made>());
             }
-        });
+        };
     }
-    ~InstalledMaker() { ServiceFactory<Service>::Install({}); }
-    InstalledMaker(const InstalledMaker&) = delete;
-    InstalledMaker& operator=(const InstalledMaker&) = delete;
     int made = 0;
+
+  private:
+    Journal* m_journal;
 };
 
 // A service whose Initial writes its name into the journal.
@@ -169,11 +176,11 @@ TEST_F(GameManagerTest, StopEndsTheBattlesDelayedWorkButKeepsWhatItsOwnStepsQueu
     MakeGameRoot();
     Frames(1);
     Journal journal;
-    BattleHelper::SetFlow({.stop = [&](BattleScene ended) {
+    seams.battle.stop = [&](BattleScene ended) {
         journal.push_back("flow.stop after " + std::to_string(static_cast<int>(ended)));
         // A menu reopened by the stop defers its layout to the end of the frame on the normal host.
         CoroutineHelper::WaitAtEndFrame([&] { journal.push_back("menu layout"); });
-    }});
+    };
     CoroutineHelper::WaitAtEndFrame([&] { journal.push_back("battle work"); });
     CoroutineHelper::WaitTime(0.1f, [&] { journal.push_back("battle delay"); });
     CoroutineHelper::WaitTime(0.1f, [&] { journal.push_back("always delay"); }, true);
@@ -201,17 +208,28 @@ TEST_F(GameManagerTest, AccessorsWorkOnlyWhileAGameRootIsAwake) {
 }
 
 TEST_F(GameManagerTest, EachServiceIsMadeOnceOnFirstAccessAndAlwaysTheSameObject) {
-    InstalledMaker<Quor::EventHandler> events;
-    InstalledMaker<Quor::BattleHandler> battle;
-    InstalledMaker<Quor::RootHandler> root;
-    InstalledMaker<Quor::SpawnHandler> spawn;
-    InstalledMaker<Quor::AnalysisHandler> analysis;
-    InstalledMaker<Quor::MapHandler> map;
-    InstalledMaker<Quor::TimeHandler> time;
-    InstalledMaker<Quor::AudioHandler> audio;
-    InstalledMaker<Quor::CameraHandler> camera;
-    InstalledMaker<Quor::CasualPointHandler> casual;
-    InstalledMaker<Quor::ConfigSaveHandler> save;
+    CountingMaker<Quor::EventHandler> events;
+    CountingMaker<Quor::BattleHandler> battle;
+    CountingMaker<Quor::RootHandler> root;
+    CountingMaker<Quor::SpawnHandler> spawn;
+    CountingMaker<Quor::AnalysisHandler> analysis;
+    CountingMaker<Quor::MapHandler> map;
+    CountingMaker<Quor::TimeHandler> time;
+    CountingMaker<Quor::AudioHandler> audio;
+    CountingMaker<Quor::CameraHandler> camera;
+    CountingMaker<Quor::CasualPointHandler> casual;
+    CountingMaker<Quor::ConfigSaveHandler> save;
+    events.Install(services.eventHandler);
+    root.Install(services.rootHandler);
+    time.Install(services.timeHandler);
+    audio.Install(services.audioHandler);
+    casual.Install(services.casualPointHandler);
+    save.Install(services.configSaveHandler);
+    battle.Install(seams.battle.makeBattleHandler);
+    spawn.Install(seams.battle.makeSpawnHandler);
+    analysis.Install(seams.battle.makeAnalysisHandler);
+    map.Install(seams.battle.makeMapHandler);
+    camera.Install(seams.battle.makeCameraHandler);
     MakeGameRoot();
     // Analysis and spawning are not touched by the wake; the others are.
     EXPECT_EQ(analysis.made, 0);
@@ -231,17 +249,24 @@ TEST_F(GameManagerTest, EachServiceIsMadeOnceOnFirstAccessAndAlwaysTheSameObject
 
 TEST_F(GameManagerTest, WakingSetsTheServicesUpInTheFixedOrderWithTheSavesLoadedThird) {
     Journal journal;
-    InstalledMaker<Quor::RootHandler, LoggedRootHandler> root(&journal);
-    InstalledMaker<Quor::AudioHandler, LoggedAudioHandler> audio(&journal);
-    InstalledMaker<Quor::TimeHandler, LoggedTimeHandler> time(&journal);
-    InstalledMaker<Quor::CasualPointHandler, LoggedCasualPointHandler> casual(&journal);
-    InstalledMaker<Quor::CameraHandler, LoggedCameraHandler> camera(&journal);
-    InstalledMaker<Quor::MapHandler, LoggedMapHandler> map(&journal);
-    InstalledMaker<Quor::BattleHandler, LoggedBattleHandler> battle(&journal);
-    GameManager::SetConfigLoader([&] {
+    CountingMaker<Quor::RootHandler, LoggedRootHandler> root(&journal);
+    CountingMaker<Quor::AudioHandler, LoggedAudioHandler> audio(&journal);
+    CountingMaker<Quor::TimeHandler, LoggedTimeHandler> time(&journal);
+    CountingMaker<Quor::CasualPointHandler, LoggedCasualPointHandler> casual(&journal);
+    CountingMaker<Quor::CameraHandler, LoggedCameraHandler> camera(&journal);
+    CountingMaker<Quor::MapHandler, LoggedMapHandler> map(&journal);
+    CountingMaker<Quor::BattleHandler, LoggedBattleHandler> battle(&journal);
+    root.Install(services.rootHandler);
+    audio.Install(services.audioHandler);
+    time.Install(services.timeHandler);
+    casual.Install(services.casualPointHandler);
+    camera.Install(seams.battle.makeCameraHandler);
+    map.Install(seams.battle.makeMapHandler);
+    battle.Install(seams.battle.makeBattleHandler);
+    seams.data.loadAllStores = [&] {
         journal.push_back("ConfigHelper.LoadAll");
         EXPECT_NE(GameManager::Instance(), nullptr) << "the root is reachable while the stores load";
-    });
+    };
 
     MakeGameRoot();
 
@@ -249,14 +274,69 @@ TEST_F(GameManagerTest, WakingSetsTheServicesUpInTheFixedOrderWithTheSavesLoaded
                                 "CasualPointHandler", "CameraHandler", "MapHandler", "BattleHandler"}));
 }
 
+// ---- Seams to the later layers ----
+
+// A later layer's interface that nothing installed fails where it is first needed, naming itself.
+TEST_F(GameManagerTest, AnInterfaceNothingInstalledFailsWithItsNameWhereItIsNeeded) {
+    struct Case {
+        const char* interfaceName;
+        std::function<void()> uninstallFor;  // runs `act` while the interface is uninstalled
+    };
+    auto expectNamed = [](const char* name, const std::function<void()>& act) {
+        try {
+            act();
+            ADD_FAILURE() << name << ": nothing failed";
+        } catch (const std::logic_error& e) {
+            EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    };
+    const Case cases[] = {
+        {"FoundationToData",
+         [&] {
+             Quor::ScopedSeam<Quor::FoundationToData> none(nullptr);
+             expectNamed("FoundationToData", [&] { MakeGameRoot(); });
+         }},
+        {"FoundationToBattle",
+         [&] {
+             Quor::ScopedSeam<Quor::FoundationToBattle> none(nullptr);
+             expectNamed("FoundationToBattle", [] { BattleHelper::Start(BattleScene::训练测试, 1); });
+         }},
+        {"FoundationToScreens",
+         [&] {
+             Quor::ScopedSeam<Quor::FoundationToScreens> none(nullptr);
+             expectNamed("FoundationToScreens",
+                         [] { Quor::UH_MainMenu::Open(Quor::UH_MainMenu::PageType::主页); });
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.interfaceName);
+        c.uninstallFor();
+    }
+    EXPECT_EQ(Quor::FoundationToData::Current(), &seams.data)
+        << "a scope puts back what was installed before";
+    EXPECT_EQ(Quor::FoundationToBattle::Current(), &seams.battle);
+    EXPECT_EQ(Quor::FoundationToScreens::Current(), &seams.screens);
+}
+
+TEST_F(GameManagerTest, ABattleServiceMakerThatMakesNothingIsRefusedWithTheServicesName) {
+    seams.battle.makeCameraHandler = [] { return std::unique_ptr<Quor::CameraHandler>(); };
+    try {
+        MakeGameRoot();
+        ADD_FAILURE() << "the root woke without a camera service";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("CameraHandler"), std::string::npos) << e.what();
+    }
+}
+
 // ---- First screen ----
 
 TEST_F(GameManagerTest, AFirstStartWithoutSavesBeginsTheTutorialBattleAtTheTutorialLoadoutsLevel) {
-    InstalledMaker<Quor::BattleHandler, TutorialAt7> battle;
+    CountingMaker<Quor::BattleHandler, TutorialAt7> battle;
+    battle.Install(seams.battle.makeBattleHandler);
     std::vector<Quor::UH_MainMenu::PageType> opened;
-    Quor::UH_MainMenu::SetOpener([&](Quor::UH_MainMenu::PageType page) { opened.push_back(page); });
+    seams.screens.openMainMenu = [&](Quor::UH_MainMenu::PageType page) { opened.push_back(page); };
     std::vector<std::pair<BattleScene, int>> started;
-    BattleHelper::SetFlow({.start = [&](BattleScene kind, int level) { started.emplace_back(kind, level); }});
+    seams.battle.start = [&](BattleScene kind, int level) { started.emplace_back(kind, level); };
     MakeGameRoot();
     EXPECT_TRUE(started.empty()) << "the first screen is chosen before the first frame, not on waking";
 
@@ -271,8 +351,8 @@ TEST_F(GameManagerTest, AFirstStartWithoutSavesBeginsTheTutorialBattleAtTheTutor
 
 TEST_F(GameManagerTest, ACompletedTutorialOpensTheMainMenuOnItsHomePage) {
     std::vector<Quor::UH_MainMenu::PageType> opened;
-    Quor::UH_MainMenu::SetOpener([&](Quor::UH_MainMenu::PageType page) { opened.push_back(page); });
-    GameManager::SetTutorialCompleteQuery([] { return true; });
+    seams.screens.openMainMenu = [&](Quor::UH_MainMenu::PageType page) { opened.push_back(page); };
+    seams.data.tutorialComplete = true;
     MakeGameRoot();
 
     Frames(2);
@@ -283,7 +363,7 @@ TEST_F(GameManagerTest, ACompletedTutorialOpensTheMainMenuOnItsHomePage) {
 
 TEST_F(GameManagerTest, MainMenuPagesOutsideTheFiveAreNotImplementedAfterTheMenuOpened) {
     int opened = 0;
-    Quor::UH_MainMenu::SetOpener([&](Quor::UH_MainMenu::PageType) { ++opened; });
+    seams.screens.openMainMenu = [&](Quor::UH_MainMenu::PageType) { ++opened; };
     EXPECT_NO_THROW(Quor::UH_MainMenu::Open(Quor::UH_MainMenu::PageType::图鉴));
     EXPECT_THROW(Quor::UH_MainMenu::Open(static_cast<Quor::UH_MainMenu::PageType>(5)), std::logic_error);
     EXPECT_EQ(opened, 2);
@@ -292,19 +372,24 @@ TEST_F(GameManagerTest, MainMenuPagesOutsideTheFiveAreNotImplementedAfterTheMenu
 // ---- Application pause ----
 
 struct PauseCase {
+    const char* name;
     BattleScene running;
     bool opensPausePage;
     bool savesAtOnce;
 };
+void PrintTo(const PauseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GameManagerPauseTest : public GameTest, public ::testing::WithParamInterface<PauseCase> {};
 
 TEST_P(GameManagerPauseTest, PausingOpensThePausePageOnlyInMainStageSimulationAndFreeTest) {
     const PauseCase c = GetParam();
     Journal journal;
-    InstalledMaker<Quor::ConfigSaveHandler, CountingSaveHandler> save(&journal);
-    GameManager::SetTutorialCompleteQuery([] { return true; });
-    BattleHelper::SetFlow({.openPausePage = [&] { journal.push_back("pause page"); }});
+    CountingMaker<Quor::ConfigSaveHandler, CountingSaveHandler> save(&journal);
+    save.Install(services.configSaveHandler);
+    seams.data.tutorialComplete = true;
+    seams.battle.openPausePage = [&] { journal.push_back("pause page"); };
     MakeGameRoot();
     Frames(1);
     if (c.running != BattleScene::未战斗) BattleHelper::Start(c.running, 1);
@@ -319,12 +404,12 @@ TEST_P(GameManagerPauseTest, PausingOpensThePausePageOnlyInMainStageSimulationAn
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, GameManagerPauseTest,
-                         ::testing::Values(PauseCase{BattleScene::未战斗, false, true},
-                                           PauseCase{BattleScene::试炼秘境, true, false},
-                                           PauseCase{BattleScene::实战模拟, true, false},
-                                           PauseCase{BattleScene::训练测试, true, false},
-                                           PauseCase{BattleScene::技能演示, false, false},
-                                           PauseCase{BattleScene::新手引导, false, false}));
+                         ::testing::Values(PauseCase{"NoBattle", BattleScene::未战斗, false, true},
+                                           PauseCase{"MainStage", BattleScene::试炼秘境, true, false},
+                                           PauseCase{"Simulation", BattleScene::实战模拟, true, false},
+                                           PauseCase{"FreeTest", BattleScene::训练测试, true, false},
+                                           PauseCase{"SkillDemo", BattleScene::技能演示, false, false},
+                                           PauseCase{"Tutorial", BattleScene::新手引导, false, false}),
+                         quor::test::ByName());
 
 }  // namespace
-}  // namespace foundationtest

@@ -15,15 +15,15 @@
 #include "engine/ui/templates/TemplateRegistry.h"
 #include "foundation/tools/BundlePool.h"
 #include "foundation/tools/Pool.h"
-#include "tests/engine/assets/PackageBuilder.h"
-#include "tests/foundation/game/GameFixture.h"
+#include "tests/support/engine/PackageBuilder.h"
+#include "tests/support/foundation/GameFixture.h"
 
-namespace foundationtest {
+namespace {
+
+using quor::test::GameTest;
 
 // A pooled component located by its class name.
 class FlyMarker : public engine::Component {};
-
-namespace {
 
 using Quor::Tools::BundlePool;
 using Quor::Tools::Pool;
@@ -209,7 +209,7 @@ TEST_F(PoolTest, TheTypedFormUsesTheClassNameAsLocation) {
 
 TEST_F(PoolTest, BundlePoolsInstantiateFromTheDefaultPackage) {
     engine::ui::TemplateRegistry::Register<FlyMarker>("FlyMarker", [](auto&, FlyMarker&) {});
-    enginetest::PackageBuilder builder;
+    quor::test::PackageBuilder builder;
     builder.Entry(location_, "template", "ui/marker.json", {},
                   R"({"name": "Marker", "components": [{"type": "FlyMarker"}], "children": [{"name": "Text"}]})");
     std::unique_ptr<engine::AssetPackage> package = builder.Open();
@@ -266,4 +266,3 @@ TEST_F(PoolTest, PoolsOfDifferentTemplatesAreSeparate) {
 }
 
 }  // namespace
-}  // namespace foundationtest

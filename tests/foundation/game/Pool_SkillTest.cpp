@@ -18,9 +18,8 @@
 #include "engine/core/Log.h"
 #include "foundation/tools/EnumNames.h"
 #include "foundation/tools/Pool_Skill.h"
-#include "tests/engine/assets/PackageBuilder.h"
+#include "tests/support/engine/PackageBuilder.h"
 
-namespace foundationtest {
 namespace {
 
 // The shape of the combat layer's skill data, as far as the pool relies on it.
@@ -134,7 +133,7 @@ protected:
     }
     void TearDown() override { engine::AssetPackage::SetDefault(nullptr); }
 
-    enginetest::PackageBuilder builder_;
+    quor::test::PackageBuilder builder_;
     std::unique_ptr<engine::AssetPackage> package_;
 };
 
@@ -249,4 +248,3 @@ TEST_F(Pool_SkillTest, AReturnedComboComesBackAsANewComboWithNoItems) {
 }
 
 }  // namespace
-}  // namespace foundationtest

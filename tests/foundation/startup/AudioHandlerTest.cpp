@@ -33,11 +33,11 @@ class AudioHandlerTest : public StartupTest {
         for (Bgm bgm : {kMenu, kShop, kBattle, kBoss}) {
             clips_[bgm] = engine::AudioClip::CreateSilent("track " + std::to_string(bgm), 44100 * 100, 44100);
         }
-        Quor::AudioHandler::SetClipLookup([this](Bgm bgm) {
+        music.clips = [this](Bgm bgm) {
             auto found = clips_.find(bgm);
             return found != clips_.end() ? found->second : nullptr;
-        });
-        Quor::AudioHandler::SetSettingsQuery([this] { return settings_; });
+        };
+        music.settings = settings_;
         // The game root wakes: the music's Initial plays the menu track.
         engine::LogCapture quiet;  // no canvases in this scene
         engine::GameObject::Create("GameManager")->AddComponent<Quor::GameManager>();

@@ -19,6 +19,8 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/game/RootHandler.h"
 #include "tests/foundation/startup/StartupFixture.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/Scratch.h"
 #include "ui/text/EventText.h"
 
 namespace startuptest {
@@ -187,12 +189,12 @@ TEST_P(BootFailedLoginTest, ShowsItsTextKeepsTheControlsAndLetsThePlayerTryAgain
     EXPECT_EQ(store_->complianceStarts().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Outcomes, BootFailedLoginTest,
-    ::testing::Values(FailedLogin{"Cancelled", LoginResult::Cancel(), "用户取消登录！"},
-                      FailedLogin{"Failed", LoginResult::Failure("network unreachable (code 7)"),
-                                  "登录失败，出现异常：network unreachable (code 7)"}),
-    [](const ::testing::TestParamInfo<FailedLogin>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, BootFailedLoginTest,
+                         ::testing::Values(FailedLogin{"Cancelled", LoginResult::Cancel(), "用户取消登录！"},
+                                           FailedLogin{"Failed",
+                                                       LoginResult::Failure("network unreachable (code 7)"),
+                                                       "登录失败，出现异常：network unreachable (code 7)"}),
+                         quor::test::ByName());
 
 TEST_F(BootTest, AComplianceCodeOtherThan500ShowsItsMessageAndKeepsWaitingForALater500) {
     store_->QueueLogin(LoginResult::Success(Account()));
@@ -329,15 +331,14 @@ class BootScreenshotTest : public StartupTest {
         StartupTest::SetUp();
         MakeEngine(engine::BackendKind::Headless);
     }
-    engine::Image Shot(const std::string& name) {
-        engine::Image image;
+    engine::PixelBuffer Shot(const std::string& name) {
+        engine::PixelBuffer image;
         EXPECT_TRUE(engine_->Screenshot(image));
-        const char* tmp = std::getenv("QUOR_TEST_TMP");
-        if (tmp != nullptr) image.SavePNG(std::string(tmp) + "/" + name);
+        image.SavePNG(quor::test::ScratchFile(name));
         return image;
     }
     // The pixel under the centre of an object, as 8-bit channels.
-    static engine::Color At(const engine::Image& image, engine::Vector2 screen) {
+    static engine::Color At(const engine::PixelBuffer& image, engine::Vector2 screen) {
         const int x = static_cast<int>(screen.x);
         const int y = image.height() - 1 - static_cast<int>(screen.y);
         return image.GetColor(x, y);
@@ -351,7 +352,7 @@ TEST_F(BootScreenshotTest, TheLoginScreenThenAToastThenTheSceneGame) {
     StartGame();
     WaitForLoginControls();
     Frames(2);
-    engine::Image login = Shot("startup-login.png");
+    engine::PixelBuffer login = Shot("startup-login.png");
     ASSERT_EQ(login.width(), 540);
     const engine::Color button = At(login, *engine_->ScreenPositionOf(*boot()->loginButton()->gameObject()));
     EXPECT_NEAR(button.r, 0.25f, 0.03f);
@@ -362,7 +363,7 @@ TEST_F(BootScreenshotTest, TheLoginScreenThenAToastThenTheSceneGame) {
 
     TapLogin();  // without consent
     Frames(2);
-    engine::Image toast = Shot("startup-toast.png");
+    engine::PixelBuffer toast = Shot("startup-toast.png");
     // The toast's red text crosses the band 150 px above the middle of the screen.
     int red = 0;
     for (int y = 420; y < 480; ++y) {
@@ -379,7 +380,7 @@ TEST_F(BootScreenshotTest, TheLoginScreenThenAToastThenTheSceneGame) {
     TapLogin();
     ASSERT_TRUE(RunUntil([this] { return InGame(); }, 300));
     Frames(2);
-    engine::Image game = Shot("startup-game.png");
+    engine::PixelBuffer game = Shot("startup-game.png");
     const engine::Color field = At(game, {270, 600});
     EXPECT_NEAR(field.r, 0.07f, 0.02f);
     EXPECT_NEAR(field.b, 0.13f, 0.02f);

@@ -25,8 +25,7 @@ class SceneServicesTest : public StartupTest {
     void SetUp() override {
         StartupTest::SetUp();
         UseGamePackage();
-        Quor::AudioHandler::SetClipLookup(
-            [](Quor::AudioHandler::Bgm) { return engine::AudioClip::CreateSilent("music", 44100, 44100); });
+        music.clips = [](Quor::AudioHandler::Bgm) { return engine::AudioClip::CreateSilent("music", 44100, 44100); };
         camera_ = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
         Quor::CameraHelper::Initial(2.5f);
     }

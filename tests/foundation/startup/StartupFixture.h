@@ -9,10 +9,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/GameSetup.h"
+#include "app/setup/GameSetup.h"
+#include "data/seams/FoundationToDataImpl.h"
 #include "data/stores/ConfigHelper.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,25 +26,37 @@
 #include "engine/text/RichTextLabel.h"
 #include "engine/ui/templates/Template.h"
 #include "foundation/assets/AssetsHelper.h"
-#include "startup/Boot.h"
 #include "foundation/assets/BuiltinResources.h"
 #include "foundation/assets/BundleHelper.h"
 #include "foundation/assets/SceneAssetBuilder.h"
-#include "startup/StorePlatformHelper.h"
 #include "foundation/services/BattleHelper.h"
+#include "startup/Boot.h"
+#include "startup/StorePlatformHelper.h"
+#include "tests/support/Scratch.h"
+#include "ui/framework/UIHelper.h"
 #include "ui/text/FlyHelper.h"
 #include "ui/text/FlyText.h"
-#include "ui/framework/UIHelper.h"
 
 namespace startuptest {
 
+// The data layer's side of FoundationToData, with the music's clips and settings of the test's choosing
+// where it sets them.
+class TestMusic final : public Quor::FoundationToDataImpl {
+  public:
+    std::shared_ptr<engine::AudioClip> BgmClip(Quor::AudioHandler::Bgm bgm) override {
+        return clips ? clips(bgm) : FoundationToDataImpl::BgmClip(bgm);
+    }
+    Quor::AudioHandler::Settings MusicSettings() override {
+        return settings ? *settings : FoundationToDataImpl::MusicSettings();
+    }
+
+    std::function<std::shared_ptr<engine::AudioClip>(Quor::AudioHandler::Bgm)> clips;
+    std::optional<Quor::AudioHandler::Settings> settings;
+};
+
 // A scratch folder for one test, empty at the start.
 inline std::string ScratchFolder(const std::string& name) {
-    const char* tmp = std::getenv("QUOR_TEST_TMP");
-    std::filesystem::path folder = std::filesystem::path(tmp ? tmp : "/tmp") / "startup" / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string();
+    return quor::test::EmptyScratchFolder(std::filesystem::path("startup") / name).string();
 }
 
 class StartupTest : public ::testing::Test {
@@ -57,10 +71,12 @@ class StartupTest : public ::testing::Test {
         engine::store::StorePlatform::Set(std::move(store));
         MakeEngine(engine::BackendKind::Null);
         quorapp::GameSetup::Install();
+        Quor::FoundationToData::Install(&music);
     }
 
     void TearDown() override {
         if (Quor::BattleHelper::InBattle()) Quor::BattleHelper::Stop();
+        Quor::FoundationToData::Install(nullptr);  // the next test installs the game's wiring again
         Quor::StorePlatformHelper::Reset();
         Quor::ConfigHelper::Reset();
         Quor::AssetsHelper::Reset();
@@ -163,6 +179,8 @@ class StartupTest : public ::testing::Test {
     std::unique_ptr<engine::Engine> engine_;
     engine::store::ScriptedStorePlatform* store_ = nullptr;
     std::string dataFolder_;
+    // The game's FoundationToData (installed by SetUp), with clips and settings a test may choose.
+    TestMusic music;
 };
 
 }  // namespace startuptest

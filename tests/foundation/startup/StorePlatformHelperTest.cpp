@@ -8,7 +8,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/platform/store/LocalStorePlatform.h"
-#include "engine/render/Image.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "foundation/tools/EncryptHelper.h"
@@ -22,11 +22,11 @@ using Quor::StorePlatformHelper;
 
 // A picture whose every pixel tells where it is: red = x, green = y.
 engine::Texture2D Numbered(int width, int height) {
-    engine::Image image(width, height);
+    engine::PixelBuffer image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            image.SetPixel(x, y,
-                           engine::Image::Pack(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, 255));
+            image.SetPixel(
+                x, y, engine::PixelBuffer::Pack(static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, 255));
         }
     }
     return engine::Texture2D(std::move(image));
@@ -76,9 +76,9 @@ TEST(StorePlatformHelperCircleTest, AWidePictureGivesASquareOfItsHeightWithTrans
         EXPECT_EQ(circle->image().GetPixel(x, y), 0u) << x << "," << y;
     }
     // Inside, column j takes source column j / 100 × 200 and row i takes row i / 100 × 100.
-    EXPECT_EQ(circle->image().GetPixel(50, 50), engine::Image::Pack(100, 50, 7, 255));
-    EXPECT_EQ(circle->image().GetPixel(25, 50), engine::Image::Pack(50, 50, 7, 255));
-    EXPECT_EQ(circle->image().GetPixel(50, 1), engine::Image::Pack(100, 1, 7, 255));
+    EXPECT_EQ(circle->image().GetPixel(50, 50), engine::PixelBuffer::Pack(100, 50, 7, 255));
+    EXPECT_EQ(circle->image().GetPixel(25, 50), engine::PixelBuffer::Pack(50, 50, 7, 255));
+    EXPECT_EQ(circle->image().GetPixel(50, 1), engine::PixelBuffer::Pack(100, 1, 7, 255));
 }
 
 TEST(StorePlatformHelperCircleTest, TheCircleOfASmallSquareIsExact) {
@@ -87,7 +87,7 @@ TEST(StorePlatformHelperCircleTest, TheCircleOfASmallSquareIsExact) {
     const char* kept[4] = {"..#.", ".###", "####", ".###"};
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
-            const uint32_t expected = kept[i][j] == '#' ? engine::Image::Pack(static_cast<uint8_t>(j),
+            const uint32_t expected = kept[i][j] == '#' ? engine::PixelBuffer::Pack(static_cast<uint8_t>(j),
                                                                               static_cast<uint8_t>(i), 7, 255)
                                                         : 0u;
             EXPECT_EQ(circle->image().GetPixel(j, i), expected) << "row " << i << " column " << j;

@@ -41,8 +41,7 @@ class ViewCullingTest : public StartupTest {
     void SetUp() override {
         StartupTest::SetUp();
         UseGamePackage();
-        Quor::AudioHandler::SetClipLookup(
-            [](Quor::AudioHandler::Bgm) { return engine::AudioClip::CreateSilent("music", 44100, 44100); });
+        music.clips = [](Quor::AudioHandler::Bgm) { return engine::AudioClip::CreateSilent("music", 44100, 44100); };
         camera_ = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
         camera_->orthographicSize = 5;
         Quor::CameraHelper::Initial(3);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/support/CaseNames.h"
 #include "tests/tools/excel/TestWorkbooks.h"
 #include "tools/excel/ExcelError.h"
 #include "tools/excel/ExcelIO.h"
@@ -17,9 +18,9 @@
 namespace {
 
 using namespace Quor::Tools;
-using quor_test::OneSheetWorkbook;
-using quor_test::ScratchDir;
-using quor_test::WriteZip;
+using exceltest::OneSheetWorkbook;
+using exceltest::ScratchDir;
+using exceltest::WriteZip;
 
 class ExcelRead : public ::testing::Test {
   protected:
@@ -37,6 +38,9 @@ struct KindCase {
     const char* sharedStrings;
     const char* text;  // what Read makes of it
 };
+void PrintTo(const KindCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ExcelReadKind : public ExcelRead, public ::testing::WithParamInterface<KindCase> {};
 
@@ -83,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"False", R"(<c r="B2" t="b"><v>0</v></c>)", "", "False"},
         KindCase{"FormattedBlank", R"(<c r="B2" s="1"/>)", "", ""},
         KindCase{"BlankString", R"(<c r="B2" t="s"/>)", "", ""}),
-    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+    quor::test::ByName());
 
 TEST_F(ExcelRead, PositionsFollowOnWhenLeftOutAndCellsComeInRowOrder) {
     const std::string path = dir.File("positions.xlsx");
@@ -107,7 +111,7 @@ TEST_F(ExcelRead, PrefixedElementsAndUnusualPartNamesAreFollowed) {
     const std::string ns = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
     const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
     const std::string pkg = "http://schemas.openxmlformats.org/package/2006/relationships";
-    quor_test::Parts parts;
+    exceltest::Parts parts;
     parts["_rels/.rels"] = "<Relationships xmlns=\"" + pkg + "\"><Relationship Id=\"r\" Type=\"" + rel +
                            "/officeDocument\" Target=\"/book/main.xml\"/></Relationships>";
     parts["book/main.xml"] = "<x:workbook xmlns:x=\"" + ns + "\" xmlns:rr=\"" + rel +
@@ -175,6 +179,9 @@ struct RefusalCase {
     ExcelErrorKind kind;
     const char* mentions;  // a fragment the message must hold
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ExcelReadRefusal : public ExcelRead, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -233,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"TwoCellsAtOnePosition",
                     R"(<row r="1"><c r="A1"><v>1</v></c><c r="A1"><v>2</v></c></row>)", "",
                     ExcelErrorKind::DuplicateCell, "(page Sheet1:0,0)"}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    quor::test::ByName());
 
 // ---------------------------------------------------------------------------------------------
 // Files that are not workbooks
@@ -243,18 +250,21 @@ struct FileCase {
     std::function<void(const std::string& path)> make;
     ExcelErrorKind kind;
 };
+void PrintTo(const FileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-quor_test::Parts WithPart(quor_test::Parts parts, const std::string& name, const std::string& bytes) {
+exceltest::Parts WithPart(exceltest::Parts parts, const std::string& name, const std::string& bytes) {
     parts[name] = bytes;
     return parts;
 }
 
-quor_test::Parts WithoutPart(quor_test::Parts parts, const std::string& name) {
+exceltest::Parts WithoutPart(exceltest::Parts parts, const std::string& name) {
     parts.erase(name);
     return parts;
 }
 
-const quor_test::Parts kGood = OneSheetWorkbook(R"(<row r="1"><c r="A1"><v>1</v></c></row>)");
+const exceltest::Parts kGood = OneSheetWorkbook(R"(<row r="1"><c r="A1"><v>1</v></c></row>)");
 
 class ExcelReadFile : public ExcelRead, public ::testing::WithParamInterface<FileCase> {};
 
@@ -276,7 +286,7 @@ std::string GoodWorkbookBytes() {
     ScratchDir scratch;
     const std::string path = scratch.File("good.xlsx");
     WriteZip(path, kGood);
-    return quor_test::ReadFile(path);
+    return exceltest::ReadFile(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -285,14 +295,14 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"Missing", [](const std::string&) {}, ExcelErrorKind::FileAccess},
         FileCase{"Folder", [](const std::string& p) { std::filesystem::create_directory(p); },
                  ExcelErrorKind::FileAccess},
-        FileCase{"EmptyFile", [](const std::string& p) { quor_test::WriteFile(p, ""); },
+        FileCase{"EmptyFile", [](const std::string& p) { exceltest::WriteFile(p, ""); },
                  ExcelErrorKind::NotWorkbook},
-        FileCase{"PlainText", [](const std::string& p) { quor_test::WriteFile(p, "id,name\n1,sword\n"); },
+        FileCase{"PlainText", [](const std::string& p) { exceltest::WriteFile(p, "id,name\n1,sword\n"); },
                  ExcelErrorKind::NotWorkbook},
         FileCase{"TruncatedArchive",
                  [](const std::string& p) {
                      const std::string bytes = GoodWorkbookBytes();
-                     quor_test::WriteFile(p, bytes.substr(0, bytes.size() / 2));
+                     exceltest::WriteFile(p, bytes.substr(0, bytes.size() / 2));
                  },
                  ExcelErrorKind::NotWorkbook},
         FileCase{"DamagedEntry",
@@ -303,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
                      const std::size_t data = bytes.find(name) + name.size();
                      for (std::size_t i = data + 4; i < data + 24; ++i)
                          bytes[i] = static_cast<char>(bytes[i] ^ 0x5A);
-                     quor_test::WriteFile(p, bytes);
+                     exceltest::WriteFile(p, bytes);
                  },
                  ExcelErrorKind::BadContent},
         FileCase{"ZipWithoutWorkbook",
@@ -337,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           "Target=\"../../../etc/passwd\"/></Relationships>"));
                  },
                  ExcelErrorKind::BadContent}),
-    [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+    quor::test::ByName());
 
 // ---------------------------------------------------------------------------------------------
 // Number text

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/support/CaseNames.h"
 #include "tests/tools/excel/TestWorkbooks.h"
 #include "tools/excel/ExcelError.h"
 #include "tools/excel/ExcelIO.h"
@@ -18,9 +19,9 @@ namespace {
 
 using namespace Quor::Tools;
 using Style = ExcelStyles::Style;
-using quor_test::CellFormat;
-using quor_test::FormatOfCell;
-using quor_test::ScratchDir;
+using exceltest::CellFormat;
+using exceltest::FormatOfCell;
+using exceltest::ScratchDir;
 
 class ExcelWrite : public ::testing::Test {
   protected:
@@ -217,9 +218,13 @@ TEST_F(ExcelWrite, PathThatOnlyContainsXlsxSomewhereIsAccepted) {
 }
 
 struct PathCase {
+    const char* name;
     const char* path;
     const char* message;  // the text after "<Write> error,reason:" / "<Read> error,reason:"
 };
+void PrintTo(const PathCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ExcelPathRefusal : public ::testing::TestWithParam<PathCase> {};
 
@@ -247,12 +252,14 @@ TEST_P(ExcelPathRefusal, WriteAndReadNameTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, ExcelPathRefusal,
-    ::testing::Values(PathCase{"", "path is null or empty."}, PathCase{"   ", "path is null or empty."},
-                      PathCase{"\t\r\n", "path is null or empty."},
-                      PathCase{"\xE3\x80\x80", "path is null or empty."},  // ideographic space
-                      PathCase{"table.xls", "path is not contains \".xlsx\"."},
-                      PathCase{"TABLE.XLSX", "path is not contains \".xlsx\"."},
-                      PathCase{"/tmp/table", "path is not contains \".xlsx\"."}));
+    ::testing::Values(PathCase{"Empty", "", "path is null or empty."},
+                      PathCase{"Spaces", "   ", "path is null or empty."},
+                      PathCase{"TabAndLineBreaks", "\t\r\n", "path is null or empty."},
+                      PathCase{"IdeographicSpace", "\xE3\x80\x80", "path is null or empty."},
+                      PathCase{"XlsEnding", "table.xls", "path is not contains \".xlsx\"."},
+                      PathCase{"UpperCaseEnding", "TABLE.XLSX", "path is not contains \".xlsx\"."},
+                      PathCase{"NoEnding", "/tmp/table", "path is not contains \".xlsx\"."}),
+    quor::test::ByName());
 
 struct WriteRefusal {
     const char* name;
@@ -261,6 +268,9 @@ struct WriteRefusal {
     int freezeColumn = 0;
     const char* prefix = "<Write> error,reason:";
 };
+void PrintTo(const WriteRefusal& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ExcelWriteRefusal : public ::testing::TestWithParam<WriteRefusal> {
   protected:
@@ -272,7 +282,7 @@ TEST_P(ExcelWriteRefusal, FailsClearlyAndLeavesTheEarlierFile) {
     ScratchDir dir;
     const std::string path = dir.File("kept.xlsx");
     ExcelIO::Write(path, 0, TwoSheetWorkbook());
-    const std::string before = quor_test::ReadFile(path);
+    const std::string before = exceltest::ReadFile(path);
 
     MyExcel excel;
     GetParam().fill(excel);
@@ -283,7 +293,7 @@ TEST_P(ExcelWriteRefusal, FailsClearlyAndLeavesTheEarlierFile) {
         EXPECT_EQ(error.kind(), GetParam().kind) << error.what();
         EXPECT_EQ(std::string(error.what()).rfind(GetParam().prefix, 0), 0u) << error.what();
     }
-    EXPECT_EQ(quor_test::ReadFile(path), before);
+    EXPECT_EQ(exceltest::ReadFile(path), before);
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
     EXPECT_EQ(files, 1u) << "a temporary file was left behind";
@@ -332,7 +342,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteRefusal{"NegativeFreeze", ExcelErrorKind::BadPath, [](MyExcel& e) { e.Get_Sheet("S"); }, -1},
         WriteRefusal{"FreezeBeyondTheSheet", ExcelErrorKind::BadPath, [](MyExcel& e) { e.Get_Sheet("S"); },
                      16384}),
-    [](const ::testing::TestParamInfo<WriteRefusal>& info) { return std::string(info.param.name); });
+    quor::test::ByName());
 
 TEST_F(ExcelWrite, UnknownStyleRaisesNotImplemented) {
     try {

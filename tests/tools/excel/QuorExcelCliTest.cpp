@@ -14,9 +14,9 @@ extern char** environ;
 
 namespace {
 
-using quor_test::ReadFile;
-using quor_test::ScratchDir;
-using quor_test::WriteFile;
+using exceltest::ReadFile;
+using exceltest::ScratchDir;
+using exceltest::WriteFile;
 
 // Runs the tool with its output sent to files; returns the exit status.
 int RunTool(std::vector<std::string> args, const std::string& out, const std::string& err) {

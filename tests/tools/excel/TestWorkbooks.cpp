@@ -10,12 +10,12 @@
 #include <stdexcept>
 #include <vector>
 
-namespace quor_test {
+#include "tests/support/Scratch.h"
+
+namespace exceltest {
 
 ScratchDir::ScratchDir() {
-    const char* base = std::getenv("QUOR_TEST_TMP");
-    std::string root = base != nullptr && *base != '\0' ? base : "/tmp";
-    std::filesystem::create_directories(root);
+    const std::string root = quor::test::ScratchRoot().string();
     std::string pattern = root + "/quor-excel-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
@@ -136,4 +136,4 @@ CellFormat FormatOfCell(const Quor::Tools::XlsxReader& reader, std::uint32_t sty
     return format;
 }
 
-}  // namespace quor_test
+}  // namespace exceltest

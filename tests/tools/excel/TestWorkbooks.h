@@ -11,9 +11,9 @@
 
 #include "tools/excel/XlsxReader.h"
 
-namespace quor_test {
+namespace exceltest {
 
-// A fresh folder under $QUOR_TEST_TMP (or /tmp), removed with everything in it when destroyed.
+// A fresh folder of its own under the scratch root, removed with everything in it when destroyed.
 class ScratchDir {
   public:
     ScratchDir();
@@ -56,4 +56,4 @@ struct CellFormat {
 
 CellFormat FormatOfCell(const Quor::Tools::XlsxReader& reader, std::uint32_t styleIndex);
 
-}  // namespace quor_test
+}  // namespace exceltest

@@ -1,0 +1,108 @@
+#include "app/setup/GameSetup.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "app/standins/DataToActorStandIn.h"
+#include "app/standins/DataToBattleStandIn.h"
+#include "app/standins/DataToCombatStandIn.h"
+#include "app/standins/DataToScreensStandIn.h"
+#include "app/standins/FoundationToBattleStandIn.h"
+#include "app/standins/FoundationToScreensStandIn.h"
+#include "app/standins/UiToBattleStandIn.h"
+#include "app/standins/UiToScreensStandIn.h"
+#include "data/records/DataTypes.h"
+#include "data/seams/FoundationToDataImpl.h"
+#include "data/stores/ConfigHelper.h"
+#include "engine/core/Scene.h"
+#include "foundation/assets/BuiltinResources.h"
+#include "foundation/assets/SceneAssetBuilder.h"
+#include "startup/Boot.h"
+#include "ui/framework/UIHelper.h"
+#include "ui/seams/DataToUiImpl.h"
+
+namespace quorapp {
+namespace {
+
+template <class... Interfaces>
+struct SeamList {
+    static std::vector<GameSetup::SeamState> States() {
+        return {GameSetup::SeamState{Interfaces::kName, Interfaces::Installed()}...};
+    }
+};
+
+// Every interface from a layer to a later one, by calling layer.
+using AllSeams = SeamList<Quor::FoundationToData, Quor::FoundationToBattle, Quor::FoundationToScreens,
+                          Quor::DataToUi, Quor::DataToActor, Quor::DataToCombat, Quor::DataToBattle,
+                          Quor::DataToScreens, Quor::UiToBattle, Quor::UiToScreens>;
+
+// One implementation of each, for the whole run.
+void InstallSeams() {
+    // The layers that exist implement what the ones below need of them.
+    static Quor::FoundationToDataImpl foundationToData;
+    static Quor::DataToUiImpl dataToUi;
+    Quor::FoundationToData::Install(&foundationToData);
+    Quor::DataToUi::Install(&dataToUi);
+
+    // Stand-ins for the layers still to come: actor, combat, battle, screens.
+    static FoundationToBattleStandIn foundationToBattle;
+    static FoundationToScreensStandIn foundationToScreens;
+    static DataToActorStandIn dataToActor;
+    static DataToCombatStandIn dataToCombat;
+    static DataToBattleStandIn dataToBattle;
+    static DataToScreensStandIn dataToScreens;
+    static UiToBattleStandIn uiToBattle;
+    static UiToScreensStandIn uiToScreens;
+    Quor::FoundationToBattle::Install(&foundationToBattle);
+    Quor::FoundationToScreens::Install(&foundationToScreens);
+    Quor::DataToActor::Install(&dataToActor);
+    Quor::DataToCombat::Install(&dataToCombat);
+    Quor::DataToBattle::Install(&dataToBattle);
+    Quor::DataToScreens::Install(&dataToScreens);
+    Quor::UiToBattle::Install(&uiToBattle);
+    Quor::UiToScreens::Install(&uiToScreens);
+}
+
+}  // namespace
+
+void GameSetup::Install() {
+    // The package's data assets are made through the type registry, before any of them is loaded.
+    Quor::Data::RegisterDataTypes();
+    // The registries the start-up scene fills by tag (armour types, materials, consumables).
+    Quor::Data::RegisterAssetRegistries();
+    // The save stores; the game root loads them third in its wake, and asks the quest store whether the
+    // tutorial is complete before its first frame. The build pages load last, after the inventory whose
+    // pieces they name.
+    Quor::ConfigHelper::RegisterGameStores();
+
+    InstallSeams();
+    CheckSeams();
+
+    Quor::UIHelper::RegisterTemplateTypes();
+    Quor::SceneAssetBuilder::RegisterComponents();
+    Quor::Boot::RegisterTemplate();
+}
+
+void GameSetup::LoadStartupScene() {
+    Quor::SceneAssetBuilder::RegisterScene(kStartupScene, Quor::BuiltinResources::Package());
+    engine::SceneManager::LoadScene(kStartupScene);
+}
+
+std::vector<GameSetup::SeamState> GameSetup::Seams() {
+    return AllSeams::States();
+}
+
+void GameSetup::CheckSeams() {
+    std::string missing;
+    for (const SeamState& seam : Seams()) {
+        if (seam.installed) continue;
+        if (!missing.empty()) missing += ", ";
+        missing += seam.name;
+    }
+    if (!missing.empty()) {
+        throw std::logic_error("GameSetup: no implementation is installed for " + missing +
+                               "; the game cannot start");
+    }
+}
+
+}  // namespace quorapp

@@ -1,0 +1,53 @@
+// What the foundation layer needs of the battle layer: the battle layer's part of a battle's start, stop,
+// pause, win and loss, and the game root's five battle services.
+//
+// BattleHelper keeps the steps the lower layers depend on (the running kind and level, the cleanup of the
+// battle ticks) and calls these for the rest: loadouts, HUD, music, map, spawning, camera and rewards. The
+// game root makes its battle, spawning, statistics, map and camera services with the makers below, once
+// each on first access; a maker must make a service (the root refuses an empty one). Until the battle layer
+// lands, the application installs a stand-in whose flow does nothing and whose makers build the services of
+// foundation/services/ as they are.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "foundation/seams/Seam.h"
+#include "foundation/services/BattleScene.h"
+
+namespace Quor {
+
+class AnalysisHandler;
+class BattleHandler;
+class CameraHandler;
+class MapHandler;
+class SpawnHandler;
+
+class FoundationToBattle : public Seam<FoundationToBattle> {
+  public:
+    static constexpr std::string_view kName = "FoundationToBattle";
+    virtual ~FoundationToBattle() = default;
+
+    // ---- The battle flow ----
+    // After the kind and level are recorded: loadout, music, HUD, map, statistics, spawning, player.
+    virtual void StartBattle(BattleScene battleScene, int stageLevel) = 0;
+    // After the kind is cleared and the timed actions are stopped: HUD closed, music and screens restored
+    // by `endedScene`, camera and spawning closed. Screens it reopens keep the end-of-frame work they queue.
+    virtual void StopBattle(BattleScene endedScene) = 0;
+    // Opens the battle HUD's pause page (child page 2).
+    virtual void OpenPausePage() = 0;
+    virtual void WinBattle() = 0;
+    virtual void LoseBattle() = 0;
+
+    // ---- The game root's battle services ----
+    virtual std::unique_ptr<BattleHandler> MakeBattleHandler() = 0;
+    virtual std::unique_ptr<SpawnHandler> MakeSpawnHandler() = 0;
+    virtual std::unique_ptr<AnalysisHandler> MakeAnalysisHandler() = 0;
+    virtual std::unique_ptr<MapHandler> MakeMapHandler() = 0;
+    virtual std::unique_ptr<CameraHandler> MakeCameraHandler() = 0;
+
+  protected:
+    FoundationToBattle() = default;
+};
+
+}  // namespace Quor
