@@ -57,7 +57,7 @@ run_one() {
     runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
     echo "$target: ok, $runs inputs in ${seconds} s"
   else
-    echo "$target: FAILED (log: $log, input: $(ls "$build/findings/$target" | head -1))"
+    echo "$target: FAILED (log: $log, input: $(ls -t "$build/findings/$target" | grep -v '^slow-unit' | head -1))"
     grep -E 'ERROR|SUMMARY|runtime error|terminate|what\(\)' "$log" | head -5
     return 1
   fi

@@ -3,7 +3,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/standins/DataToActorStandIn.h"
+#include "actor/records/ActorSetup.h"
+#include "actor/seams/DataToActorImpl.h"
+#include "app/standins/ActorToBattleStandIn.h"
+#include "app/standins/ActorToCombatStandIn.h"
 #include "app/standins/DataToBattleStandIn.h"
 #include "app/standins/DataToCombatStandIn.h"
 #include "app/standins/DataToScreensStandIn.h"
@@ -11,6 +14,7 @@
 #include "app/standins/FoundationToScreensStandIn.h"
 #include "app/standins/UiToBattleStandIn.h"
 #include "app/standins/UiToScreensStandIn.h"
+#include "data/items/SortHelper.h"
 #include "data/records/DataTypes.h"
 #include "data/seams/FoundationToDataImpl.h"
 #include "data/stores/ConfigHelper.h"
@@ -32,44 +36,54 @@ struct SeamList {
 };
 
 // Every interface from a layer to a later one, by calling layer.
-using AllSeams = SeamList<Quor::FoundationToData, Quor::FoundationToBattle, Quor::FoundationToScreens,
-                          Quor::DataToUi, Quor::DataToActor, Quor::DataToCombat, Quor::DataToBattle,
-                          Quor::DataToScreens, Quor::UiToBattle, Quor::UiToScreens>;
+using AllSeams =
+    SeamList<Quor::FoundationToData, Quor::FoundationToBattle, Quor::FoundationToScreens, Quor::DataToUi,
+             Quor::DataToActor, Quor::DataToCombat, Quor::DataToBattle, Quor::DataToScreens, Quor::UiToBattle,
+             Quor::UiToScreens, Quor::ActorToCombat, Quor::ActorToBattle>;
 
 // One implementation of each, for the whole run.
 void InstallSeams() {
     // The layers that exist implement what the ones below need of them.
     static Quor::FoundationToDataImpl foundationToData;
     static Quor::DataToUiImpl dataToUi;
+    static Quor::DataToActorImpl dataToActor;
     Quor::FoundationToData::Install(&foundationToData);
     Quor::DataToUi::Install(&dataToUi);
+    Quor::DataToActor::Install(&dataToActor);
 
-    // Stand-ins for the layers still to come: actor, combat, battle, screens.
+    // Stand-ins for the layers still to come: combat, battle, screens.
     static FoundationToBattleStandIn foundationToBattle;
     static FoundationToScreensStandIn foundationToScreens;
-    static DataToActorStandIn dataToActor;
     static DataToCombatStandIn dataToCombat;
     static DataToBattleStandIn dataToBattle;
     static DataToScreensStandIn dataToScreens;
     static UiToBattleStandIn uiToBattle;
     static UiToScreensStandIn uiToScreens;
+    static ActorToCombatStandIn actorToCombat;
+    static ActorToBattleStandIn actorToBattle;
     Quor::FoundationToBattle::Install(&foundationToBattle);
     Quor::FoundationToScreens::Install(&foundationToScreens);
-    Quor::DataToActor::Install(&dataToActor);
     Quor::DataToCombat::Install(&dataToCombat);
     Quor::DataToBattle::Install(&dataToBattle);
     Quor::DataToScreens::Install(&dataToScreens);
     Quor::UiToBattle::Install(&uiToBattle);
     Quor::UiToScreens::Install(&uiToScreens);
+    Quor::ActorToCombat::Install(&actorToCombat);
+    Quor::ActorToBattle::Install(&actorToBattle);
 }
 
 }  // namespace
 
 void GameSetup::Install() {
+    // Pinyin ordering needs ICU's transliterator, which takes about 100 ms to make: made while the
+    // start-up scene shows, it is ready when the save stores first sort names.
+    Quor::SortHelper::PrepareInBackground();
     // The package's data assets are made through the type registry, before any of them is loaded.
     Quor::Data::RegisterDataTypes();
     // The registries the start-up scene fills by tag (armour types, materials, consumables).
     Quor::Data::RegisterAssetRegistries();
+    // The actor layer's data types, registries and body templates.
+    Quor::ActorSetup::Register();
     // The save stores; the game root loads them third in its wake, and asks the quest store whether the
     // tutorial is complete before its first frame. The build pages load last, after the inventory whose
     // pieces they name.

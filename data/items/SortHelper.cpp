@@ -1,16 +1,17 @@
 #include "data/items/SortHelper.h"
 
-#include <algorithm>
-#include <memory>
-#include <mutex>
-
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/translit.h>
 #include <unicode/uchar.h>
-#include <unicode/uscript.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <unicode/utf8.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "data/records/Data_Consumable.h"
 #include "data/records/Data_Material.h"
@@ -27,7 +28,8 @@ icu::Collator* Collator() {
     static std::unique_ptr<icu::Collator> collator = [] {
         UErrorCode status = U_ZERO_ERROR;
         icu::Locale locale = icu::Locale::getDefault();
-        if (std::string_view(locale.getVariant()) == "POSIX" || std::string_view(locale.getLanguage()).empty())
+        if (std::string_view(locale.getVariant()) == "POSIX" ||
+            std::string_view(locale.getLanguage()).empty())
             locale = icu::Locale::getRoot();
         std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(locale, status));
         if (U_FAILURE(status) || !c) {
@@ -56,8 +58,9 @@ int Collate(std::string_view a, std::string_view b) {
     icu::Collator* collator = Collator();
     if (collator == nullptr) return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
     UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult r = collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-                                                     icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+    const UCollationResult r =
+        collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                              icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
     if (U_FAILURE(status)) return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
     return r == UCOL_LESS ? -1 : (r == UCOL_EQUAL ? 0 : 1);
 }
@@ -79,13 +82,18 @@ std::size_t Length(std::string_view text) {
     return count;
 }
 
-bool NameBefore(std::string_view a, std::string_view b) { return SortHelper::CompareName(a, b) < 0; }
+bool NameBefore(std::string_view a, std::string_view b) {
+    return SortHelper::CompareName(a, b) < 0;
+}
 
-int Quality(Data::Enum_ItemQuality::Enum q) { return static_cast<int>(q); }
+int Quality(Data::Enum_ItemQuality::Enum q) {
+    return static_cast<int>(q);
+}
 
 std::string MaterialName(const Data::Slot_Handler_Material& m) {
-    return m.m_data_material ? m.m_data_material->Name()
-                             : Data::Data_Material::NameOf(static_cast<Data::Enum_MaterialType::MaterialType>(m.m_id));
+    return m.m_data_material
+               ? m.m_data_material->Name()
+               : Data::Data_Material::NameOf(static_cast<Data::Enum_MaterialType::MaterialType>(m.m_id));
 }
 
 std::string ConsumableName(const Data::Slot_Handler_Consumable& c) {
@@ -95,12 +103,32 @@ std::string ConsumableName(const Data::Slot_Handler_Consumable& c) {
     return probe.Name();
 }
 
+// The worker that makes them; joined when the process ends.
+struct Preparer {
+    std::thread worker;
+    ~Preparer() {
+        if (worker.joinable()) worker.join();
+    }
+};
+
 }  // namespace
+
+void SortHelper::PrepareInBackground() {
+    static Preparer preparer;
+    static std::once_flag once;
+    std::call_once(once, [] {
+        preparer.worker = std::thread([] {
+            Pinyin();
+            Collator();
+        });
+    });
+}
 
 std::string SortHelper::ConvertToPinYin(char32_t c) {
     std::string out;
     UErrorCode status = U_ZERO_ERROR;
-    const bool han = c != 0 && uscript_getScript(static_cast<UChar32>(c), &status) == USCRIPT_HAN && U_SUCCESS(status);
+    const bool han =
+        c != 0 && uscript_getScript(static_cast<UChar32>(c), &status) == USCRIPT_HAN && U_SUCCESS(status);
     icu::UnicodeString text(static_cast<UChar32>(c));
     if (han) {
         if (icu::Transliterator* t = Pinyin()) t->transliterate(text);
@@ -118,7 +146,8 @@ int SortHelper::CompareName(std::string_view a, std::string_view b) {
 }
 
 void SortHelper::Sort_Armor_Quality(ArmorList& list) {
-    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return Quality(a->m_quality) > Quality(b->m_quality); });
+    std::sort(list.begin(), list.end(),
+              [](const auto& a, const auto& b) { return Quality(a->m_quality) > Quality(b->m_quality); });
 }
 
 void SortHelper::Sort_Armor_Locked_Quality_Time(ArmorList& list) {
@@ -129,7 +158,8 @@ void SortHelper::Sort_Armor_Locked_Quality_Time(ArmorList& list) {
     });
 }
 
-void SortHelper::Sort_Armor_Equipped_Locked_Quality_Time(ArmorList& list, Slot_Handler_Armor::EquipStates equippedStates) {
+void SortHelper::Sort_Armor_Equipped_Locked_Quality_Time(ArmorList& list,
+                                                         Slot_Handler_Armor::EquipStates equippedStates) {
     std::sort(list.begin(), list.end(), [equippedStates](const auto& a, const auto& b) {
         const bool ea = a->IsOnAnyPage(equippedStates), eb = b->IsOnAnyPage(equippedStates);
         if (ea != eb) return ea;
@@ -139,7 +169,8 @@ void SortHelper::Sort_Armor_Equipped_Locked_Quality_Time(ArmorList& list, Slot_H
     });
 }
 
-void SortHelper::Sort_ArmorType_UnlockQuality_Name(std::vector<std::shared_ptr<const Data::Data_Armor>>& list) {
+void SortHelper::Sort_ArmorType_UnlockQuality_Name(
+    std::vector<std::shared_ptr<const Data::Data_Armor>>& list) {
     struct Key {
         bool unlocked;
         int quality;
@@ -157,7 +188,8 @@ void SortHelper::Sort_ArmorType_UnlockQuality_Name(std::vector<std::shared_ptr<c
     });
 }
 
-void SortHelper::Sort_Material_Count_Quality_Name(std::vector<std::shared_ptr<Data::Slot_Handler_Material>>& list) {
+void SortHelper::Sort_Material_Count_Quality_Name(
+    std::vector<std::shared_ptr<Data::Slot_Handler_Material>>& list) {
     std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
         if (a->m_quality != b->m_quality) return Quality(a->m_quality) > Quality(b->m_quality);
         const int name = CompareName(MaterialName(*a), MaterialName(*b));
@@ -166,7 +198,8 @@ void SortHelper::Sort_Material_Count_Quality_Name(std::vector<std::shared_ptr<Da
     });
 }
 
-void SortHelper::Sort_Consumable_Count_Name(std::vector<std::shared_ptr<Data::Slot_Handler_Consumable>>& list) {
+void SortHelper::Sort_Consumable_Count_Name(
+    std::vector<std::shared_ptr<Data::Slot_Handler_Consumable>>& list) {
     std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
         const int name = CompareName(ConsumableName(*a), ConsumableName(*b));
         if (name != 0) return name < 0;
@@ -174,14 +207,17 @@ void SortHelper::Sort_Consumable_Count_Name(std::vector<std::shared_ptr<Data::Sl
     });
 }
 
-void SortHelper::Sort_SlotHandlerGoods_Quality_Discount_Price_Name(std::vector<Data::Slot_Handler_Goods>& list) {
-    std::sort(list.begin(), list.end(), [](const Data::Slot_Handler_Goods& a, const Data::Slot_Handler_Goods& b) {
-        if (a.m_discount != b.m_discount) return a.m_discount < b.m_discount;
-        if (a.m_data_goods.m_quality != b.m_data_goods.m_quality)
-            return Quality(a.m_data_goods.m_quality) > Quality(b.m_data_goods.m_quality);
-        if (a.m_data_goods.m_price != b.m_data_goods.m_price) return a.m_data_goods.m_price > b.m_data_goods.m_price;
-        return NameBefore(a.GoodsName(), b.GoodsName());
-    });
+void SortHelper::Sort_SlotHandlerGoods_Quality_Discount_Price_Name(
+    std::vector<Data::Slot_Handler_Goods>& list) {
+    std::sort(list.begin(), list.end(),
+              [](const Data::Slot_Handler_Goods& a, const Data::Slot_Handler_Goods& b) {
+                  if (a.m_discount != b.m_discount) return a.m_discount < b.m_discount;
+                  if (a.m_data_goods.m_quality != b.m_data_goods.m_quality)
+                      return Quality(a.m_data_goods.m_quality) > Quality(b.m_data_goods.m_quality);
+                  if (a.m_data_goods.m_price != b.m_data_goods.m_price)
+                      return a.m_data_goods.m_price > b.m_data_goods.m_price;
+                  return NameBefore(a.GoodsName(), b.GoodsName());
+              });
 }
 
 }  // namespace Quor

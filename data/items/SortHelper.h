@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "data/records/Data_Armor.h"
 #include "data/items/Slot_Handler_Armor.h"
 #include "data/items/Slot_Handler_Consumable.h"
 #include "data/items/Slot_Handler_Goods.h"
 #include "data/items/Slot_Handler_Material.h"
+#include "data/records/Data_Armor.h"
 
 namespace Quor {
 
@@ -34,11 +34,13 @@ class SortHelper final {
     static void Sort_ArmorType_UnlockQuality_Name(std::vector<std::shared_ptr<const Data::Data_Armor>>& list);
     // Higher quality first, then material name order, then the larger count (a total order: stones of one
     // type with different qualities stay consistent).
-    static void Sort_Material_Count_Quality_Name(std::vector<std::shared_ptr<Data::Slot_Handler_Material>>& list);
+    static void Sort_Material_Count_Quality_Name(
+        std::vector<std::shared_ptr<Data::Slot_Handler_Material>>& list);
     // Consumable name order, then the larger count.
     static void Sort_Consumable_Count_Name(std::vector<std::shared_ptr<Data::Slot_Handler_Consumable>>& list);
     // Lower price factor first, then higher quality, then higher price, then GoodsName order.
-    static void Sort_SlotHandlerGoods_Quality_Discount_Price_Name(std::vector<Data::Slot_Handler_Goods>& list);
+    static void Sort_SlotHandlerGoods_Quality_Discount_Price_Name(
+        std::vector<Data::Slot_Handler_Goods>& list);
 
     // Skills available at `playerLevel` (the main loadout's level reaches `m_unlockPlayerLevel`) first, then
     // the lower unlock level, then `m_name` order. Any skill type with those two members will do.
@@ -48,7 +50,8 @@ class SortHelper final {
         std::sort(list.begin(), list.end(), [playerLevel](const auto& a, const auto& b) {
             const bool ua = playerLevel >= a->m_unlockPlayerLevel, ub = playerLevel >= b->m_unlockPlayerLevel;
             if (ua != ub) return ua;
-            if (a->m_unlockPlayerLevel != b->m_unlockPlayerLevel) return a->m_unlockPlayerLevel < b->m_unlockPlayerLevel;
+            if (a->m_unlockPlayerLevel != b->m_unlockPlayerLevel)
+                return a->m_unlockPlayerLevel < b->m_unlockPlayerLevel;
             return CompareName(a->m_name, b->m_name) < 0;
         });
     }
@@ -56,6 +59,9 @@ class SortHelper final {
     // The pinyin key of one character (UTF-32 code point), as UTF-8: all readings the transliterator gives
     // for a Han character, or the character itself for anything else.
     static std::string ConvertToPinYin(char32_t c);
+    // Makes the pinyin transliterator and the collator on a worker thread, so the first name comparison
+    // (the save stores' load in the wake of the scene "Game") finds them ready. Safe to call again.
+    static void PrepareInBackground();
     // Name order: negative when `a` comes before `b`, 0 when neither, positive otherwise.
     static int CompareName(std::string_view a, std::string_view b);
 };

@@ -56,7 +56,8 @@ class ConfigHelper final {
     // publishes it, then calls its Load. Places without a registered class stay empty. Runs once: a second
     // call leaves the loaded stores alone (warning).
     static void LoadAll();
-    // Calls Save of every store in the same order, changed or not; errors go up.
+    // Calls Save of every store in the same order, changed or not, on the calling thread (each after the
+    // background writer has finished what it holds, so an older write never lands after it); errors go up.
     static void SaveAll();
     // Every store's MarkChanged: hands the store to the deferred-saving service
     // `GameManager::ConfigSaveHandler()`, then raises OnStoreMarked. Outside the scene "Game" no saving

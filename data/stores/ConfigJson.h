@@ -2,11 +2,13 @@
 //
 // A saved class lists its members once, in declaration order (public fields, then public properties):
 //     template <class V> void Fields(V& v) { v.Field("s_gold", s_gold); v.Property("Level", get, set); }
-// ConfigJson walks that list with a Writer to build the JSON object and with a Reader to fill an object, so
-// names and order cannot differ between the two directions. Output follows the save-file conventions (compact;
-// floats shortest with a decimal point; 64-bit integers exact; enum values as numbers; dictionary keys as text,
-// enum keys by their registered member name; optional values as null; pairs as "Item1"/"Item2"), and reading
-// sets the members present, keeps absent ones and ignores unknown ones. Used by Config_Base and the stores.
+// ConfigJson walks that list with a TextWriter to write the JSON text (straight into one string, without a
+// JSON tree in between: saving is on the frame's time), with a Writer to build a JSON value, and with a
+// Reader to fill an object, so names and order cannot differ between the directions. Output follows the
+// save-file conventions (compact; floats shortest with a decimal point; 64-bit integers exact; enum values as
+// numbers; dictionary keys as text, enum keys by their registered member name; optional values as null; pairs
+// as "Item1"/"Item2"), and reading sets the members present, keeps absent ones and ignores unknown ones. Used
+// by Config_Base and the stores.
 #pragma once
 
 #include <charconv>
@@ -37,19 +39,25 @@ struct ConfigJsonCodec {};
 // Raised when an object cannot be written, or when a text is not JSON or does not fit the object; the
 // message names the member path, as in "$.m_list[2].m_count: expected an integer, got string".
 class ConfigJsonError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class ConfigJson {
-public:
+  public:
     using Json = nlohmann::ordered_json;
     class Writer;
+    class TextWriter;
     class Reader;
 
-    // Compact JSON text of an object that has Fields.
+    // Compact JSON text of an object that has Fields, written directly: the text of ToJson(object).dump(),
+    // except that a float keeps its own shortest digits where the JSON library would print the digits of
+    // the double it becomes. A text member that is not UTF-8 is a ConfigJsonError.
     template <class T>
     static std::string Serialize(const T& object);
+    // Appends the compact JSON text of any supported value to `out`.
+    template <class T>
+    static void AppendText(std::string& out, const T& value);
     // Parses `text` and sets the members of `object` that the text holds.
     template <class T>
     static void Populate(std::string_view text, T& object);
@@ -75,8 +83,26 @@ public:
         std::string Text() const;
     };
 
-private:
+  private:
     friend class Reader;
+    friend class TextWriter;
+
+    template <class K>
+    static void AppendKey(std::string& out, const K& key);
+    // A JSON string: the text escaped as the JSON library writes it (quote, backslash and control
+    // characters; everything else as it is). Throws ConfigJsonError for a text that is not UTF-8.
+    static void AppendString(std::string& out, std::string_view text);
+    // Numbers in the layout the JSON library gives doubles (a decimal point, or an exponent from 1e+15 up
+    // and below 1e-4) with the shortest digits that give back the value (a float's own digits, so 0.1f is
+    // 0.1); NaN and the infinities as their strings.
+    static void AppendFloat(std::string& out, float value);
+    static void AppendDouble(std::string& out, double value);
+    template <class I>
+    static void AppendInteger(std::string& out, I value) {
+        char digits[24];
+        const auto written = std::to_chars(digits, digits + sizeof digits, value);
+        out.append(digits, written.ptr);
+    }
 
     template <class T>
     static void Read(const Json& json, T& value, const Path& path);
@@ -97,7 +123,7 @@ private:
 
 // Collects the members of one object into a JSON object, in the order Fields lists them.
 class ConfigJson::Writer {
-public:
+  public:
     template <class T>
     void Field(std::string_view name, const T& value) {
         AddMember(name, ConfigJson::ToJson(value));
@@ -113,15 +139,48 @@ public:
     }
     Json Take() && { return std::move(m_object); }
 
-private:
+  private:
     void AddMember(std::string_view name, Json value);
     Json m_object = Json::object();
+};
+
+// Appends the members of one object to a JSON text, in the order Fields lists them; the caller writes the
+// braces.
+class ConfigJson::TextWriter {
+  public:
+    explicit TextWriter(std::string& out) : m_out(out) {}
+
+    template <class T>
+    void Field(std::string_view name, const T& value) {
+        Member(name);
+        ConfigJson::AppendText(m_out, value);
+    }
+    template <class Get>
+    void Property(std::string_view name, Get&& get) {
+        Member(name);
+        ConfigJson::AppendText(m_out, get());
+    }
+    template <class Get, class Set>
+    void Property(std::string_view name, Get&& get, Set&&) {
+        Member(name);
+        ConfigJson::AppendText(m_out, get());
+    }
+
+  private:
+    void Member(std::string_view name) {
+        if (!m_first) m_out += ',';
+        m_first = false;
+        ConfigJson::AppendString(m_out, name);
+        m_out += ':';
+    }
+    std::string& m_out;
+    bool m_first = true;
 };
 
 // Sets the members of one object from a JSON object: present members are read, absent ones keep their
 // value, read-only properties are skipped.
 class ConfigJson::Reader {
-public:
+  public:
     Reader(const Json& object, const Path& path) : m_object(object), m_path(path) {}
 
     template <class T>
@@ -139,7 +198,7 @@ public:
         }
     }
 
-private:
+  private:
     const Json* Find(std::string_view name) const;
     const Json& m_object;
     const Path& m_path;
@@ -182,12 +241,12 @@ concept MapLike = requires(T& map, typename T::key_type key, typename T::mapped_
     map.clear();
 };
 template <class T>
-concept SetLike = !MapLike<T> && requires(T& set, typename T::key_type key) {
+concept SetLike = !MapLike<T> && requires(T & set, typename T::key_type key) {
     set.insert(std::move(key));
     set.clear();
 };
 template <class T>
-concept ListLike = !std::same_as<T, std::string> && requires(T& list, typename T::value_type value) {
+concept ListLike = !std::same_as<T, std::string> && requires(T & list, typename T::value_type value) {
     list.push_back(std::move(value));
     list.clear();
 };
@@ -202,10 +261,93 @@ inline constexpr bool kUnsupported = false;
 template <class T>
 std::string ConfigJson::Serialize(const T& object) {
     static_assert(config_json_detail::HasFields<T>, "a saved object lists its members in Fields");
+    std::string text;
+    text.reserve(1024);
     try {
-        return ToJson(object).dump(-1, ' ', false, Json::error_handler_t::strict);
+        AppendText(text, object);
     } catch (const Json::exception& e) {
+        // From a value with a JSON form of its own (ConfigJsonCodec).
         throw ConfigJsonError(std::string("<ToJson> error,reason:") + e.what());
+    }
+    return text;
+}
+
+template <class T>
+void ConfigJson::AppendText(std::string& out, const T& value) {
+    namespace d = config_json_detail;
+    if constexpr (d::HasCodec<T>) {
+        out += Json(ConfigJsonCodec<T>::Write(value)).dump(-1, ' ', false, Json::error_handler_t::strict);
+    } else if constexpr (std::same_as<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (d::Integer<T>) {
+        if constexpr (std::is_signed_v<T>) {
+            AppendInteger(out, static_cast<std::int64_t>(value));
+        } else {
+            AppendInteger(out, static_cast<std::uint64_t>(value));
+        }
+    } else if constexpr (std::same_as<T, float>) {
+        AppendFloat(out, value);
+    } else if constexpr (std::same_as<T, double>) {
+        AppendDouble(out, value);
+    } else if constexpr (std::same_as<T, std::string>) {
+        AppendString(out, value);
+    } else if constexpr (std::is_enum_v<T>) {
+        AppendText(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (d::IsOptional<T>::value || d::IsPointer<T>::value) {
+        if (value) {
+            AppendText(out, *value);
+        } else {
+            out += "null";
+        }
+    } else if constexpr (d::IsPair<T>::value) {
+        out += "{\"Item1\":";
+        AppendText(out, value.first);
+        out += ",\"Item2\":";
+        AppendText(out, value.second);
+        out += '}';
+    } else if constexpr (d::HasFields<T>) {
+        // Fields only hands out references when given a writer; the object is not changed.
+        out += '{';
+        TextWriter writer(out);
+        const_cast<T&>(value).Fields(writer);
+        out += '}';
+    } else if constexpr (d::MapLike<T>) {
+        out += '{';
+        bool first = true;
+        for (const auto& [key, mapped] : value) {
+            if (!first) out += ',';
+            first = false;
+            AppendKey(out, key);
+            out += ':';
+            AppendText(out, mapped);
+        }
+        out += '}';
+    } else if constexpr (d::SetLike<T> || d::ListLike<T>) {
+        out += '[';
+        bool first = true;
+        for (const auto& element : value) {
+            if (!first) out += ',';
+            first = false;
+            AppendText(out, element);
+        }
+        out += ']';
+    } else {
+        static_assert(d::kUnsupported<T>, "this type has no JSON form; give it Fields or a ConfigJsonCodec");
+    }
+}
+
+template <class K>
+void ConfigJson::AppendKey(std::string& out, const K& key) {
+    if constexpr (config_json_detail::Integer<K>) {
+        out += '"';
+        AppendInteger(out, key);
+        out += '"';
+    } else if constexpr (std::is_enum_v<K> && !Tools::NamedEnum<K>) {
+        out += '"';
+        AppendInteger(out, static_cast<std::underlying_type_t<K>>(key));
+        out += '"';
+    } else {
+        AppendString(out, KeyText(key));
     }
 }
 
@@ -408,7 +550,8 @@ void ConfigJson::ReadKey(const std::string& text, K& key, const Path& path) {
     } else if constexpr (config_json_detail::Integer<K>) {
         const char* end = text.data() + text.size();
         auto [ptr, ec] = std::from_chars(text.data(), end, key);
-        if (text.empty() || ec != std::errc() || ptr != end) Fail(path, "the key is not an integer of its type");
+        if (text.empty() || ec != std::errc() || ptr != end)
+            Fail(path, "the key is not an integer of its type");
     } else if constexpr (std::is_enum_v<K>) {
         if (EnumFromName(text, key)) return;
         std::underlying_type_t<K> raw{};

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "data/seams/DataToUi.h"
@@ -16,15 +17,8 @@ namespace Quor {
 namespace {
 
 [[noreturn]] void ThrowIo(int error, const std::string& what, const std::string& path) {
-    throw std::system_error(error, std::generic_category(), "<Config_Base> error,reason:" + what + " " + path);
-}
-
-// Closes the descriptor and removes the half-written temporary file, keeping the first error.
-[[noreturn]] void AbandonTemp(int fd, const std::string& temp, const std::string& what) {
-    int error = errno;
-    if (fd >= 0) ::close(fd);
-    ::unlink(temp.c_str());
-    ThrowIo(error, what, temp);
+    throw std::system_error(error, std::generic_category(),
+                            "<Config_Base> error,reason:" + what + " " + path);
 }
 
 }  // namespace
@@ -39,45 +33,33 @@ const std::string& Config_Base::FolderPath() {
     return folder;
 }
 
-std::string Config_Base::FilePath() const { return engine::Paths::Join(FolderPath(), FileName()); }
+std::string Config_Base::FilePath() const {
+    return engine::Paths::Join(FolderPath(), FileName());
+}
 
 void Config_Base::ShowToast(const std::string& text) {
     DataToUi::Get().ShowToast(text);
 }
 
+ConfigSaveHandler::SaveFile Config_Base::SaveSnapshot() {
+    std::optional<std::string> json;
+    struct Catching {
+        std::optional<std::string>*& slot;
+        ~Catching() { slot = nullptr; }
+    } catching{m_snapshot};
+    m_snapshot = &json;
+    Save();
+    if (!json) throw std::logic_error("<Config_Base> " + FileName() + ": its Save wrote no file");
+    return {FilePath(), std::move(*json)};
+}
+
+void Config_Base::AwaitWriter() {
+    SaveFileWriter::Flush();
+}
+
 void Config_Base::WriteFileAtomically(const std::string& path, std::string_view text) {
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(folder, ec);
-        if (ec) ThrowIo(ec.value(), "cannot create the folder", folder.string());
-    }
-
-    // A fresh temporary file beside the target: whatever an interrupted earlier write left there goes first.
-    std::string temp = path + ".tmp";
-    ::unlink(temp.c_str());
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) ThrowIo(errno, "cannot create", temp);
-    std::size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            AbandonTemp(fd, temp, "cannot write");
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0) AbandonTemp(fd, temp, "cannot flush");
-    if (::close(fd) != 0) AbandonTemp(-1, temp, "cannot close");
-    if (::rename(temp.c_str(), path.c_str()) != 0) AbandonTemp(-1, temp, "cannot rename over " + path + " from");
-
-    // The rename is durable once the folder's entry is on disk too.
-    std::string folderText = folder.empty() ? "." : folder.string();
-    int dir = ::open(folderText.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    AwaitWriter();
+    SaveFileWriter::WriteAtomically(path, text);
 }
 
 std::string Config_Base::ReadWholeFile(const std::string& path) {
@@ -113,9 +95,19 @@ void Config_Base::HandleLoadFailure(const std::string& failedToast, std::string_
     std::string message = "<Load> " + FileName() + " could not be read: " + std::string(reason);
     message += kept.empty() ? " No copy of it could be kept." : " A copy is kept as " + kept + ".";
     engine::Log::Warning(message);
-    ShowToast(failedToast);
+    // The store is whole again before anything else runs: the toast reaches the UI layer, which may fail
+    // (a broken floating-text template), and the stores after this one must still load. A UI layer that was
+    // never installed is a wiring fault and goes up.
     ClearDatas();
     InitialDatas();
+    DataToUi& ui = DataToUi::Get();
+    try {
+        ui.ShowToast(failedToast);
+    } catch (const std::exception& e) {
+        engine::Log::Error("<Load> the toast about " + FileName() + " could not be shown: " + e.what());
+    } catch (...) {
+        engine::Log::Error("<Load> the toast about " + FileName() + " could not be shown");
+    }
 }
 
 std::string Config_Base::KeepUnreadableFile() const {

@@ -47,6 +47,14 @@ std::map<std::int64_t, std::int32_t> Config_Construct::InventoryPageBits() {
     return bits;
 }
 
+void Config_Construct::ReserveSlotId(std::int64_t slotId) {
+    // The loading form of a piece raises the run's slot-id counter to its id, so no new piece takes an id
+    // a page still refers to.
+    Data::Slot_Handler_Armor saved;
+    saved.m_slotId = slotId;
+    [[maybe_unused]] const Data::Slot_Handler_Armor reserved(nullptr, saved);
+}
+
 void Config_Construct::MarkInventory() {
     if (Config_Inventory* inventory = Inventory()) inventory->MarkChanged();
 }
@@ -64,8 +72,9 @@ std::int64_t Config_Construct::MainNormalAttackId() {
         static bool told = false;
         if (!told) {
             told = true;
-            engine::Log::Warning("construct page: the player configuration names no normal attack; skill slot 0 "
-                                 "of new pages stays empty");
+            engine::Log::Debug(
+                "construct page: the player configuration names no normal attack; skill slot 0 "
+                "of new pages stays empty");
         }
         return 0;
     }
@@ -101,8 +110,10 @@ void Config_Construct::Set_CurrentPage(int pageIndex) {
     SetCurrentPageIndex(pageIndex);
     const ConstructPage& page = CurrentPage();
     DataToBattle& battle = DataToBattle::Get();
+    // A slot whose piece is missing goes into the loadout empty.
+    const std::vector<std::int64_t> armour = page.ShownArmorSlotIds();
     for (int i = 0; i < ConstructPage::kArmorSlotCount; ++i) {
-        battle.UpdateMainArmorSlotId(i, page.m_array_armorSlotId[static_cast<std::size_t>(i)]);
+        battle.UpdateMainArmorSlotId(i, armour[static_cast<std::size_t>(i)]);
         battle.UpdateMainSlotHandlerArmor(i);
     }
     for (int i = 0; i < ConstructPage::kSkillSlotCount; ++i) {
@@ -156,9 +167,15 @@ void Config_Construct::TakeFromFile(const Config_Construct& file) {
     for (const auto& saved : file.m_list_constructPage) {
         ConstructPage* page = Create_Page();
         for (int i = 0; i < ConstructPage::kArmorSlotCount; ++i) {
-            std::int64_t id = saved->m_array_armorSlotId[static_cast<std::size_t>(i)];
-            if (id > 0 && ArmorPiece(id) == nullptr) id = -1;
-            page->Update_ArmorSlotId(i, id);
+            const std::int64_t id = saved->m_array_armorSlotId[static_cast<std::size_t>(i)];
+            if (id > 0 && ArmorPiece(id) == nullptr) {
+                // The inventory did not load this piece (it fell back to its defaults, or set the piece
+                // aside): the page keeps the reference, so a restored inventory brings the piece back.
+                page->KeepMissingArmor(i, id);
+                ReserveSlotId(id);
+            } else {
+                page->Update_ArmorSlotId(i, id);
+            }
         }
         for (int i = 0; i < ConstructPage::kSkillSlotCount; ++i) {
             std::int64_t id = saved->m_array_skillId[static_cast<std::size_t>(i)];

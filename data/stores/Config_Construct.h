@@ -3,7 +3,8 @@
 // One of the five save stores, made and loaded once by ConfigHelper (last, after the inventory) and kept for
 // the whole run. It owns the pages, pushes the page in use into the main loadout when the player switches,
 // and keeps the armour pieces' page bits in step with the pages (the pieces are the published inventory's;
-// without an inventory there are none). The player-skill registry, the character screen's tabs, the battle
+// without an inventory there are none). A page keeps the ids of pieces the inventory did not load: another
+// store's fall-back only hides them. The player-skill registry, the character screen's tabs, the battle
 // HUD's toggles and the main loadout belong to later layers (DataToCombat, DataToScreens, DataToBattle).
 // Main thread only.
 #pragma once
@@ -58,8 +59,9 @@ class Config_Construct final : public Config_Base {
 
     std::string FileName() const override { return "construct.cfg"; }
     void Save() override;
-    // Reads the pages back through Create_Page and the two Update calls; ids of pieces or skills that no
-    // longer exist become -1; every piece's page bits are rebuilt from the pages. The inventory, which
+    // Reads the pages back through Create_Page and the two Update calls; ids of skills that no longer exist
+    // become -1; ids of pieces the inventory does not hold are kept (the slot shows empty, see ConstructPage)
+    // and no new piece takes them; every piece's page bits are rebuilt from the pages. The inventory, which
     // saves the bits, is marked once at the end, and only when some piece's bits differ from before.
     void Load() override;
 
@@ -85,6 +87,8 @@ class Config_Construct final : public Config_Base {
     // The page bits of every inventory piece by slot id.
     static std::map<std::int64_t, std::int32_t> InventoryPageBits();
     static void MarkInventory();
+    // Keeps `slotId` from being handed to a new piece in this run.
+    static void ReserveSlotId(std::int64_t slotId);
 
     std::int32_t m_currentPageIndex = 0;
     bool m_loading = false;

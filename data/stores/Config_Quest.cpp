@@ -67,7 +67,7 @@ std::vector<std::int64_t> Config_Quest::CurrentPageSkillIds() {
 
 std::vector<std::int64_t> Config_Quest::CurrentPageArmorSlotIds() {
     const ConstructPage* page = CurrentPage();
-    return page != nullptr ? page->m_array_armorSlotId : std::vector<std::int64_t>{};
+    return page != nullptr ? page->ShownArmorSlotIds() : std::vector<std::int64_t>{};
 }
 
 std::int32_t Config_Quest::PlayerLevel() {

@@ -40,7 +40,8 @@ class Config_Quest final : public Config_Base {
     static std::optional<std::string> ArmorTypeName(std::int64_t armorId);
     // The inventory's best unlocked quality of an armour type, as its value; none when not unlocked.
     static std::optional<std::int32_t> BestUnlockedQuality(std::int64_t armorId);
-    // The skill ids and armour slot ids of the build page in use; empty without a build-page store.
+    // The skill ids and armour slot ids of the build page in use (a piece the inventory lacks reads -1);
+    // empty without a build-page store.
     static std::vector<std::int64_t> CurrentPageSkillIds();
     static std::vector<std::int64_t> CurrentPageArmorSlotIds();
     // The main loadout's level (1 while no main loadout is set up).

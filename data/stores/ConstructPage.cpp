@@ -48,16 +48,39 @@ void ConstructPage::Update_ArmorSlotId(int index, std::int64_t newId) {
     CheckIndex(index, kArmorSlotCount, "armour");
     const std::int64_t oldId = m_array_armorSlotId[static_cast<std::size_t>(index)];
     if (newId == oldId) return;
-    // Both lookups happen before anything changes, so a missing piece leaves page and pieces as they were.
-    if (oldId > 0) Config_Construct::RequireArmor(oldId);
+    // The lookup happens before anything changes, so a missing piece leaves page and pieces as they were.
     if (newId > 0) Config_Construct::RequireArmor(newId);
     bool bitsMoved = false;
-    if (oldId > 0) bitsMoved |= SetPageBit(oldId, m_pageEnum, false);
+    // A kept id whose piece is missing has no bit to take back.
+    if (oldId > 0 && Config_Construct::ArmorPiece(oldId) != nullptr)
+        bitsMoved |= SetPageBit(oldId, m_pageEnum, false);
     if (newId > 0) bitsMoved |= SetPageBit(newId, m_pageEnum, true);
     m_array_armorSlotId[static_cast<std::size_t>(index)] = newId;
     Mark();
     // The bits are saved with the inventory, so it is written again when one of them moved.
     if (bitsMoved && m_owner != nullptr) m_owner->PageBitsMoved();
+}
+
+Data::Slot_Handler_Armor* ConstructPage::ArmorPiece(int index) const {
+    CheckIndex(index, kArmorSlotCount, "armour");
+    const std::int64_t id = m_array_armorSlotId[static_cast<std::size_t>(index)];
+    return id > 0 ? Config_Construct::ArmorPiece(id) : nullptr;
+}
+
+std::vector<std::int64_t> ConstructPage::ShownArmorSlotIds() const {
+    std::vector<std::int64_t> shown = m_array_armorSlotId;
+    for (std::int64_t& id : shown) {
+        if (id > 0 && Config_Construct::ArmorPiece(id) == nullptr) id = -1;
+    }
+    return shown;
+}
+
+void ConstructPage::KeepMissingArmor(int index, std::int64_t id) {
+    CheckIndex(index, kArmorSlotCount, "armour");
+    std::int64_t& slot = m_array_armorSlotId[static_cast<std::size_t>(index)];
+    if (slot == id) return;
+    slot = id;
+    Mark();
 }
 
 void ConstructPage::Update_SkillId(int index, std::int64_t newId) {

@@ -21,7 +21,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
@@ -51,10 +51,10 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) { (void)paused; }
 
-protected:
+  protected:
     Component();
 
-private:
+  private:
     friend class GameObject;
     friend class World;
 
@@ -62,6 +62,8 @@ private:
     // could tell): the world's update steps call only those.
     enum Callbacks : uint8_t { kStart = 1, kUpdate = 2, kLateUpdate = 4, kAllCallbacks = 7 };
 
+    // Laid out so that a component's own fields share the cache line after Object's: the passes over
+    // many components (updates, the trigger step) read little else.
     GameObject* gameObject_ = nullptr;
     // Places in its world's lists (all components, those with Update, those with LateUpdate) and in
     // the list of components waiting to start; -1 where it is not.

@@ -114,8 +114,8 @@ void GameObject::PropagateActivation(bool nowActive) {
 
 GameObject* GameObject::GetChild(int index) const {
     if (index < 0 || index >= childCount_)
-        throw std::out_of_range("GameObject::GetChild: index " + std::to_string(index) + " out of range on \"" +
-                                name() + "\"");
+        throw std::out_of_range("GameObject::GetChild: index " + std::to_string(index) +
+                                " out of range on \"" + name() + "\"");
     CloseChildHoles();
     if (childHoles_ == 0) return children_[static_cast<size_t>(childBegin_ + index)].get();
     for (size_t i = static_cast<size_t>(childBegin_); i < children_.size(); ++i)
@@ -139,7 +139,7 @@ void GameObject::CloseChildHoles(bool evenDuringWalk) const {
 
 void GameObject::AppendChild(std::unique_ptr<GameObject> child) {
     // Children leaving from the front leave empty slots before childBegin_; reclaim them once they
-    // are half the list.
+    // are half the list (the holes after it are bounded when they are made).
     if (childBegin_ > 16 && static_cast<size_t>(childBegin_) * 2 > children_.size()) CloseChildHoles();
     child->siblingSlot_ = static_cast<int>(children_.size());
     children_.push_back(std::move(child));
@@ -179,6 +179,9 @@ std::unique_ptr<GameObject> GameObject::RemoveChild(GameObject* child) {
     } else {
         ++childHoles_;
     }
+    // Holes are closed when a position is asked for; children that only come and go (nobody asks)
+    // would leave them piling up, so they are also closed once they outnumber the children.
+    if (childHoles_ > 16 && childHoles_ > childCount_) CloseChildHoles();
     return self;
 }
 
@@ -249,7 +252,8 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     return nullptr;
 }
 
-void GameObject::AttachTo(GameObject* newParent, Scene* newScene, int index, std::unique_ptr<GameObject> self) {
+void GameObject::AttachTo(GameObject* newParent, Scene* newScene, int index,
+                          std::unique_ptr<GameObject> self) {
     parent_ = newParent;
     scene_ = newParent ? nullptr : newScene;
     if (newParent) {

@@ -17,7 +17,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     explicit Transform(GameObject* owner, bool rect) : owner_(owner), rect_(rect) {}
@@ -86,7 +86,10 @@ public:
     void set_anchorMax(Vector2 v) { anchorMax_ = v; }
     void set_pivot(Vector2 v) { pivot_ = v; }
     void set_anchoredPosition(Vector2 v) { anchored_ = v; }
-    void set_anchoredPosition3D(Vector3 v) { anchored_ = {v.x, v.y}; z_ = v.z; }
+    void set_anchoredPosition3D(Vector3 v) {
+        anchored_ = {v.x, v.y};
+        z_ = v.z;
+    }
     void set_sizeDelta(Vector2 v) { sizeDelta_ = v; }
     // Lower-left and upper-right corners relative to the anchors.
     Vector2 offsetMin() const;
@@ -103,21 +106,22 @@ public:
     // Stretches to fill the parent: anchors (0,0)-(1,1), offsets zero.
     void StretchToParent();
 
-private:
+  private:
     // The parent's rect in the parent's space; empty when the parent is not a rect transform.
     Rect parentRect() const;
     Vector2 anchorReference(const Rect& parentRect) const;
 
+    // What the local matrix reads comes first (placement passes over many objects read these).
     GameObject* owner_;
     bool rect_;
-    Vector2 position_;  // local position of plain transforms
     float z_ = 0;
     float rotation_ = 0;
     Vector3 scale_{1, 1, 1};
+    Vector2 position_;  // local position of plain transforms
+    Vector2 anchored_;
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
-    Vector2 anchored_;
     Vector2 sizeDelta_{100, 100};
 };
 

@@ -9,7 +9,18 @@
 namespace engine {
 namespace {
 World* g_world = nullptr;
+
+// Components lie all over memory: the update loops ask for the one a few places ahead (its first two
+// cache lines hold what the loop and most callbacks read) while calling this one.
+inline void PrefetchAhead(const std::vector<Component*>& items, size_t i, size_t n) {
+    constexpr size_t kAhead = 6;
+    if (i + kAhead >= n) return;
+    if (const Component* c = items[i + kAhead]) {
+        __builtin_prefetch(c);
+        __builtin_prefetch(reinterpret_cast<const char*>(c) + 64);
+    }
 }
+}  // namespace
 
 // ---- Scene ----
 
@@ -33,20 +44,30 @@ void SceneLoadOperation::OnCompleted(std::function<void()> callback) {
 void SceneManager::RegisterScene(const std::string& name, Builder builder) {
     World::current()->RegisterScene(name, std::move(builder));
 }
-bool SceneManager::HasScene(const std::string& name) { return World::current()->HasScene(name); }
+bool SceneManager::HasScene(const std::string& name) {
+    return World::current()->HasScene(name);
+}
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadScene(const std::string& name) {
     return World::current()->LoadScene(name);
 }
-Scene* SceneManager::GetActiveScene() { return &World::current()->activeScene(); }
-int SceneManager::AddSceneLoaded(std::function<void(Scene&)> l) { return World::current()->AddSceneListener(true, std::move(l)); }
+Scene* SceneManager::GetActiveScene() {
+    return &World::current()->activeScene();
+}
+int SceneManager::AddSceneLoaded(std::function<void(Scene&)> l) {
+    return World::current()->AddSceneListener(true, std::move(l));
+}
 int SceneManager::AddSceneUnloaded(std::function<void(Scene&)> l) {
     return World::current()->AddSceneListener(false, std::move(l));
 }
-void SceneManager::RemoveListener(int id) { World::current()->RemoveSceneListener(id); }
+void SceneManager::RemoveListener(int id) {
+    World::current()->RemoveSceneListener(id);
+}
 
 // ---- World ----
 
-World::World() : active_(std::make_unique<Scene>("Untitled")), persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+World::World()
+    : active_(std::make_unique<Scene>("Untitled")),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
     active_->loaded_ = true;
     persistent_->loaded_ = true;
 }
@@ -63,8 +84,12 @@ World::~World() {
     g_world = previous == this ? nullptr : previous;
 }
 
-World* World::current() { return g_world; }
-void World::SetCurrent(World* world) { g_world = world; }
+World* World::current() {
+    return g_world;
+}
+void World::SetCurrent(World* world) {
+    g_world = world;
+}
 
 std::vector<GameObject*> World::roots() const {
     std::vector<GameObject*> out = active_->GetRootGameObjects();
@@ -89,16 +114,17 @@ void World::Unregister(Component* c) {
     for (int l = 0; l < kListCount; ++l) {
         int& slot = c->listSlot_[static_cast<size_t>(l)];
         BehaviourList& list = lists_[static_cast<size_t>(l)];
-        if (slot >= 0 && static_cast<size_t>(slot) < list.items.size() && list.items[static_cast<size_t>(slot)] == c) {
-            list.items[static_cast<size_t>(slot)] = nullptr;
+        const size_t at = static_cast<size_t>(slot);
+        if (slot >= 0 && at < list.items.size() && list.items[at] == c) {
+            list.items[at] = nullptr;
             ++list.removed;
         }
         slot = -1;
     }
     if (c->pendingSlot_ >= 0) {
         auto& waiting = c->pendingStarting_ ? starting_ : pending_;
-        if (static_cast<size_t>(c->pendingSlot_) < waiting.size() && waiting[static_cast<size_t>(c->pendingSlot_)] == c)
-            waiting[static_cast<size_t>(c->pendingSlot_)] = nullptr;
+        const size_t at = static_cast<size_t>(c->pendingSlot_);
+        if (at < waiting.size() && waiting[at].component == c) waiting[at].component = nullptr;
         c->pendingSlot_ = -1;
     }
     CompactLists();
@@ -117,6 +143,9 @@ void World::CompactLists() {
         }
         list.items.resize(live);
         list.removed = 0;
+        if (l == kAll)
+            for (Waiting& w : pending_)
+                if (w.component) w.slot = w.component->listSlot_[kAll];
     }
 }
 
@@ -124,43 +153,45 @@ void World::QueueStart(Component* c) {
     if (c->started_ || c->pendingSlot_ >= 0 || c->listSlot_[kAll] < 0) return;
     const int slot = c->listSlot_[kAll];
     if (startRunning_ && slot > startSlot_ && slot < startLimit_) {
-        // Enabled by a component starting before it: the running scan still reaches it.
+        // Enabled by a component starting before it: the running pass still reaches it.
         size_t pos = startAt_ + 1;
-        while (pos < starting_.size() && (!starting_[pos] || starting_[pos]->listSlot_[kAll] < slot)) ++pos;
-        auto at = starting_.insert(starting_.begin() + static_cast<std::ptrdiff_t>(pos), c);
+        while (pos < starting_.size() && starting_[pos].slot < slot) ++pos;
+        starting_.insert(starting_.begin() + static_cast<std::ptrdiff_t>(pos), {slot, c});
         c->pendingStarting_ = true;
-        for (auto it = at; it != starting_.end(); ++it)
-            if (*it) (*it)->pendingSlot_ = static_cast<int>(it - starting_.begin());
+        for (size_t i = pos; i < starting_.size(); ++i)
+            if (Component* o = starting_[i].component) o->pendingSlot_ = static_cast<int>(i);
         return;
     }
     c->pendingSlot_ = static_cast<int>(pending_.size());
     c->pendingStarting_ = false;
-    pending_.push_back(c);
+    pending_.push_back({slot, c});
 }
 
 void World::RunStart() {
     CompactLists();  // removals during the last frame's updates may have left many gaps
-    // The components waiting to start, in registration order, as a scan of all components would
-    // meet them; those registered from here on wait for the next frame.
+    // The components waiting to start, in registration order, as a pass over all components would
+    // meet them; those registered from here on wait for the next frame. They were queued mostly in
+    // that order already.
     starting_.clear();
-    for (Component* c : pending_)
-        if (c) starting_.push_back(c);
+    for (const Waiting& w : pending_)
+        if (w.component) starting_.push_back(w);
     pending_.clear();
-    std::sort(starting_.begin(), starting_.end(),
-              [](const Component* a, const Component* b) { return a->listSlot_[kAll] < b->listSlot_[kAll]; });
+    auto earlier = [](const Waiting& a, const Waiting& b) { return a.slot < b.slot; };
+    if (!std::is_sorted(starting_.begin(), starting_.end(), earlier))
+        std::sort(starting_.begin(), starting_.end(), earlier);
     for (size_t i = 0; i < starting_.size(); ++i) {
-        starting_[i]->pendingSlot_ = static_cast<int>(i);
-        starting_[i]->pendingStarting_ = true;
+        starting_[i].component->pendingSlot_ = static_cast<int>(i);
+        starting_[i].component->pendingStarting_ = true;
     }
     ++updating_;
     startRunning_ = true;
     startLimit_ = static_cast<int>(lists_[kAll].items.size());
     for (startAt_ = 0; startAt_ < starting_.size(); ++startAt_) {
-        Component* c = starting_[startAt_];
+        Component* c = starting_[startAt_].component;
         if (!c) continue;
         c->pendingSlot_ = -1;
-        starting_[startAt_] = nullptr;
-        startSlot_ = c->listSlot_[kAll];
+        starting_[startAt_].component = nullptr;
+        startSlot_ = starting_[startAt_].slot;
         // Disabled again (or destroyed) before its turn: it waits for its next enabling.
         if (c->started_ || !c->enableCalled_ || c->destroyRequested_) continue;
         c->started_ = true;
@@ -177,8 +208,10 @@ void World::RunUpdate() {
     const auto& items = lists_[kUpdate].items;
     const size_t n = items.size();
     for (size_t i = 0; i < n; ++i) {
+        PrefetchAhead(items, i, n);
         Component* c = items[i];
-        if (c && c->started_ && c->enableCalled_ && !c->destroyRequested_) Guarded("Update", *c, [c] { c->Update(); });
+        if (c && c->started_ && c->enableCalled_ && !c->destroyRequested_)
+            Guarded("Update", *c, [c] { c->Update(); });
     }
     --updating_;
 }
@@ -188,6 +221,7 @@ void World::RunLateUpdate() {
     const auto& items = lists_[kLateUpdate].items;
     const size_t n = items.size();
     for (size_t i = 0; i < n; ++i) {
+        PrefetchAhead(items, i, n);
         Component* c = items[i];
         if (c && c->started_ && c->enableCalled_ && !c->destroyRequested_)
             Guarded("LateUpdate", *c, [c] { c->LateUpdate(); });
@@ -207,8 +241,12 @@ void World::RunApplicationPause(bool paused) {
     --updating_;
 }
 
-void World::QueueDestroy(GameObject* obj) { destroyQueue_.push_back(obj); }
-void World::QueueDestroy(Component* c) { destroyComponents_.push_back(c); }
+void World::QueueDestroy(GameObject* obj) {
+    destroyQueue_.push_back(obj);
+}
+void World::QueueDestroy(Component* c) {
+    destroyComponents_.push_back(c);
+}
 
 void World::FreeObject(GameObject* obj) {
     // Disable what is enabled, then OnDestroy for everything that woke, children before parents.
@@ -252,14 +290,30 @@ void World::FlushDestroyed() {
     while (!destroyQueue_.empty()) {
         std::vector<Ref<GameObject>> queue(destroyQueue_.begin(), destroyQueue_.end());
         destroyQueue_.clear();
-        for (auto& ref : queue)
-            if (GameObject* o = ref.get()) FreeObject(o);
+        // Freeing reads every object and its components: those a few places ahead are asked for
+        // meanwhile (the objects first, their components once the objects have arrived).
+        const size_t n = queue.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (i + 4 < n)
+                if (const GameObject* o = queue[i + 4].get())
+                    for (int line = 1; line < 4; ++line)
+                        __builtin_prefetch(reinterpret_cast<const char*>(o) + 64 * line);
+            if (i + 2 < n)
+                if (const GameObject* o = queue[i + 2].get())
+                    for (size_t k = 0; k < o->components_.size() && k < 3; ++k) {
+                        __builtin_prefetch(o->components_[k].get());
+                        __builtin_prefetch(reinterpret_cast<const char*>(o->components_[k].get()) + 64);
+                    }
+            if (GameObject* o = queue[i].get()) FreeObject(o);
+        }
     }
 }
 
 // ---- Scenes ----
 
-void World::RegisterScene(const std::string& name, SceneManager::Builder builder) { builders_[name] = std::move(builder); }
+void World::RegisterScene(const std::string& name, SceneManager::Builder builder) {
+    builders_[name] = std::move(builder);
+}
 
 std::shared_ptr<SceneLoadOperation> World::LoadScene(const std::string& name) {
     auto op = std::make_shared<SceneLoadOperation>();

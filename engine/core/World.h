@@ -20,7 +20,7 @@ class Component;
 class GameObject;
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -35,11 +35,11 @@ public:
     std::vector<GameObject*> roots() const;
 
     // ---- Frame steps ----
-    void RunStart();         // Start for components enabled since the last frame
+    void RunStart();  // Start for components enabled since the last frame
     void RunUpdate();
     void RunLateUpdate();
     void RunApplicationPause(bool paused);
-    void FlushDestroyed();   // frees objects and components marked by Destroy
+    void FlushDestroyed();  // frees objects and components marked by Destroy
     void ApplyPendingSceneLoad();
 
     // ---- Used by GameObject / Component ----
@@ -61,7 +61,7 @@ public:
     void RemoveSceneListener(int id);
     size_t behaviourCount() const { return lists_[kAll].items.size(); }
 
-private:
+  private:
     // Components in registration order: all of them, and those whose class has its own Update or
     // LateUpdate (the update steps walk only those). nullptr marks a removed component.
     enum ListId { kAll, kUpdate, kLateUpdate, kListCount };
@@ -77,14 +77,20 @@ private:
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
     std::array<BehaviourList, kListCount> lists_;
-    // Enabled components that have not started, by registration order at each RunStart; starting_
-    // is the list RunStart works through. nullptr marks a removed component.
-    std::vector<Component*> pending_;
-    std::vector<Component*> starting_;
+    // Enabled components that have not started, with their places in the list of all components (the
+    // registration order, kept here so that sorting them reads no component, and renewed when that
+    // list is compacted); starting_ is the list RunStart works through, in registration order. A
+    // removed component leaves nullptr.
+    struct Waiting {
+        int slot;
+        Component* component;
+    };
+    std::vector<Waiting> pending_;
+    std::vector<Waiting> starting_;
     bool startRunning_ = false;
-    size_t startAt_ = 0;     // position in starting_ of the component being started
-    int startSlot_ = -1;     // its place in the list of all components
-    int startLimit_ = 0;     // components registered during RunStart start at the next one
+    size_t startAt_ = 0;  // position in starting_ of the component being started
+    int startSlot_ = -1;  // its place in the list of all components
+    int startLimit_ = 0;  // components registered during RunStart start at the next one
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyComponents_;
     std::map<std::string, SceneManager::Builder> builders_;

@@ -26,12 +26,27 @@ std::vector<std::pair<Engine*, std::weak_ptr<Physics2D>>>& Registry() {
     return registry;
 }
 
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vector2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
-Aabb2D CenteredBounds(Vector2 c, Vector2 half) { return {c - half, c + half}; }
+Aabb2D CenteredBounds(Vector2 c, Vector2 half) {
+    return {c - half, c + half};
+}
 
-int SlotA(uint64_t key) { return static_cast<int>(key >> 32); }
-int SlotB(uint64_t key) { return static_cast<int>(key & 0xFFFFFFFFu); }
+int SlotA(uint64_t key) {
+    return static_cast<int>(key >> 32);
+}
+int SlotB(uint64_t key) {
+    return static_cast<int>(key & 0xFFFFFFFFu);
+}
+
+// Asks for the first two cache lines of an object (where the fields the passes read lie) ahead of use.
+inline void PrefetchObject(const void* p) {
+    __builtin_prefetch(p);
+    __builtin_prefetch(static_cast<const char*>(p) + 64);
+    __builtin_prefetch(static_cast<const char*>(p) + 128);
+}
 
 // Geometry2D::CircleOverlapsCircle, here where the pair test can inline it.
 inline bool CirclesOverlap(Vector2 a, float radiusA, Vector2 b, float radiusB) {
@@ -185,7 +200,8 @@ void Physics2D::DropContacts(int s, std::vector<Ref<Collider2D>>* partners) {
     Slot& slot = slots_[static_cast<size_t>(s)];
     if (slot.contacts == 0) return;
     // A slot with contacts had them at the last step, so its partner list is there.
-    for (uint32_t k = partnerStart_[static_cast<size_t>(s)]; k < partnerStart_[static_cast<size_t>(s) + 1]; ++k) {
+    const size_t at = static_cast<size_t>(s);
+    for (uint32_t k = partnerStart_[at]; k < partnerStart_[at + 1]; ++k) {
         Slot& other = slots_[static_cast<size_t>(partners_[k])];
         if (other.dead || !other.collider) continue;
         --other.contacts;
@@ -265,7 +281,16 @@ void Physics2D::Sync() {
         g.members.clear();
         g.bounds.clear();
     }
-    for (size_t s = 0; s < slots_.size(); ++s) {
+    // Colliders and their objects lie all over memory: the ones a few slots ahead are fetched while
+    // this one is read, first the collider, then (once it has arrived) its object's placement.
+    constexpr size_t kAhead = 8;
+    const size_t slotCount = slots_.size();
+    for (size_t s = 0; s < slotCount; ++s) {
+        if (s + kAhead < slotCount)
+            if (const Collider2D* ahead = slots_[s + kAhead].collider) PrefetchObject(ahead);
+        if (s + kAhead / 2 < slotCount)
+            if (const Collider2D* ahead = slots_[s + kAhead / 2].collider)
+                if (const GameObject* go = ahead->gameObject()) PrefetchObject(go);
         const Slot& slot = slots_[s];
         if (slot.dead || !slot.collider) continue;
         // The same test as Collider2D::participates, with the parents' activity and placement
@@ -327,7 +352,9 @@ void Physics2D::Sync() {
     dirty_ = false;
 }
 
-void Physics2D::SyncTransforms() { Sync(); }
+void Physics2D::SyncTransforms() {
+    Sync();
+}
 
 // ---- Trigger step ----
 
@@ -387,9 +414,13 @@ void Physics2D::Step() {
             if (j == without.size() || without[j] != k) fn(k);
         }
     };
-    each(contacts_, found_, [&](uint64_t k) { events_.push_back({collider(SlotA(k)), collider(SlotB(k)), false}); });
+    each(contacts_, found_, [&](uint64_t k) {
+        events_.push_back({collider(SlotA(k)), collider(SlotB(k)), false});
+    });
     stats_.exits = static_cast<int>(events_.size());
-    each(found_, contacts_, [&](uint64_t k) { events_.push_back({collider(SlotA(k)), collider(SlotB(k)), true}); });
+    each(found_, contacts_, [&](uint64_t k) {
+        events_.push_back({collider(SlotA(k)), collider(SlotB(k)), true});
+    });
     stats_.enters = static_cast<int>(events_.size()) - stats_.exits;
 
     contacts_.swap(found_);
@@ -444,7 +475,8 @@ void Physics2D::Deliver(Collider2D& self, Collider2D& other, bool enter) {
     Ref<Collider2D> otherRef(&other);
     for (const Handler& h : handlers) {
         Component* comp = h.component.get();
-        if (!comp || !otherRef || !goRef || goRef->destroyed() || comp->destroyed() || !comp->enabled()) continue;
+        if (!comp || !otherRef || !goRef || goRef->destroyed() || comp->destroyed() || !comp->enabled())
+            continue;
         if (enter)
             h.handler->OnTriggerEnter2D(other);
         else
@@ -455,7 +487,8 @@ void Physics2D::Deliver(Collider2D& self, Collider2D& other, bool enter) {
 // ---- Contacts ----
 
 bool Physics2D::IsTouching(const Collider2D& a, const Collider2D& b) const {
-    if (a.physics_ != this || b.physics_ != this || a.slot_ < 0 || b.slot_ < 0 || a.slot_ == b.slot_) return false;
+    if (a.physics_ != this || b.physics_ != this || a.slot_ < 0 || b.slot_ < 0 || a.slot_ == b.slot_)
+        return false;
     return std::binary_search(contacts_.begin(), contacts_.end(), Key(a.slot_, b.slot_));
 }
 
@@ -481,16 +514,20 @@ bool Physics2D::ConfigureGameLayers() {
         if (layer < 0) {
             layer = LayerMask::FirstFreeUserLayer();
             if (layer < 0 || !LayerMask::SetLayerName(layer, std::string(kGameLayers[i]))) {
-                Log::Error("Physics2D::ConfigureGameLayers: no free layer left for \"" + std::string(kGameLayers[i]) + "\"");
+                Log::Error("Physics2D::ConfigureGameLayers: no free layer left for \"" +
+                           std::string(kGameLayers[i]) + "\"");
                 return false;
             }
         }
         index[i] = layer;
     }
     for (int layer : index)
-        for (int other = 0; other < LayerMask::kLayerCount; ++other) matrix_.IgnoreLayerCollision(layer, other, true);
+        for (int other = 0; other < LayerMask::kLayerCount; ++other)
+            matrix_.IgnoreLayerCollision(layer, other, true);
     enum { TeamA, TeamB, TriggerToA, TriggerToB, TriggerToAll, GenToA, GenToB, GenToAll };
-    auto meet = [&](int a, int b) { matrix_.IgnoreLayerCollision(index[size_t(a)], index[size_t(b)], false); };
+    auto meet = [&](int a, int b) {
+        matrix_.IgnoreLayerCollision(index[size_t(a)], index[size_t(b)], false);
+    };
     meet(TriggerToA, TeamA);
     meet(TriggerToB, TeamB);
     meet(TriggerToAll, TeamA);
@@ -537,9 +574,11 @@ int Physics2D::Overlap(const Aabb2D& area, Vector2 center, LayerMask mask, std::
         return a.distance != b.distance ? a.distance < b.distance : a.instanceId < b.instanceId;
     };
     size_t n = all ? candidates_.size() : std::min(candidates_.size(), results.size());
-    std::partial_sort(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(n), candidates_.end(), less);
+    std::partial_sort(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(n),
+                      candidates_.end(), less);
     for (size_t k = 0; k < n; ++k) {
-        Collider2D* c = slots_[static_cast<size_t>(origins_[static_cast<size_t>(candidates_[k].proxy)].slot)].collider;
+        const ProxyOrigin& origin = origins_[static_cast<size_t>(candidates_[k].proxy)];
+        Collider2D* c = slots_[static_cast<size_t>(origin.slot)].collider;
         if (all)
             all->push_back(c);
         else
@@ -571,8 +610,9 @@ int Physics2D::Cast(const CastShape& shape, Vector2 direction, float distance, L
         travel = far + extent.magnitude() + 1;
     }
     const Vector2 end = shape.origin + dir * travel;
-    const Aabb2D sweep{{std::min(shape.origin.x, end.x) - extent.x, std::min(shape.origin.y, end.y) - extent.y},
-                       {std::max(shape.origin.x, end.x) + extent.x, std::max(shape.origin.y, end.y) + extent.y}};
+    const Aabb2D sweep{
+        {std::min(shape.origin.x, end.x) - extent.x, std::min(shape.origin.y, end.y) - extent.y},
+        {std::max(shape.origin.x, end.x) + extent.x, std::max(shape.origin.y, end.y) + extent.y}};
 
     candidates_.clear();
     QueryGroups(sweep, mask, [&](int i) {
@@ -584,7 +624,8 @@ int Physics2D::Cast(const CastShape& shape, Vector2 direction, float distance, L
                 touched = Geometry2D::RayCircle(shape.origin, dir, maxDistance, p.center, p.radius, h);
                 break;
             case CastKind::Circle:
-                touched = Geometry2D::CircleCastCircle(shape.origin, shape.radius, dir, maxDistance, p.center, p.radius, h);
+                touched = Geometry2D::CircleCastCircle(shape.origin, shape.radius, dir, maxDistance, p.center,
+                                                       p.radius, h);
                 break;
             case CastKind::Box:
                 touched = Geometry2D::BoxCastCircle(shape.box, dir, maxDistance, p.center, p.radius, h);
@@ -598,8 +639,8 @@ int Physics2D::Cast(const CastShape& shape, Vector2 direction, float distance, L
         hit.distance = h.distance;
         hit.centroid = shape.origin + dir * h.distance;
         hit.fraction = std::isfinite(maxDistance) && maxDistance > 0 ? h.distance / maxDistance : 0.f;
-        candidates_.push_back(
-            {h.distance, Vector2::Distance(shape.origin, p.center), origins_[static_cast<size_t>(i)].instanceId, i, hit});
+        const int instanceId = origins_[static_cast<size_t>(i)].instanceId;
+        candidates_.push_back({h.distance, Vector2::Distance(shape.origin, p.center), instanceId, i, hit});
     });
     auto less = [](const Candidate& a, const Candidate& b) {
         if (a.distance != b.distance) return a.distance < b.distance;
@@ -607,7 +648,8 @@ int Physics2D::Cast(const CastShape& shape, Vector2 direction, float distance, L
         return a.instanceId < b.instanceId;
     };
     size_t n = all ? candidates_.size() : std::min(candidates_.size(), results.size());
-    std::partial_sort(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(n), candidates_.end(), less);
+    std::partial_sort(candidates_.begin(), candidates_.begin() + static_cast<std::ptrdiff_t>(n),
+                      candidates_.end(), less);
     for (size_t k = 0; k < n; ++k) {
         if (all)
             all->push_back(candidates_[k].hit);
@@ -619,12 +661,13 @@ int Physics2D::Cast(const CastShape& shape, Vector2 direction, float distance, L
 
 // ---- Query entry points ----
 
-int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Collider2D*> results, LayerMask mask) {
+int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Collider2D*> results,
+                                     LayerMask mask) {
     if (!Finite(point) || !std::isfinite(radius)) return 0;
     radius = std::max(radius, 0.f);
-    return Overlap(CenteredBounds(point, {radius, radius}), point, mask, results, nullptr, [&](const Proxy& p) {
-        return Geometry2D::CircleOverlapsCircle(point, radius, p.center, p.radius);
-    });
+    return Overlap(
+        CenteredBounds(point, {radius, radius}), point, mask, results, nullptr,
+        [&](const Proxy& p) { return Geometry2D::CircleOverlapsCircle(point, radius, p.center, p.radius); });
 }
 
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, LayerMask mask) {
@@ -642,7 +685,9 @@ Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, LayerMask mask
     return OverlapCircleNonAlloc(point, radius, std::span<Collider2D*>(&first, 1), mask) ? first : nullptr;
 }
 
-Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) { return OverlapCircle(point, 0, mask); }
+Collider2D* Physics2D::OverlapPoint(Vector2 point, LayerMask mask) {
+    return OverlapCircle(point, 0, mask);
+}
 
 int Physics2D::OverlapBoxNonAlloc(Vector2 point, Vector2 size, float angle, std::span<Collider2D*> results,
                                   LayerMask mask) {
@@ -666,12 +711,13 @@ Collider2D* Physics2D::OverlapBox(Vector2 point, Vector2 size, float angle, Laye
     return OverlapBoxNonAlloc(point, size, angle, std::span<Collider2D*>(&first, 1), mask) ? first : nullptr;
 }
 
-int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results, float distance,
-                               LayerMask mask) {
+int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results,
+                               float distance, LayerMask mask) {
     return Cast({CastKind::Ray, origin, 0, {}}, direction, distance, mask, results, nullptr);
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, LayerMask mask) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance,
+                                                LayerMask mask) {
     std::vector<RaycastHit2D> out;
     Cast({CastKind::Ray, origin, 0, {}}, direction, distance, mask, {}, &out);
     return out;
@@ -683,21 +729,23 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     return hit;
 }
 
-int Physics2D::CircleCastNonAlloc(Vector2 origin, float radius, Vector2 direction, std::span<RaycastHit2D> results,
-                                  float distance, LayerMask mask) {
+int Physics2D::CircleCastNonAlloc(Vector2 origin, float radius, Vector2 direction,
+                                  std::span<RaycastHit2D> results, float distance, LayerMask mask) {
     if (!std::isfinite(radius)) return 0;
-    return Cast({CastKind::Circle, origin, std::max(radius, 0.f), {}}, direction, distance, mask, results, nullptr);
+    return Cast({CastKind::Circle, origin, std::max(radius, 0.f), {}}, direction, distance, mask, results,
+                nullptr);
 }
 
-std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance,
-                                                   LayerMask mask) {
+std::vector<RaycastHit2D> Physics2D::CircleCastAll(Vector2 origin, float radius, Vector2 direction,
+                                                   float distance, LayerMask mask) {
     std::vector<RaycastHit2D> out;
     if (!std::isfinite(radius)) return out;
     Cast({CastKind::Circle, origin, std::max(radius, 0.f), {}}, direction, distance, mask, {}, &out);
     return out;
 }
 
-RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, LayerMask mask) {
+RaycastHit2D Physics2D::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance,
+                                   LayerMask mask) {
     RaycastHit2D hit;
     CircleCastNonAlloc(origin, radius, direction, std::span<RaycastHit2D>(&hit, 1), distance, mask);
     return hit;

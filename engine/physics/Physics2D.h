@@ -7,8 +7,9 @@
 // the ITriggerHandler2D components of both objects. The colliders are grouped by layer and trigger
 // flag, one grid per group, and only groups that can pair are compared (triggers with the bodies
 // their layers meet), so crowds that never meet (generated objects among themselves) cost nothing
-// but their reading. Queries (overlaps and casts) read the groups their layer mask takes. Colliders always join Instance(); a Physics2D made by hand holds none and
-// only serves its layer matrix (tools, tests).
+// but their reading. Queries (overlaps and casts) read the groups their layer mask takes. Colliders
+// always join Instance(); a Physics2D made by hand holds none and only serves its layer matrix (tools,
+// tests).
 //
 // Trigger rules:
 // - A pair reports when at least one collider is a trigger, both take part (enabled, active, not
@@ -52,15 +53,21 @@ class GameObject;
 class Transform;
 
 class Physics2D final : public EngineSystem {
-public:
+  public:
     // Size of the shared hit buffer; casts into it report at most this many hits.
     static constexpr int kHitBufferSize = 100;
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
     // The game's layers, in the order ConfigureGameLayers gives them indices.
-    static constexpr std::array<std::string_view, 10> kGameLayers = {
-        "TeamA",             "TeamB",             "EventTrigger_ToTeamA", "EventTrigger_ToTeamB",
-        "EventTrigger_ToAll", "Generater_ToTeamA", "Generater_ToTeamB",    "Generater_ToAll",
-        "Generater_Hide",    "Picture"};
+    static constexpr std::array<std::string_view, 10> kGameLayers = {"TeamA",
+                                                                     "TeamB",
+                                                                     "EventTrigger_ToTeamA",
+                                                                     "EventTrigger_ToTeamB",
+                                                                     "EventTrigger_ToAll",
+                                                                     "Generater_ToTeamA",
+                                                                     "Generater_ToTeamB",
+                                                                     "Generater_ToAll",
+                                                                     "Generater_Hide",
+                                                                     "Picture"};
 
     // A physics of one's own (no colliders join it); with an engine it is also registered there as a
     // system (destroy it before the engine).
@@ -92,7 +99,9 @@ public:
     // ---- Layers ----
     LayerCollisionMatrix& collisionMatrix() { return matrix_; }
     const LayerCollisionMatrix& collisionMatrix() const { return matrix_; }
-    void IgnoreLayerCollision(int a, int b, bool ignore = true) { matrix_.IgnoreLayerCollision(a, b, ignore); }
+    void IgnoreLayerCollision(int a, int b, bool ignore = true) {
+        matrix_.IgnoreLayerCollision(a, b, ignore);
+    }
     bool GetIgnoreLayerCollision(int a, int b) const { return matrix_.GetIgnoreLayerCollision(a, b); }
     // Names the game's layers (kGameLayers; a name already in the table keeps its index, the others
     // take the free user layers from 8 up) and sets the matrix for them: each "..._ToTeamA" layer
@@ -139,9 +148,11 @@ public:
     Collider2D* OverlapCircle(Vector2 point, float radius, LayerMask layerMask = LayerMask::Everything());
     int OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Collider2D*> results,
                               LayerMask layerMask = LayerMask::Everything());
-    std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, LayerMask layerMask = LayerMask::Everything());
+    std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius,
+                                              LayerMask layerMask = LayerMask::Everything());
     // A box of `size` centred on `point`, turned by `angle` degrees counter-clockwise.
-    Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle, LayerMask layerMask = LayerMask::Everything());
+    Collider2D* OverlapBox(Vector2 point, Vector2 size, float angle,
+                           LayerMask layerMask = LayerMask::Everything());
     int OverlapBoxNonAlloc(Vector2 point, Vector2 size, float angle, std::span<Collider2D*> results,
                            LayerMask layerMask = LayerMask::Everything());
     std::vector<Collider2D*> OverlapBoxAll(Vector2 point, Vector2 size, float angle,
@@ -149,28 +160,31 @@ public:
 
     RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance = kInfinity,
                          LayerMask layerMask = LayerMask::Everything());
-    int RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results, float distance = kInfinity,
-                        LayerMask layerMask = LayerMask::Everything());
+    int RaycastNonAlloc(Vector2 origin, Vector2 direction, std::span<RaycastHit2D> results,
+                        float distance = kInfinity, LayerMask layerMask = LayerMask::Everything());
     std::vector<RaycastHit2D> RaycastAll(Vector2 origin, Vector2 direction, float distance = kInfinity,
                                          LayerMask layerMask = LayerMask::Everything());
     RaycastHit2D CircleCast(Vector2 origin, float radius, Vector2 direction, float distance = kInfinity,
                             LayerMask layerMask = LayerMask::Everything());
     int CircleCastNonAlloc(Vector2 origin, float radius, Vector2 direction, std::span<RaycastHit2D> results,
                            float distance = kInfinity, LayerMask layerMask = LayerMask::Everything());
-    std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction, float distance = kInfinity,
+    std::vector<RaycastHit2D> CircleCastAll(Vector2 origin, float radius, Vector2 direction,
+                                            float distance = kInfinity,
                                             LayerMask layerMask = LayerMask::Everything());
-    RaycastHit2D BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction, float distance = kInfinity,
-                         LayerMask layerMask = LayerMask::Everything());
-    int BoxCastNonAlloc(Vector2 origin, Vector2 size, float angle, Vector2 direction, std::span<RaycastHit2D> results,
-                        float distance = kInfinity, LayerMask layerMask = LayerMask::Everything());
+    RaycastHit2D BoxCast(Vector2 origin, Vector2 size, float angle, Vector2 direction,
+                         float distance = kInfinity, LayerMask layerMask = LayerMask::Everything());
+    int BoxCastNonAlloc(Vector2 origin, Vector2 size, float angle, Vector2 direction,
+                        std::span<RaycastHit2D> results, float distance = kInfinity,
+                        LayerMask layerMask = LayerMask::Everything());
     std::vector<RaycastHit2D> BoxCastAll(Vector2 origin, Vector2 size, float angle, Vector2 direction,
-                                         float distance = kInfinity, LayerMask layerMask = LayerMask::Everything());
+                                         float distance = kInfinity,
+                                         LayerMask layerMask = LayerMask::Everything());
 
     // The shared buffers of kHitBufferSize entries that area queries fill; valid until the next query.
     std::array<RaycastHit2D, kHitBufferSize>& hitBuffer() { return hitBuffer_; }
     std::array<Collider2D*, kHitBufferSize>& colliderBuffer() { return colliderBuffer_; }
 
-private:
+  private:
     friend class Collider2D;
 
     // A collider's place in the registry; slots of destroyed colliders are reused after a step.
@@ -264,7 +278,8 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<ProxyOrigin> origins_;  // origins_[i] belongs to proxies_[i]
     std::vector<Group> groups_;
-    std::array<int, 2 * LayerMask::kLayerCount> groupOf_{};  // layer * 2 + trigger -> 1 + index in groups_ (0: none)
+    // layer * 2 + trigger flag -> 1 + index in groups_ (0: no group yet)
+    std::array<int, 2 * LayerMask::kLayerCount> groupOf_{};
     Aabb2D allBounds_;  // bounds of every proxy
     bool synced_ = false;
     bool dirty_ = true;

@@ -48,7 +48,9 @@ GameManager::~GameManager() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-GameManager* GameManager::Instance() { return g_instance; }
+GameManager* GameManager::Instance() {
+    return g_instance;
+}
 
 GameManager& GameManager::Require(const char* accessor) {
     if (g_instance == nullptr) {
@@ -167,13 +169,17 @@ void GameManager::Update() {
     events._onTick_update_battle.Invoke();
 }
 
-void GameManager::LateUpdate() { EventHandler()._onTick_lateUpdate_battle.Invoke(); }
+void GameManager::LateUpdate() {
+    EventHandler()._onTick_lateUpdate_battle.Invoke();
+}
 
 void GameManager::OnApplicationPause(bool paused) {
     if (!paused) return;
     BattleHelper::Pause();
     // Outside battles the deferred save may still be waiting; the app can be killed in the background.
     if (!BattleHelper::InBattle()) ConfigSaveHandler().SaveAllImmediately();
+    // Files already with the background writer (a battle's win saves in the middle of it) reach the disk.
+    ConfigSaveHandler().FinishWrites();
 }
 
 void GameManager::OnDestroy() {

@@ -1,13 +1,18 @@
 // The save-store holder: the five places made, published and loaded in their fixed order when the game root
-// wakes, marks reaching the deferred-saving service, and a first start writing only the stores that marked
-// themselves.
+// wakes (also when a failed store's toast fails), marks reaching the deferred-saving service, and a first
+// start writing only the stores that marked themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "data/seams/DataToUi.h"
 #include "data/stores/ConfigHelper.h"
+#include "engine/core/Log.h"
 #include "foundation/game/ConfigSaveHandler.h"
 #include "foundation/game/GameManager.h"
 #include "tests/data/StoreFixture.h"
@@ -55,6 +60,45 @@ TEST_F(ConfigHelperTest, LoadAllMakesPublishesAndLoadsEachStoreInTheFixedOrder) 
         ASSERT_NE(Probe(place), nullptr);
         EXPECT_EQ(Probe(place)->m_value, 7) << "defaults of a first start";
     }
+}
+
+// A UI whose toasts fail, as with a broken floating-text template.
+class BrokenToasts final : public Quor::DataToUi {
+  public:
+    void ShowToast(const std::string& text) override {
+        ++shown;
+        throw std::runtime_error("the floating text template has no Text for \"" + text + "\"");
+    }
+    int shown = 0;
+};
+
+TEST_F(ConfigHelperTest, AToastThatFailsIsLoggedAndEveryStoreStillLoadsWithItsDefaults) {
+    for (const char* broken : {"system.cfg", "inventory.cfg"}) {
+        std::filesystem::create_directories(Quor::Config_Base::FolderPath());
+        std::ofstream(Quor::Config_Base::FolderPath() + "/" + broken) << "not a save text";
+    }
+    RegisterProbe(Store::System, "system.cfg");
+    RegisterProbe(Store::LocalData, "status.cfg");
+    RegisterProbe(Store::Inventory, "inventory.cfg");
+    RegisterProbe(Store::Quest, "quest.cfg");
+    RegisterProbe(Store::Construct, "construct.cfg");
+    BrokenToasts ui;
+    Quor::ScopedSeam<Quor::DataToUi> useUi(&ui);
+    engine::LogCapture log;
+
+    ASSERT_NO_THROW(MakeGameRoot());
+
+    EXPECT_EQ(ui.shown, 2) << "each failed store tried its toast";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 2);
+    EXPECT_TRUE(log.Contains("floating text template"));
+    for (Store place : {Store::System, Store::LocalData, Store::Inventory, Store::Quest, Store::Construct}) {
+        ASSERT_NE(Probe(place), nullptr);
+        EXPECT_EQ(Probe(place)->m_value, 7) << "defaults, also on the stores whose file could not be read";
+    }
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(),
+                            [](const std::string& line) { return line.rfind("load ", 0) == 0; }),
+              5);
+    EXPECT_TRUE(std::filesystem::exists(Quor::Config_Base::FolderPath() + "/inventory.cfg.bad"));
 }
 
 TEST_F(ConfigHelperTest, PlacesWithoutAStoreClassStayEmptyAndLoadAllRunsOnce) {

@@ -1,11 +1,15 @@
-// The JSON conventions of the save files: member order, number forms, keys, optional values, and reading rules.
+// The JSON conventions of the save files: member order, number forms, keys, optional values, the text written
+// directly as the JSON library would write it, and reading rules.
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "data/stores/ConfigJson.h"
 #include "tests/data/Config_Fixture.h"
@@ -68,8 +72,13 @@ TEST_F(ConfigJsonWrite, FloatsUseShortestRoundTripDigitsWithADecimalPoint) {
         float value;
         const char* text;
     } cases[] = {
-        {1.0f, "1.0"},         {0.1f, "0.1"},   {-0.0f, "-0.0"},   {16777216.0f, "16777216.0"},
-        {0.25f, "0.25"},       {-1.5f, "-1.5"}, {123456.79f, "123456.79"},
+        {1.0f, "1.0"},
+        {0.1f, "0.1"},
+        {-0.0f, "-0.0"},
+        {16777216.0f, "16777216.0"},
+        {0.25f, "0.25"},
+        {-1.5f, "-1.5"},
+        {123456.79f, "123456.79"},
         {std::numeric_limits<float>::quiet_NaN(), "\"NaN\""},
         {std::numeric_limits<float>::infinity(), "\"Infinity\""},
         {-std::numeric_limits<float>::infinity(), "\"-Infinity\""},
@@ -87,12 +96,97 @@ TEST_F(ConfigJsonWrite, AbsentOptionalPairIsNullAndEmptyContainersAreEmpty) {
     Config_Fixture f;
     std::string json = ConfigJson::Serialize(f);
     EXPECT_NE(json.find(R"("m_optional":null,"m_optional_pair":null)"), std::string::npos) << json;
-    EXPECT_NE(json.find(R"("m_list_id":[],"m_dict_unlocked":{},"m_dict_prop":{})"), std::string::npos) << json;
+    EXPECT_NE(json.find(R"("m_list_id":[],"m_dict_unlocked":{},"m_dict_prop":{})"), std::string::npos)
+        << json;
     EXPECT_NE(json.find(R"("s_timer":-1.0)"), std::string::npos) << json;
+}
+
+// The save text is written straight into a string, without a JSON tree; it must be the text the JSON library
+// gives for the same values (a table of texts and numbers of every layout), and it refuses what that library
+// refuses.
+struct Written {
+    std::string text;
+    double number = 0;
+    float single = 0;
+    std::vector<std::string> texts;
+    std::map<std::string, double> byName;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("text", text);
+        v.Field("number", number);
+        v.Field("single", single);
+        v.Field("texts", texts);
+        v.Field("byName", byName);
+    }
+};
+
+TEST_F(ConfigJsonWrite, TheDirectTextIsWhatTheJsonLibraryWritesForTheSameValues) {
+    using L = std::numeric_limits<double>;
+    struct Case {
+        const char* what;
+        Written value;
+    };
+    const Case cases[] = {
+        {"quotes, backslash and every escaped control character",
+         {"\"\\/\b\f\n\r\t", 0.5, 0.25f, {"\x01\x1f", "\x7f"}, {{"\"键\"", 1.0}}}},
+        {"non-ASCII text as it is", {"试炼秘境 é 😀", -0.0, -0.0f, {"", "长剑\n重盾"}, {{"宝石", -2.5}}}},
+        {"plain digits up to fifteen integer digits",
+         {"", 123456789012345.0, 16777216.0f, {}, {{"a", 1e14}}}},
+        {"exponents from 1e+15", {"", 1e15, 3.4028235e38f, {}, {{"a", 1.2345678901234567e300}}}},
+        {"small numbers", {"", 0.0001, 1e-4f, {}, {{"a", 1e-5}, {"b", 0.00012345}}}},
+        {"the extremes",
+         {"", L::max(), std::numeric_limits<float>::denorm_min(), {}, {{"a", L::denorm_min()}}}},
+        {"non-finite numbers",
+         {"", L::quiet_NaN(), -std::numeric_limits<float>::infinity(), {}, {{"a", L::infinity()}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(
+            ConfigJson::Serialize(c.value),
+            ConfigJson::ToJson(c.value).dump(-1, ' ', false, ConfigJson::Json::error_handler_t::strict));
+    }
+}
+
+TEST_F(ConfigJsonWrite, AFloatIsWrittenWithItsOwnShortestDigits) {
+    // The tree form spells a float through a double; the direct text keeps the float's own digits.
+    Written big;
+    big.single = 397605984.0f;
+    EXPECT_NE(ConfigJson::Serialize(big).find(R"("single":397605980.0)"), std::string::npos)
+        << ConfigJson::Serialize(big);
+}
+
+TEST_F(ConfigJsonWrite, ATextThatIsNotUtf8IsRefused) {
+    for (const char* bad : {"\xff", "abc\xc3", "\xed\xa0\x80", "\xc0\xaf"}) {
+        SCOPED_TRACE(bad);
+        Written value;
+        value.byName[bad] = 1;
+        EXPECT_THROW(ConfigJson::Serialize(value), ConfigJsonError) << "as a key";
+        value.byName.clear();
+        value.texts = {bad};
+        EXPECT_THROW(ConfigJson::Serialize(value), ConfigJsonError) << "as a text";
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
 // Round trips
+
+TEST_F(ConfigJsonRoundTrip, EveryFloatAndDoubleOfAFixedSampleComesBackBitForBit) {
+    std::mt19937_64 bits(20240510);
+    for (int i = 0; i < 20000; ++i) {
+        const auto raw = bits();
+        Written value;
+        value.number = std::bit_cast<double>(raw);
+        value.single = std::bit_cast<float>(static_cast<std::uint32_t>(raw >> 17));
+        if (std::isnan(value.number) || std::isnan(value.single)) continue;
+        Written back;
+        ConfigJson::Populate(ConfigJson::Serialize(value), back);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(back.number), std::bit_cast<std::uint64_t>(value.number))
+            << ConfigJson::Serialize(value);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(back.single), std::bit_cast<std::uint32_t>(value.single))
+            << ConfigJson::Serialize(value);
+    }
+}
 
 TEST_F(ConfigJsonRoundTrip, AFilledStoreComesBackEqual) {
     Config_Fixture original = FilledFixture(), copy;
@@ -194,7 +288,9 @@ TEST_F(ConfigJsonRead, TextsThatDoNotFitNameTheMember) {
     } cases[] = {
         {"not json", "not JSON"},
         {"", "not JSON"},
-        {R"({"s_level":1})" "x", "not JSON"},
+        {R"({"s_level":1})"
+         "x",
+         "not JSON"},
         {"[1,2]", "$: expected an object, got array"},
         {R"({"s_level":"7"})", "$.s_level: expected an integer, got string"},
         {R"({"s_level":3000000000})", "$.s_level: 3000000000 is out of range"},

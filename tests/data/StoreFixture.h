@@ -4,9 +4,8 @@
 // journal.
 #pragma once
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +21,7 @@
 #include "data/stores/Config_Base.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Paths.h"
+#include "foundation/game/ConfigSaveHandler.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/data/SeamFakes.h"
 #include "tests/support/foundation/GameFixture.h"
@@ -136,7 +136,9 @@ class StoreTest : public quor::test::GameTest {
 
     // One folder per test process: ctest runs test cases side by side.
     static std::string DataFolder() { return quor::test::ScratchFolder("data-store"); }
+    // Whether the save file is there once the background writer is done with what it was handed.
     static bool FileExists(const std::string& fileName) {
+        Quor::SaveFileWriter::Flush();
         return std::filesystem::exists(Quor::Config_Base::FolderPath() + "/" + fileName);
     }
 

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/records/ActorSetup.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Engine.h"
@@ -129,6 +130,7 @@ void RegisterTemplateTypes() {
     Quor::UIHelper::RegisterTemplateTypes();
     Quor::SceneAssetBuilder::RegisterComponents();
     Quor::Boot::RegisterTemplate();
+    Quor::ActorSetup::RegisterTemplateTypes();
 }
 
 // True when a template tree holds a Canvas component anywhere.

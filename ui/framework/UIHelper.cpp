@@ -17,15 +17,15 @@
 #include "ui/framework/AdaptiveHelper.h"
 #include "ui/input/DragCell.h"
 #include "ui/input/Dropdown_ArmorProp.h"
-#include "ui/text/EventText.h"
-#include "ui/text/FlyText.h"
+#include "ui/input/MaxMinSlider.h"
+#include "ui/input/PropertyFilter.h"
+#include "ui/input/TFButton.h"
 #include "ui/lists/InfiniteDropdown.h"
 #include "ui/lists/InfiniteScroll_Grid.h"
 #include "ui/lists/InfiniteScroll_Horizontal.h"
 #include "ui/lists/InfiniteScroll_Vertical.h"
-#include "ui/input/MaxMinSlider.h"
-#include "ui/input/PropertyFilter.h"
-#include "ui/input/TFButton.h"
+#include "ui/text/EventText.h"
+#include "ui/text/FlyText.h"
 
 namespace Quor {
 namespace {
@@ -174,9 +174,9 @@ UIHandler_Base* UIHelper::Find(const std::type_index& key) {
 void UIHelper::Register(const std::type_index& key, std::unique_ptr<UIHandler_Base> handler) {
     UIHelperState& state = Initialized();
     if (!state.building.insert(key).second) {
-        throw std::logic_error(
-            "UIHelper.GetHandler: " + Tools::BundlePool::UnqualifiedName(typeid(*handler)) +
-            " was requested while its own panel is being built");
+        const UIHandler_Base& built = *handler;
+        throw std::logic_error("UIHelper.GetHandler: " + Tools::BundlePool::UnqualifiedName(typeid(built)) +
+                               " was requested while its own panel is being built");
     }
     try {
         handler->Build();

@@ -146,7 +146,9 @@ TEST_F(SaveCrashTest, EveryKillLeavesSavesThatDecodeAndLoadWithoutAFallBack) {
                 continue;
             }
             try {
-                (void)nlohmann::json::parse(Quor::Tools::EncryptHelper::Decrypt(ReadFile(path)));
+                const nlohmann::json decoded =
+                    nlohmann::json::parse(Quor::Tools::EncryptHelper::Decrypt(ReadFile(path)));
+                EXPECT_FALSE(decoded.is_discarded()) << name;
             } catch (const std::exception& e) {
                 ADD_FAILURE() << name << " does not decode: " << e.what();
             }

@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Paths.h"
+#include "engine/ui/templates/Template.h"
 #include "foundation/assets/AssetsHelper.h"
 #include "foundation/assets/BundleHelper.h"
 #include "foundation/game/AudioHandler.h"
@@ -95,6 +96,8 @@ StoreWorld::StoreWorld(const std::string& dataFolder) {
     Quor::DataToUi::Install(toastSeam_.get());
     FramesUntilDone(*engine_, engine_->routines().StartTask(
                                   Quor::BundleHelper::Initialize(Quor::BundleHelper::BundleMode::离线)));
+    // Templates are built as in the game: the stores' armour wearer is the player's unit, made from its own.
+    engine::ui::Template::InstallInto(*Quor::BundleHelper::DefaultPackage());
     FramesUntilDone(*engine_, engine_->routines().StartTask(Quor::AssetsHelper::Initial()));
     FramesUntilDone(*engine_, Quor::AssetsHelper::BackgroundLoad());
 

@@ -23,6 +23,7 @@ namespace {
 using Quor::Config_Construct;
 using Quor::ConstructPage;
 using Journal = std::vector<std::string>;
+using Quality = Quor::Data::Enum_ItemQuality::Enum;
 
 constexpr std::int64_t kNormalAttack = 900001;
 
@@ -264,7 +265,7 @@ TEST_F(ConstructTest, TheFileHoldsThePagesThenTheIndexAndLoadsBackWithTheBits) {
     EXPECT_TRUE(toasts.empty());
 }
 
-TEST_F(ConstructTest, IdsThatNoLongerExistLoadAsMinusOneAndStaleBitsAreCleared) {
+TEST_F(ConstructTest, UnknownSkillsLoadAsMinusOneMissingPiecesStayUnshownAndStaleBitsAreCleared) {
     Config_Construct probe;
     WriteText(probe,
               R"({"m_list_constructPage":[)"
@@ -279,12 +280,93 @@ TEST_F(ConstructTest, IdsThatNoLongerExistLoadAsMinusOneAndStaleBitsAreCleared) 
     ASSERT_EQ(store.PageCount(), 1);
     const ConstructPage& page = *store.m_list_constructPage[0];
     EXPECT_EQ(page.m_array_skillId, (std::vector<std::int64_t>{kNormalAttack, 300, -1, 0, -1}));
-    EXPECT_EQ(page.m_array_armorSlotId, (std::vector<std::int64_t>{12, -1, 0, 0, 0, 0, 0, 0, 0, 15}));
+    // The inventory has no piece 99: the page keeps its id, shows the slot empty and has no piece there.
+    EXPECT_EQ(page.m_array_armorSlotId, (std::vector<std::int64_t>{12, 99, 0, 0, 0, 0, 0, 0, 0, 15}));
+    EXPECT_EQ(page.ShownArmorSlotIds(), (std::vector<std::int64_t>{12, -1, 0, 0, 0, 0, 0, 0, 0, 15}));
+    EXPECT_EQ(page.ArmorPiece(1), nullptr);
+    ASSERT_NE(page.ArmorPiece(0), nullptr);
+    EXPECT_EQ(page.ArmorPiece(0)->m_slotId, 12);
     EXPECT_EQ(Bits(12), 1);
     EXPECT_EQ(Bits(15), 1);
     EXPECT_EQ(Bits(20), 0);
     EXPECT_GT(inventoryMarks, inventoryMarksBefore);
     EXPECT_TRUE(toasts.empty());
+}
+
+TEST_F(ConstructTest, PagesOutliveAnInventoryFallBackAndShowTheirPiecesOnceItsFileIsRestored) {
+    // A saved inventory with a stack of material 1005, and pages holding two of its pieces.
+    Inventory().Create_Material(1005, 3, {});
+    Inventory().Save();
+    {
+        Config_Construct store;
+        store.Load();
+        store.m_list_constructPage[0]->Update_ArmorSlotId(0, 12);
+        store.m_list_constructPage[1]->Update_ArmorSlotId(4, 15);
+        store.Save();
+    }
+
+    // The material left the game data: the inventory cannot take its file and falls back, keeping a copy.
+    const auto material = materials.at(1005);
+    materials.erase(1005);
+    Reload();
+    ASSERT_EQ(toasts, std::vector<std::string>{Quor::Config_Inventory::FAILED_TOAST});
+    ASSERT_TRUE(Inventory().m_dict_slotHandler_armor.empty());
+    const std::string inventoryFile = Inventory().FilePath();
+    ASSERT_TRUE(std::filesystem::exists(inventoryFile + ".bad"));
+    toasts.clear();
+    {
+        Config_Construct store;
+        store.Load();
+        EXPECT_TRUE(toasts.empty()) << "the pages themselves are fine";
+        const ConstructPage& first = *store.m_list_constructPage[0];
+        EXPECT_EQ(first.ArmorPiece(0), nullptr) << "shown empty while the piece is missing";
+        EXPECT_EQ(first.ShownArmorSlotIds()[0], -1);
+        EXPECT_EQ(first.m_array_armorSlotId[0], 12) << "the reference stays";
+        // A piece made meanwhile never takes an id a page still refers to.
+        Quor::Config_Inventory::ArmorPtr made;
+        Inventory().Create_Armor(101, Quality::白色, made);
+        ASSERT_NE(made, nullptr);
+        EXPECT_GT(made->m_slotId, 15);
+        store.Save();
+        const auto json = ReadJson(store);
+        EXPECT_EQ(json["m_list_constructPage"][0]["m_array_armorSlotId"][0], 12);
+        EXPECT_EQ(json["m_list_constructPage"][1]["m_array_armorSlotId"][4], 15);
+    }
+
+    // The player puts the kept copy back (and the game data knows the material again).
+    std::filesystem::copy_file(inventoryFile + ".bad", inventoryFile,
+                               std::filesystem::copy_options::overwrite_existing);
+    materials[1005] = material;
+    Reload();
+    ASSERT_TRUE(toasts.empty());
+    ASSERT_EQ(Inventory().m_dict_slotHandler_armor.count(12), 1u);
+    Config_Construct store;
+    store.Load();
+    ASSERT_NE(store.m_list_constructPage[0]->ArmorPiece(0), nullptr);
+    EXPECT_EQ(store.m_list_constructPage[0]->ArmorPiece(0)->m_slotId, 12);
+    ASSERT_NE(store.m_list_constructPage[1]->ArmorPiece(4), nullptr);
+    EXPECT_EQ(store.m_list_constructPage[1]->ArmorPiece(4)->m_slotId, 15);
+    EXPECT_EQ(Bits(12), 1);
+    EXPECT_EQ(Bits(15), 2);
+}
+
+TEST_F(ConstructTest, ASlotHoldingAMissingPieceCanBeGivenAnotherOrEmptied) {
+    Config_Construct probe;
+    WriteText(probe, R"({"m_list_constructPage":[)"
+                     R"({"m_array_skillId":[0,0,0,0,0],"m_array_armorSlotId":[99,98,0,0,0,0,0,0,0,0]}],)"
+                     R"("CurrentPageIndex":0})");
+    Config_Construct store;
+    store.Load();
+    ConstructPage& page = *store.m_list_constructPage[0];
+    loadout.clear();
+    store.Set_CurrentPage(0);
+    EXPECT_EQ(loadout[0], "ArmorSlotId 0 -1") << "the loadout gets the slot empty";
+
+    page.Update_ArmorSlotId(0, 12);
+    EXPECT_EQ(page.m_array_armorSlotId[0], 12);
+    EXPECT_EQ(Bits(12), 1);
+    page.Update_ArmorSlotId(1, 0);
+    EXPECT_EQ(page.m_array_armorSlotId[1], 0);
 }
 
 TEST_F(ConstructTest, ALoadMarksTheInventoryOnlyWhenSomePiecesPageBitsEndUpDifferent) {

@@ -268,18 +268,24 @@ TEST_F(QuestTest, AnArmourStageQuestWaitsHiddenUntilAPurpleTypeExistsThenNeedsAP
     EXPECT_TRUE(q.Complete());
 }
 
-TEST_F(QuestTest, AnArmourStageQuestMeetingAMissingPieceRaises) {
+TEST_F(QuestTest, AnArmourStageQuestCountsAPieceTheInventoryLacksAsAnEmptySlot) {
+    // A page keeps the id of a piece the inventory did not load (its fall-back hid it): no piece, no pass,
+    // and no error in the middle of a won stage.
     UseQuests({Quest(9, QuestType::特定装备通关_紫色及以上品质, 0)}, {9});
     SetBestQualities({{2, 4}});
     Config_Quest store;
     store.Load();
+    QuestProgress& q = *store.m_dict_questProgress.Find(9);
+    ASSERT_EQ(q.Value1(), 2);
     Page().m_array_armorSlotId[0] = 77;
-    try {
-        Events()._onEvent_clearStageLevel.Invoke(5);
-        FAIL();
-    } catch (const Quor::Data::NotImplementedError& e) {
-        EXPECT_STREQ(e.what(), "cannot find this armor, armor slot Id:77.");
-    }
+    EXPECT_EQ(Config_Quest::CurrentPageArmorSlotIds()[0], -1);
+    EXPECT_NO_THROW(Events()._onEvent_clearStageLevel.Invoke(5));
+    EXPECT_FALSE(q.Complete());
+
+    AddPiece(16, 2, Quality::紫色);
+    Page().m_array_armorSlotId[1] = 16;
+    Events()._onEvent_clearStageLevel.Invoke(5);
+    EXPECT_TRUE(q.Complete()) << "the piece beside the missing one still counts";
 }
 
 TEST_F(QuestTest, AMakingQuestNeedsAPurpleOrOrangePieceOfTheTargetType) {

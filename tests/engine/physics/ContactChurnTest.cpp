@@ -123,6 +123,19 @@ TEST_F(ContactChurnTest, ContactsFollowTheReferenceThroughChurn) {
         }
         std::erase_if(before.contacts,
                       [&](const auto& p) { return freedNow.count(p.first) || freedNow.count(p.second); });
+        // Between steps only freeing at once changes the contacts: the freed ones' pairs are gone.
+        if (before.ambiguous.empty()) {
+            ASSERT_EQ(physics_->contactCount(), static_cast<int>(before.contacts.size()))
+                << "frame " << frame;
+        }
+        for (CircleCollider2D* c : live) {
+            std::vector<Collider2D*> partners;
+            physics_->GetContacts(*c, partners);
+            for (Collider2D* p : partners) {
+                if (before.ambiguous.count(Ordered(c, p))) continue;
+                ASSERT_TRUE(before.contacts.count(Ordered(c, p))) << "frame " << frame << ": a freed partner";
+            }
+        }
         // What is marked now is still there for the step (its pairs end there) and freed after it.
         std::erase_if(live,
                       [](CircleCollider2D* c) { return c->destroyed() || c->gameObject()->destroyed(); });

@@ -1,8 +1,11 @@
 // The start-up scene end to end on the game's own package: consent, store login, the compliance gate, the
-// three start-up flags and the switch to the scene "Game", driven with the scripted store platform.
+// three start-up flags and the switch to the scene "Game", driven with the scripted store platform; and the
+// template types the start-up scene registers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -13,8 +16,10 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Prefs.h"
 #include "engine/text/Text.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/Image.h"
+#include "engine/ui/templates/TemplateRegistry.h"
+#include "engine/ui/templates/TemplateWriter.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/game/RootHandler.h"
@@ -384,6 +389,71 @@ TEST_F(BootScreenshotTest, TheLoginScreenThenAToastThenTheSceneGame) {
     const engine::Color field = At(game, {270, 600});
     EXPECT_NEAR(field.r, 0.07f, 0.02f);
     EXPECT_NEAR(field.b, 0.13f, 0.02f);
+}
+
+// ---- Template registration ----
+
+// What the registered "EventText" writes of a consent line: its template fields and their values.
+nlohmann::json WrittenEventText() {
+    engine::GameObject* line = engine::GameObject::CreateUI("Consent");
+    auto* text = line->AddComponent<Quor::EventText>();
+    text->set_fontSize(30);
+    text->set_horizontalOverflow(engine::ui::HorizontalWrapMode::Overflow);
+    text->set_text("我已阅读并同意<E=Url>用户协议_https://quor.example.com/agreement.html</E>");
+    nlohmann::json written = nlohmann::json::object();
+    engine::ui::TemplateWriter writer(written, *line);
+    engine::ui::TemplateRegistry::Find("EventText")->write(*text, writer);
+    engine::GameObject::DestroyImmediate(line);
+    return written;
+}
+
+// Why the start-up scene's registration, made alone on an empty registry, does not give the keyword-link
+// text its own full schema; empty when it does.
+std::string StartupRegistrationProblems() {
+    using engine::ui::TemplateRegistry;
+    if (TemplateRegistry::Find("Boot") != nullptr || TemplateRegistry::Find("EventText") != nullptr)
+        return "the registry already held the start-up types\n";
+    engine::EngineOptions options;
+    options.backend = engine::BackendKind::Null;
+    options.fixedStep = true;
+    engine::Engine engine(options);
+
+    Quor::Boot::RegisterTemplate();
+    if (TemplateRegistry::Find("EventText") == nullptr) return "no \"EventText\" was registered\n";
+    const nlohmann::json fromBoot = WrittenEventText();
+    Quor::EventText::RegisterTemplateType();  // the keyword-link text's own schema
+    const nlohmann::json full = WrittenEventText();
+
+    std::string problems;
+    for (const auto& [field, value] : full.items()) {
+        if (!fromBoot.contains(field)) {
+            problems += "missing field " + field + "\n";
+        } else if (fromBoot[field] != value) {
+            problems += "field " + field + " is " + fromBoot[field].dump() + ", not " + value.dump() + "\n";
+        }
+    }
+    for (const char* field : {"horizontalOverflow", "text", "fontSize", "alignment", "color"}) {
+        if (!full.contains(field)) problems += "the full schema has no " + std::string(field) + "\n";
+    }
+    if (fromBoot.value("text", "").find("<E=Url>") == std::string::npos)
+        problems += "the text is not written as its markup\n";
+    if (fromBoot.value("horizontalOverflow", "") != "Overflow")
+        problems += "horizontalOverflow is not Overflow\n";
+    return problems;
+}
+
+TEST(BootTemplateTest, TheStartUpRegistrationAloneGivesTheKeywordLinkTextItsFullSchema) {
+    // The template registry is process-wide and other tests of this program fill it: the check runs in a
+    // process of its own, started afresh.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string problems = StartupRegistrationProblems();
+            std::fputs(problems.c_str(), stderr);
+            std::fflush(stderr);
+            std::_Exit(problems.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "actor/components/ActorHandler_Motion.h"
+
+namespace Quor {
+
+ActorHandler_Motion::ActorHandler_Motion(Controller_Base* owner) : m_owner(owner) {}
+
+}  // namespace Quor

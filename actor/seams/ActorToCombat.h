@@ -1,0 +1,82 @@
+// What the actor layer needs of the combat layer: running execute lists, the designer's conditions and
+// target filters, the unit's state managers and the pooled particle effects.
+//
+// The combat layer owns execute steps, judges, target filters, the six state managers of each unit and the
+// particle effects; a unit reaches them only through these operations. Until the combat layer lands, the
+// application installs a stand-in: execute lists run nothing, every condition and filter passes, no unit
+// carries a state and no effect appears. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "actor/components/Enum_State.h"
+#include "actor/events/ExecuteInfo.h"
+#include "data/formulas/IFormulaActor.h"
+#include "data/records/Enum_ParticleType.h"
+#include "foundation/seams/Seam.h"
+
+namespace Quor {
+
+namespace Data {
+class SoDataBase;
+}
+
+class Controller_Base;
+
+class ActorToCombat : public Seam<ActorToCombat> {
+  public:
+    static constexpr std::string_view kName = "ActorToCombat";
+    virtual ~ActorToCombat() = default;
+
+    // ---- The execute pipeline ----
+    // ExecuteHelper.Auto(source, target, ref info): runs every step of `info.m_container_execute` from
+    // `source`; `target` may be null (a step's own search then decides).
+    virtual void ExecuteAuto(Controller_Base& source, Controller_Base* target, ExecuteInfo::Info& info) = 0;
+
+    // ---- Conditions and target filters ----
+    // Data_Judge_Simple.GetResult(owner, target, ref info) of the condition asset `judge`.
+    virtual bool JudgeSimple(const Data::SoDataBase& judge, Controller_Base& owner, Controller_Base* target,
+                             ExecuteInfo::Info& info) = 0;
+    // Data_Check_Target.Check(source, target, copy of info) of the filter asset `check`.
+    virtual bool CheckTarget(const Data::SoDataBase& check, Controller_Base& source, Controller_Base* target,
+                             const ExecuteInfo::Info& info) = 0;
+
+    // ---- The unit's state managers ----
+    // StateManager_OnlyCount.UseState: true when the unit has an active stack state of the kind (屏障, 净化
+    // or 抵御), after one of its layers is spent.
+    virtual bool UseOnlyCountState(Controller_Base& owner, Enum_State::OnlyCountType stateType) = 0;
+    // The Get_Value of the unit's active lifesteal (吸血) or thorns (反伤) stack state for a hit of
+    // `damageValue`: damageValue × 0.01 × its layers; none while the unit has no such active state.
+    virtual std::optional<float> OnlyCountStateValue(Controller_Base& owner,
+                                                     Enum_State::OnlyCountType stateType,
+                                                     float damageValue) = 0;
+    // What formulas read of the unit's states (see Data::IFormulaActor for each).
+    virtual int Get_PositiveCount(const Controller_Base& owner, std::uint8_t onlyCountFilter,
+                                  std::uint8_t onlyTimeFilter) = 0;
+    virtual int Get_NegativeCount(const Controller_Base& owner, std::uint8_t onlyCountFilter,
+                                  std::uint8_t onlyTimeFilter) = 0;
+    virtual int ControlCount(const Controller_Base& owner) = 0;
+    virtual float OnlyCount_GetRemainDamage(const Controller_Base& owner, std::uint8_t onlyCountType) = 0;
+    virtual int OnlyCount_GetCount(const Controller_Base& owner, std::uint8_t onlyCountType) = 0;
+    virtual float OnlyTime_GetTime(const Controller_Base& owner, std::uint8_t onlyTimeType) = 0;
+    virtual int Note_GetCount(const Controller_Base& owner, const std::string& noteId) = 0;
+    virtual std::optional<float> StateRemainTime(const Controller_Base& owner,
+                                                 Data::IFormulaActor::StateAssetKind kind,
+                                                 const Data::IFormulaActor& caster,
+                                                 const Data::SoDataBase& stateAsset) = 0;
+    // Ends and empties the unit's six state managers (the state component's clearing, at each disposal).
+    virtual void ClearStateManagers(Controller_Base& owner) = 0;
+
+    // ---- Particle effects ----
+    // ParticleHelper.CreatePrefab: the pooled effect of that kind, started on `target`.
+    virtual void CreatePrefabParticle(Data::Enum_ParticleType::PrefabParticleType prefabParticleType,
+                                      Controller_Base& target, ExecuteInfo::Info& info) = 0;
+
+  protected:
+    ActorToCombat() = default;
+};
+
+}  // namespace Quor
