@@ -60,7 +60,8 @@ bool Parse(int argc, char** argv, Args& a) {
         } else if (s == "--script" && value(v)) {
             a.script = v;
         } else if (s == "--size" && value(v)) {
-            if (std::sscanf(v.c_str(), "%dx%d", &a.width, &a.height) != 2 || a.width <= 0 || a.height <= 0) return false;
+            if (std::sscanf(v.c_str(), "%dx%d", &a.width, &a.height) != 2 || a.width <= 0 || a.height <= 0)
+                return false;
         } else if (s == "--list-objects") {
             a.listObjects = true;
         } else if (s == "--help" || s == "-h") {
@@ -123,7 +124,8 @@ int main(int argc, char** argv) {
         if (!args.screenshot.empty()) {
             std::string error;
             if (!game.SaveScreenshot(args.screenshot, &error)) {
-                std::fprintf(stderr, "quor: screenshot %s failed: %s\n", args.screenshot.c_str(), error.c_str());
+                std::fprintf(stderr, "quor: screenshot %s failed: %s\n", args.screenshot.c_str(),
+                             error.c_str());
                 return 1;
             }
         }

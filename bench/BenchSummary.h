@@ -58,7 +58,8 @@ inline int Main(int argc, char** argv, const std::vector<Ratio>& ratios) {
     std::vector<char*> args(argv, argv + argc);
     std::string interleave = "--benchmark_enable_random_interleaving=true";
     bool given = false;
-    for (char* a : args) given = given || std::string(a).rfind("--benchmark_enable_random_interleaving", 0) == 0;
+    for (char* a : args)
+        given = given || std::string(a).rfind("--benchmark_enable_random_interleaving", 0) == 0;
     if (!given) args.push_back(interleave.data());
     argc = static_cast<int>(args.size());
     args.push_back(nullptr);

@@ -14,7 +14,7 @@
 namespace {
 
 class Drift : public engine::Component {
-public:
+  public:
     void Update() override {
         auto p = transform()->localPosition();
         p.x += 10 * engine::Time::deltaTime();

@@ -13,10 +13,10 @@
 #include "engine/text/Text.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/EventTrigger.h"
-#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/canvas/Image.h"
-#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/canvas/RectMask2D.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
 
 namespace {
@@ -30,7 +30,9 @@ struct Screen {
     int clicks = 0;
 };
 
-GameObject* UiObject(const std::string& name, Transform* parent) { return GameObject::CreateUI(name, parent); }
+GameObject* UiObject(const std::string& name, Transform* parent) {
+    return GameObject::CreateUI(name, parent);
+}
 
 // 50 rows of six widgets: row background, icon, name text, value text, button image with a trigger.
 void BuildScreen(Screen& screen) {

@@ -6,10 +6,10 @@
 // carries the record (armour evaluator). Shared read-only asset.
 #pragma once
 
-#include "data/formulas/Container_Formula.h"
 #include "data/armor_effects/Data_ArmorEffect_Base.h"
-#include "data/rules/PropertyHelper.h"
+#include "data/formulas/Container_Formula.h"
 #include "data/records/SoDataBase.h"
+#include "data/rules/PropertyHelper.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/JsonReader.h"
 

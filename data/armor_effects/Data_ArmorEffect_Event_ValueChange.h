@@ -5,9 +5,9 @@
 // picked item's change type and limit. Shared read-only asset.
 #pragma once
 
-#include "data/formulas/Container_RandomFormula.h"
 #include "data/armor_effects/Data_ArmorEffect_Event_Base.h"
 #include "data/armor_effects/Enum_EventType_ValueChange.h"
+#include "data/formulas/Container_RandomFormula.h"
 #include "engine/assets/JsonReader.h"
 
 namespace Quor::Data {

@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
+#include "data/armor_effects/Data_ArmorEffect_Base.h"
 #include "data/formulas/Container_Formula.h"
 #include "data/formulas/Container_Formula_Simple.h"
-#include "data/armor_effects/Data_ArmorEffect_Base.h"
 #include "engine/assets/JsonReader.h"
 #include "foundation/tools/EnumNames.h"
 #include "foundation/tools/ValueHelper.h"

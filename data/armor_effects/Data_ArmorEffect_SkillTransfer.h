@@ -8,8 +8,8 @@
 
 #include <cstdint>
 
-#include "data/formulas/Container_Formula.h"
 #include "data/armor_effects/Data_ArmorEffect_Base.h"
+#include "data/formulas/Container_Formula.h"
 #include "data/records/InlineObject.h"
 #include "data/rules/ValueChanger.h"
 #include "engine/assets/JsonReader.h"

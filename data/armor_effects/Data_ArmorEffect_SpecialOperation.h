@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "data/formulas/Container_Formula.h"
 #include "data/armor_effects/Data_ArmorEffect_Base.h"
+#include "data/formulas/Container_Formula.h"
 #include "data/rules/ValueChanger.h"
 #include "engine/assets/JsonReader.h"
 #include "foundation/tools/EnumNames.h"

@@ -5,8 +5,8 @@
 // read-only asset.
 #pragma once
 
-#include "data/formulas/Container_Formula.h"
 #include "data/armor_effects/Data_ArmorEffect_Base.h"
+#include "data/formulas/Container_Formula.h"
 #include "data/rules/PropertyHelper.h"
 #include "engine/assets/JsonReader.h"
 

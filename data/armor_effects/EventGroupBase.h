@@ -33,10 +33,11 @@ enum class EventGUICategory : std::uint8_t {
 };
 
 constexpr auto QuorEnumMembers(EventGUICategory) {
-    return std::array{QUOR_ENUM_MEMBER(EventGUICategory, 伤害类),     QUOR_ENUM_MEMBER(EventGUICategory, 恢复类),
-                      QUOR_ENUM_MEMBER(EventGUICategory, 状态类),     QUOR_ENUM_MEMBER(EventGUICategory, 生成类),
-                      QUOR_ENUM_MEMBER(EventGUICategory, 技能释放类), QUOR_ENUM_MEMBER(EventGUICategory, 位移类),
-                      QUOR_ENUM_MEMBER(EventGUICategory, 召唤类)};
+    return std::array{
+        QUOR_ENUM_MEMBER(EventGUICategory, 伤害类),     QUOR_ENUM_MEMBER(EventGUICategory, 恢复类),
+        QUOR_ENUM_MEMBER(EventGUICategory, 状态类),     QUOR_ENUM_MEMBER(EventGUICategory, 生成类),
+        QUOR_ENUM_MEMBER(EventGUICategory, 技能释放类), QUOR_ENUM_MEMBER(EventGUICategory, 位移类),
+        QUOR_ENUM_MEMBER(EventGUICategory, 召唤类)};
 }
 
 template <class Code, class Category>

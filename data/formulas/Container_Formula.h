@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "data/records/Enum_ArmorProp.h"
 #include "data/armor_effects/Enum_EventType_ValueChange.h"
 #include "data/formulas/FormulaHelper.h"
+#include "data/records/Enum_ArmorProp.h"
 #include "data/records/InlineObject.h"
-#include "data/rules/PropertyHelper.h"
 #include "data/records/SoDataBase.h"
+#include "data/rules/PropertyHelper.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/JsonReader.h"
 #include "foundation/tools/EnumNames.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "data/formulas/Container_Formula.h"
-#include "data/records/Enum_ArmorProp.h"
 #include "data/formulas/FormulaHelper.h"
+#include "data/records/Enum_ArmorProp.h"
 #include "engine/assets/JsonReader.h"
 
 namespace Quor::Data {

@@ -55,10 +55,15 @@ std::int64_t& Slot_Handler_Armor::NextSlotId() {
     return next;
 }
 
-std::int64_t Slot_Handler_Armor::LastSlotId() { return NextSlotId(); }
-void Slot_Handler_Armor::ResetSlotIdCounter() { NextSlotId() = 0; }
+std::int64_t Slot_Handler_Armor::LastSlotId() {
+    return NextSlotId();
+}
+void Slot_Handler_Armor::ResetSlotIdCounter() {
+    NextSlotId() = 0;
+}
 
-Slot_Handler_Armor::Slot_Handler_Armor(IFormulaActor* owner, std::int64_t armorID, Enum_ItemQuality::Enum quality)
+Slot_Handler_Armor::Slot_Handler_Armor(IFormulaActor* owner, std::int64_t armorID,
+                                       Enum_ItemQuality::Enum quality)
     : m_slotId(++NextSlotId()), m_armorId(armorID), m_quality(quality), m_owner(owner) {
     Reset_ArmorProp();
 }
@@ -92,14 +97,19 @@ void Slot_Handler_Armor::Reset_ArmorProp() {
 
 const Quor::Data::Data_Armor& Slot_Handler_Armor::Data_Armor() const {
     const std::shared_ptr<const Quor::Data::Data_Armor> found = Config_Inventory::ArmorType(m_armorId);
-    if (!found) throw std::out_of_range("<Data_Armor> error,reason:no armour type " + std::to_string(m_armorId));
+    if (!found)
+        throw std::out_of_range("<Data_Armor> error,reason:no armour type " + std::to_string(m_armorId));
     // The registry keeps its assets for the whole run, so the reference outlives this call.
     return *found;
 }
 
-engine::SpriteRef Slot_Handler_Armor::SlotIcon() const { return Data_Material::SlotIconOf(m_quality); }
+engine::SpriteRef Slot_Handler_Armor::SlotIcon() const {
+    return Data_Material::SlotIconOf(m_quality);
+}
 
-float Slot_Handler_Armor::Get_QualityValue(int group) const { return Data_Armor().Get_QualityValue(group, m_quality); }
+float Slot_Handler_Armor::Get_QualityValue(int group) const {
+    return Data_Armor().Get_QualityValue(group, m_quality);
+}
 
 bool Slot_Handler_Armor::IsOnAnyPage(EquipStates pages) const {
     return (static_cast<unsigned>(m_equipStates) & static_cast<unsigned>(pages)) != 0;

@@ -22,7 +22,14 @@ namespace Quor::Data {
 class Slot_Handler_Armor final : public IFormulaArmor {
   public:
     // One bit per build page (page i has bit 1 << i); 未穿戴: on no page.
-    enum class EquipStates : std::uint8_t { 未穿戴 = 0, 第一页 = 1, 第二页 = 2, 第三页 = 4, 第四页 = 8, 第五页 = 16 };
+    enum class EquipStates : std::uint8_t {
+        未穿戴 = 0,
+        第一页 = 1,
+        第二页 = 2,
+        第三页 = 4,
+        第四页 = 8,
+        第五页 = 16
+    };
 
     // Empty, as a file is read into it.
     Slot_Handler_Armor() = default;

@@ -23,7 +23,8 @@ Config_LocalData& LocalData() {
 
 }  // namespace
 
-Slot_Handler_Consumable::Slot_Handler_Consumable(std::shared_ptr<const Data_Consumable> data, std::int32_t count)
+Slot_Handler_Consumable::Slot_Handler_Consumable(std::shared_ptr<const Data_Consumable> data,
+                                                 std::int32_t count)
     : m_id(data ? data->ID() : 0), m_data_consumable(std::move(data)), m_count(count) {}
 
 std::string Slot_Handler_Consumable::Get_Describe() const {
@@ -37,15 +38,26 @@ void Slot_Handler_Consumable::UseOne() {
     inventory.Delete_Consumable(*this, 1);
     using C = Enum_ConsumableType::ConsumableType;
     switch (static_cast<C>(type)) {
-        case C::获取金币: LocalData().SetGold(LocalData().Gold() + 10'000); break;
-        case C::获取能源币: LocalData().SetDiamond(LocalData().Diamond() + 1'000); break;
-        case C::获取休闲点: LocalData().SetCasualPoint(LocalData().CasualPoint() + 100); break;
-        case C::获取高能碎片: inventory.Create_Material(1003, 10'000, {}); break;
-        case C::获取提取器: inventory.Create_Material(1004, 10, {}); break;
+        case C::获取金币:
+            LocalData().SetGold(LocalData().Gold() + 10'000);
+            break;
+        case C::获取能源币:
+            LocalData().SetDiamond(LocalData().Diamond() + 1'000);
+            break;
+        case C::获取休闲点:
+            LocalData().SetCasualPoint(LocalData().CasualPoint() + 100);
+            break;
+        case C::获取高能碎片:
+            inventory.Create_Material(1003, 10'000, {});
+            break;
+        case C::获取提取器:
+            inventory.Create_Material(1004, 10, {});
+            break;
         case C::获取橙色装备: {
             const std::vector<std::int64_t> keys = Config_Inventory::ArmorKeys();
             if (keys.empty()) throw std::out_of_range("<UseOne> error,reason:the armour registry is empty.");
-            const std::int64_t armorId = keys[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(keys.size())))];
+            const std::int64_t armorId =
+                keys[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(keys.size())))];
             std::shared_ptr<Slot_Handler_Armor> piece;
             inventory.CreateAndBreak_Armor(armorId, Enum_ItemQuality::Enum::橙色, piece);
             break;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "data/records/Enum_MaterialType.h"
 #include "data/items/Slot_Handler_Armor.h"
+#include "data/records/Enum_MaterialType.h"
 
 namespace Quor::Data {
 
@@ -26,7 +26,7 @@ std::string Slot_Handler_Material::Get_Describe() const {
     const auto type = static_cast<Enum_MaterialType::MaterialType>(m_id);
     if (Enum_MaterialType::IsTransformStone(type) && m_params_transformStone) {
         text += "\r\n" + Slot_Handler_Armor::Get_PropString_WithRange(m_params_transformStone->first,
-                                                                       m_params_transformStone->second);
+                                                                      m_params_transformStone->second);
     }
     return text;
 }

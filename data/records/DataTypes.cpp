@@ -1,7 +1,5 @@
 #include "data/records/DataTypes.h"
 
-#include "data/records/Data_Armor.h"
-#include "foundation/assets/AssetsHelper.h"
 #include "data/armor_effects/Data_ArmorEffect_ActorProperty.h"
 #include "data/armor_effects/Data_ArmorEffect_Base.h"
 #include "data/armor_effects/Data_ArmorEffect_Event_Base.h"
@@ -16,6 +14,7 @@
 #include "data/armor_effects/Data_ArmorEffect_SpecialOperation.h"
 #include "data/armor_effects/Data_ArmorEffect_StateLock.h"
 #include "data/armor_effects/Data_ArmorEffect_TimeExecute.h"
+#include "data/records/Data_Armor.h"
 #include "data/records/Data_Config_Audio.h"
 #include "data/records/Data_Config_Explain.h"
 #include "data/records/Data_Config_PlayerActor.h"
@@ -25,6 +24,7 @@
 #include "data/records/Data_Consumable.h"
 #include "data/records/Data_Material.h"
 #include "data/records/SoDataBase.h"
+#include "foundation/assets/AssetsHelper.h"
 
 namespace Quor::Data {
 
@@ -78,13 +78,16 @@ const AssetsHelper::Registry<Key, T>* RegistryOf(const char* tag) {
 void RegisterAssetRegistries() {
     AssetsHelper::Register<std::int64_t, Data_Armor>(kArmorTag, [](const Data_Armor& a) { return a.Id(); });
     AssetsHelper::Register<int, Data_Material>(kMaterialTag, [](const Data_Material& m) { return m.ID(); });
-    AssetsHelper::Register<int, Data_Consumable>(kConsumableTag, [](const Data_Consumable& c) { return c.ID(); });
+    AssetsHelper::Register<int, Data_Consumable>(kConsumableTag,
+                                                 [](const Data_Consumable& c) { return c.ID(); });
 }
 
 const AssetsHelper::Registry<std::int64_t, Data_Armor>* m_dict_allArmor() {
     return RegistryOf<std::int64_t, Data_Armor>(kArmorTag);
 }
-const AssetsHelper::Registry<int, Data_Material>* Dict_Material() { return RegistryOf<int, Data_Material>(kMaterialTag); }
+const AssetsHelper::Registry<int, Data_Material>* Dict_Material() {
+    return RegistryOf<int, Data_Material>(kMaterialTag);
+}
 const AssetsHelper::Registry<int, Data_Consumable>* Dict_Consumable() {
     return RegistryOf<int, Data_Consumable>(kConsumableTag);
 }

@@ -94,7 +94,8 @@ template <class T>
 T& Require(ConfigHelper::Store store) {
     T* found = ConfigHelper::Get<T>(store);
     if (found == nullptr) {
-        throw std::logic_error(std::string("ConfigHelper: the ") + Tools::EnumNames<ConfigHelper::Store>::ToString(store) +
+        throw std::logic_error(std::string("ConfigHelper: the ") +
+                               Tools::EnumNames<ConfigHelper::Store>::ToString(store) +
                                " store is not loaded");
     }
     return *found;
@@ -102,11 +103,21 @@ T& Require(ConfigHelper::Store store) {
 
 }  // namespace
 
-Config_System& ConfigHelper::System() { return Require<Config_System>(Store::System); }
-Config_LocalData& ConfigHelper::LocalData() { return Require<Config_LocalData>(Store::LocalData); }
-Config_Inventory& ConfigHelper::Inventory() { return Require<Config_Inventory>(Store::Inventory); }
-Config_Quest& ConfigHelper::Quest() { return Require<Config_Quest>(Store::Quest); }
-Config_Construct& ConfigHelper::Construct() { return Require<Config_Construct>(Store::Construct); }
+Config_System& ConfigHelper::System() {
+    return Require<Config_System>(Store::System);
+}
+Config_LocalData& ConfigHelper::LocalData() {
+    return Require<Config_LocalData>(Store::LocalData);
+}
+Config_Inventory& ConfigHelper::Inventory() {
+    return Require<Config_Inventory>(Store::Inventory);
+}
+Config_Quest& ConfigHelper::Quest() {
+    return Require<Config_Quest>(Store::Quest);
+}
+Config_Construct& ConfigHelper::Construct() {
+    return Require<Config_Construct>(Store::Construct);
+}
 
 bool ConfigHelper::loaded() {
     return State().loaded;

@@ -62,7 +62,9 @@ Data::IFormulaActor* Owner() {
     return DataToActor::Get().ArmorOwner();
 }
 
-EventHandler* Events() { return GameManager::Instance() != nullptr ? &GameManager::EventHandler() : nullptr; }
+EventHandler* Events() {
+    return GameManager::Instance() != nullptr ? &GameManager::EventHandler() : nullptr;
+}
 
 Config_LocalData& LocalData() {
     auto* store = ConfigHelper::Get<Config_LocalData>(ConfigHelper::Store::LocalData);
@@ -77,9 +79,12 @@ struct ShopRule {
 
 ShopRule RuleOf(Config_Inventory::ShopType shopType) {
     switch (shopType) {
-        case Config_Inventory::ShopType::能源币: return {9, 3};
-        case Config_Inventory::ShopType::金币: return {9, 3};
-        case Config_Inventory::ShopType::悬赏积分: return {12, 2};
+        case Config_Inventory::ShopType::能源币:
+            return {9, 3};
+        case Config_Inventory::ShopType::金币:
+            return {9, 3};
+        case Config_Inventory::ShopType::悬赏积分:
+            return {12, 2};
     }
     throw Data::NotImplementedError("<Update_OneShopGoods> error,reason:cannot match shop type,the type is " +
                                     std::to_string(static_cast<int>(shopType)) + ".");
@@ -96,7 +101,8 @@ std::vector<bool> Drawable(const std::vector<Data::Data_Goods>& pool) {
     std::int64_t before = 0;
     for (std::size_t i = 0; i < pool.size(); ++i) {
         const std::int64_t first = i == 0 ? 0 : before + 1;
-        if (first <= lastDraw && Data::Data_Config_Shop::DataGoodsOfDraw(pool, first) == &pool[i]) drawable[i] = true;
+        if (first <= lastDraw && Data::Data_Config_Shop::DataGoodsOfDraw(pool, first) == &pool[i])
+            drawable[i] = true;
         before += pool[i].m_probability;
     }
     return drawable;
@@ -143,7 +149,9 @@ std::shared_ptr<const Data::Data_Armor> Config_Inventory::ArmorType(std::int64_t
     return Sources().armor ? Sources().armor(armorId) : nullptr;
 }
 
-Config_Inventory& Config_Inventory::Current() { return ConfigHelper::Inventory(); }
+Config_Inventory& Config_Inventory::Current() {
+    return ConfigHelper::Inventory();
+}
 
 std::shared_ptr<const Data::Data_Material> Config_Inventory::MaterialData(std::int32_t type) const {
     std::shared_ptr<const Data::Data_Material> data = Sources().material ? Sources().material(type) : nullptr;
@@ -152,7 +160,8 @@ std::shared_ptr<const Data::Data_Material> Config_Inventory::MaterialData(std::i
 }
 
 std::shared_ptr<const Data::Data_Consumable> Config_Inventory::ConsumableData(std::int32_t type) const {
-    std::shared_ptr<const Data::Data_Consumable> data = Sources().consumable ? Sources().consumable(type) : nullptr;
+    std::shared_ptr<const Data::Data_Consumable> data =
+        Sources().consumable ? Sources().consumable(type) : nullptr;
     if (!data) throw std::out_of_range("Config_Inventory: no consumable of type " + std::to_string(type));
     return data;
 }
@@ -172,18 +181,28 @@ bool Config_Inventory::CreateAndBreak_Armor(std::int64_t armorID, Quality qualit
         auto* system = ConfigHelper::Get<Config_System>(ConfigHelper::Store::System);
         if (system != nullptr) {
             switch (quality) {
-                case Quality::白色: autoBreak = system->ArmorBreakQ1(); break;
-                case Quality::绿色: autoBreak = system->ArmorBreakQ2(); break;
-                case Quality::蓝色: autoBreak = system->ArmorBreakQ3(); break;
-                case Quality::紫色: autoBreak = system->ArmorBreakQ4(); break;
-                default: break;
+                case Quality::白色:
+                    autoBreak = system->ArmorBreakQ1();
+                    break;
+                case Quality::绿色:
+                    autoBreak = system->ArmorBreakQ2();
+                    break;
+                case Quality::蓝色:
+                    autoBreak = system->ArmorBreakQ3();
+                    break;
+                case Quality::紫色:
+                    autoBreak = system->ArmorBreakQ4();
+                    break;
+                default:
+                    break;
             }
         }
     }
     if (autoBreak) {
         slotHandler.reset();
         AddShards(quality);
-        if (EventHandler* events = Events()) events->_onEvent_quest_armorBreak.Invoke(armorID, static_cast<std::int32_t>(quality));
+        if (EventHandler* events = Events())
+            events->_onEvent_quest_armorBreak.Invoke(armorID, static_cast<std::int32_t>(quality));
         return false;
     }
     Create_Armor(armorID, quality, slotHandler);
@@ -206,7 +225,8 @@ void Config_Inventory::Load_Armor(ArmorPtr slotHandler) {
     const std::int64_t id = slotHandler->m_slotId;
     m_dict_slotHandler_armor[id] = slotHandler;
     ArmorUnlockQuality(slotHandler->m_armorId, slotHandler->m_quality);
-    if (m_list_slotId_armorNormalInventory.size() >= static_cast<std::size_t>(MaxCount_ArmorNormalInventory)) {
+    if (m_list_slotId_armorNormalInventory.size() >=
+        static_cast<std::size_t>(MaxCount_ArmorNormalInventory)) {
         slotHandler->m_inNormalInventory = false;
         m_list_slotId_armorTempInventory.push_back(id);
     } else {
@@ -246,7 +266,8 @@ bool Config_Inventory::TryBreak_Armor(const Slot_Handler_Armor& slotHandler) {
     const Quality quality = slotHandler.m_quality;
     Delete_Armor(slotHandler);
     AddShards(quality);
-    if (EventHandler* events = Events()) events->_onEvent_quest_armorBreak.Invoke(armorId, static_cast<std::int32_t>(quality));
+    if (EventHandler* events = Events())
+        events->_onEvent_quest_armorBreak.Invoke(armorId, static_cast<std::int32_t>(quality));
     return true;
 }
 
@@ -272,7 +293,8 @@ void Config_Inventory::AddShards(Quality quality) {
 // ---------------------------------------------------------------------------------------------------------
 // Materials
 
-void Config_Inventory::Create_Material(std::int32_t materialType, std::int32_t addCount, const OnCreateMaterial& onCreate) {
+void Config_Inventory::Create_Material(std::int32_t materialType, std::int32_t addCount,
+                                       const OnCreateMaterial& onCreate) {
     if (addCount <= 0) {
         engine::Log::Error("add count <= 0?");
         return;
@@ -288,11 +310,13 @@ void Config_Inventory::Create_Material(std::int32_t materialType, std::int32_t a
     if (EventHandler* events = Events()) events->_onEvent_quest_getMaterial.Invoke(materialType, addCount);
 }
 
-void Config_Inventory::Create_TransformStone(Quality quality, Data::Enum_ArmorProp::Enum transferProp, float propValue) {
+void Config_Inventory::Create_TransformStone(Quality quality, Data::Enum_ArmorProp::Enum transferProp,
+                                             float propValue) {
     const int prop = static_cast<int>(transferProp);
     if (prop < 1 || prop > 10) {
-        throw Data::NotImplementedError("<Create_TransformStone> error,reason:cannot match property,the property is " +
-                                        std::to_string(prop) + ".");
+        throw Data::NotImplementedError(
+            "<Create_TransformStone> error,reason:cannot match property,the property is " +
+            std::to_string(prop) + ".");
     }
     Create_Material(1004 + prop, 1, [&](Slot_Handler_Material& stack) {
         stack.m_quality = quality;
@@ -339,7 +363,8 @@ void Config_Inventory::Delete_Material(const Slot_Handler_Material& slotHandler,
     // share of the total.
     const std::int32_t removed = std::min(deleteCount, count);
     auto& list = m_list_slotHandler_material;
-    auto at = std::find_if(list.begin(), list.end(), [&](const MaterialPtr& p) { return p.get() == &slotHandler; });
+    auto at =
+        std::find_if(list.begin(), list.end(), [&](const MaterialPtr& p) { return p.get() == &slotHandler; });
     if (deleteCount < count) {
         const_cast<Slot_Handler_Material&>(slotHandler).SetCount(count - deleteCount);
     } else if (at != list.end()) {
@@ -376,12 +401,14 @@ void Config_Inventory::AddCount_Consumable(std::int32_t consumableType, std::int
     MarkChanged();
 }
 
-void Config_Inventory::Delete_Consumable(const Slot_Handler_Consumable& slotHandler, std::int32_t deleteCount) {
+void Config_Inventory::Delete_Consumable(const Slot_Handler_Consumable& slotHandler,
+                                         std::int32_t deleteCount) {
     const std::int32_t type = slotHandler.m_id;
     const std::int32_t count = slotHandler.Count();
     const std::int32_t removed = std::min(deleteCount, count);
     auto& list = m_list_slotHandler_consumable;
-    auto at = std::find_if(list.begin(), list.end(), [&](const ConsumablePtr& p) { return p.get() == &slotHandler; });
+    auto at = std::find_if(list.begin(), list.end(),
+                           [&](const ConsumablePtr& p) { return p.get() == &slotHandler; });
     // Keep the stack alive to the end of this call even when it leaves the list.
     ConsumablePtr keep = at != list.end() ? *at : nullptr;
     if (deleteCount < count) {
@@ -402,9 +429,12 @@ std::int32_t Config_Inventory::GetCount_Consumable(std::int32_t consumableType) 
 
 std::vector<Slot_Handler_Goods>& Config_Inventory::ShopList(ShopType shopType) {
     switch (shopType) {
-        case ShopType::能源币: return m_list_slotHandler_goods_diamond;
-        case ShopType::金币: return m_list_slotHandler_goods_gold;
-        case ShopType::悬赏积分: return m_list_slotHandler_goods_questScope;
+        case ShopType::能源币:
+            return m_list_slotHandler_goods_diamond;
+        case ShopType::金币:
+            return m_list_slotHandler_goods_gold;
+        case ShopType::悬赏积分:
+            return m_list_slotHandler_goods_questScope;
     }
     throw Data::NotImplementedError("<ShopList> error,reason:cannot match shop type,the type is " +
                                     std::to_string(static_cast<int>(shopType)) + ".");
@@ -430,11 +460,13 @@ void Config_Inventory::Update_OneShopGoods(ShopType shopType) {
     }
     if (list.size() < rule.offers) {
         // A designer data fault worth seeing, not a player's concern: the shop simply shows fewer offers.
-        engine::Log::Warning("<Update_OneShopGoods> shop " + std::to_string(static_cast<int>(shopType)) + " holds " +
-                             std::to_string(list.size()) + " offers: its pool cannot yield more distinct records");
+        engine::Log::Warning("<Update_OneShopGoods> shop " + std::to_string(static_cast<int>(shopType)) +
+                             " holds " + std::to_string(list.size()) +
+                             " offers: its pool cannot yield more distinct records");
     }
     if (shopType == ShopType::金币 && !list.empty()) {
-        list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))].m_discount = 0.5f;
+        list[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(list.size())))].m_discount =
+            0.5f;
     }
     SortHelper::Sort_SlotHandlerGoods_Quality_Discount_Price_Name(list);
     MarkChanged();
@@ -451,11 +483,12 @@ void Config_Inventory::Load_Goods(ShopType shopType, const Slot_Handler_Goods& s
     const std::vector<Data::Data_Goods>& pool = Data::Data_Config_Shop::Instance().GoodsList(shopType);
     const std::int64_t position = saved.DataId() % 1000;
     if (position < 0 || position >= static_cast<std::int64_t>(pool.size())) {
-        throw std::out_of_range("<Load_Goods> error,reason:no goods record at position " + std::to_string(position) +
-                                " of shop " + std::to_string(static_cast<int>(shopType)) + ".");
+        throw std::out_of_range("<Load_Goods> error,reason:no goods record at position " +
+                                std::to_string(position) + " of shop " +
+                                std::to_string(static_cast<int>(shopType)) + ".");
     }
-    ShopList(shopType).emplace_back(pool[static_cast<std::size_t>(position)], saved.m_discount, saved.m_purchaseCount,
-                                    saved.CustomId());
+    ShopList(shopType).emplace_back(pool[static_cast<std::size_t>(position)], saved.m_discount,
+                                    saved.m_purchaseCount, saved.CustomId());
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -471,7 +504,8 @@ void Config_Inventory::Save() {
     // Pieces set aside at load go back into the file, so they return once their armour type exists again.
     std::vector<std::int64_t> added;
     for (const auto& [id, piece] : m_setAsideArmor) {
-        if (m_dict_slotHandler_armor.emplace(id, std::make_shared<Slot_Handler_Armor>(piece)).second) added.push_back(id);
+        if (m_dict_slotHandler_armor.emplace(id, std::make_shared<Slot_Handler_Armor>(piece)).second)
+            added.push_back(id);
     }
     try {
         SerializeObject(*this);
@@ -497,7 +531,8 @@ void Config_Inventory::ApplyFile(const Config_Inventory& file) {
             // Its type left the game: keep the piece out of play (and its id taken) instead of failing later.
             Slot_Handler_Armor aside(nullptr, *saved);
             engine::Log::Warning("Config_Inventory: the piece " + std::to_string(saved->m_slotId) +
-                                 " of the missing armour type " + std::to_string(saved->m_armorId) + " is set aside");
+                                 " of the missing armour type " + std::to_string(saved->m_armorId) +
+                                 " is set aside");
             m_setAsideArmor.emplace(aside.m_slotId, aside);
             continue;
         }
@@ -514,12 +549,17 @@ void Config_Inventory::ApplyFile(const Config_Inventory& file) {
     for (const ConsumablePtr& saved : file.m_list_slotHandler_consumable) {
         if (saved) Create_Consumable(saved->m_id, saved->s_count);
     }
-    for (const Slot_Handler_Goods& saved : file.m_list_slotHandler_goods_diamond) Load_Goods(ShopType::能源币, saved);
-    for (const Slot_Handler_Goods& saved : file.m_list_slotHandler_goods_gold) Load_Goods(ShopType::金币, saved);
-    for (const Slot_Handler_Goods& saved : file.m_list_slotHandler_goods_questScope) Load_Goods(ShopType::悬赏积分, saved);
+    for (const Slot_Handler_Goods& saved : file.m_list_slotHandler_goods_diamond)
+        Load_Goods(ShopType::能源币, saved);
+    for (const Slot_Handler_Goods& saved : file.m_list_slotHandler_goods_gold)
+        Load_Goods(ShopType::金币, saved);
+    for (const Slot_Handler_Goods& saved : file.m_list_slotHandler_goods_questScope)
+        Load_Goods(ShopType::悬赏积分, saved);
 }
 
-void Config_Inventory::InitialDatas() { Update_AllShopGoods(); }
+void Config_Inventory::InitialDatas() {
+    Update_AllShopGoods();
+}
 
 void Config_Inventory::ClearDatas() {
     m_dict_slotHandler_armor.clear();

@@ -16,17 +16,17 @@
 #include <string>
 #include <vector>
 
-#include "data/stores/Config_Base.h"
+#include "data/items/Slot_Handler_Armor.h"
+#include "data/items/Slot_Handler_Consumable.h"
+#include "data/items/Slot_Handler_Goods.h"
+#include "data/items/Slot_Handler_Material.h"
 #include "data/records/Data_Armor.h"
 #include "data/records/Data_Config_Shop.h"
 #include "data/records/Data_Consumable.h"
 #include "data/records/Data_Material.h"
 #include "data/records/Enum_ArmorProp.h"
 #include "data/records/Enum_ItemQuality.h"
-#include "data/items/Slot_Handler_Armor.h"
-#include "data/items/Slot_Handler_Consumable.h"
-#include "data/items/Slot_Handler_Goods.h"
-#include "data/items/Slot_Handler_Material.h"
+#include "data/stores/Config_Base.h"
 
 namespace Quor {
 

@@ -49,5 +49,4 @@ std::vector<std::string> TypeRegistry::names() const {
     return out;
 }
 
-
 }  // namespace engine

@@ -15,9 +15,13 @@ Component::~Component() {
         if (World* w = World::current()) w->Unregister(this);
 }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 void Component::set_enabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -36,7 +40,8 @@ void Component::set_enabled(bool enabled) {
 
 Coroutine Component::StartCoroutine(Routine routine) {
     if (!gameObject_ || !gameObject_->activeInHierarchy()) {
-        Log::Warning("StartCoroutine on \"" + name() + "\": its object is inactive, so the routine does not start");
+        Log::Warning("StartCoroutine on \"" + name() +
+                     "\": its object is inactive, so the routine does not start");
         return {};
     }
     auto* s = RoutineScheduler::current();

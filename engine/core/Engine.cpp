@@ -22,9 +22,12 @@ Engine* g_engine = nullptr;
 
 std::unique_ptr<Backend> MakeBackend(const EngineOptions& o) {
     switch (o.backend) {
-        case BackendKind::Sdl: return CreateSdlBackend(o.window);
-        case BackendKind::Headless: return CreateHeadlessBackend(o.window);
-        case BackendKind::Null: return CreateNullBackend(o.window);
+        case BackendKind::Sdl:
+            return CreateSdlBackend(o.window);
+        case BackendKind::Headless:
+            return CreateHeadlessBackend(o.window);
+        case BackendKind::Null:
+            return CreateNullBackend(o.window);
     }
     throw std::runtime_error("unknown backend");
 }
@@ -63,7 +66,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)) {
 Engine::~Engine() {
     World::SetCurrent(world_.get());
     RoutineScheduler::SetCurrent(routines_.get());
-    world_.reset();       // components stop their routines while the scheduler still exists
+    world_.reset();  // components stop their routines while the scheduler still exists
     routines_.reset();
     backend_.reset();
     g_engine = previous_;
@@ -71,17 +74,25 @@ Engine::~Engine() {
     RoutineScheduler::SetCurrent(previous_ ? &previous_->routines() : nullptr);
 }
 
-Engine* Engine::current() { return g_engine; }
+Engine* Engine::current() {
+    return g_engine;
+}
 
-Renderer& Engine::renderer() { return backend_->renderer(); }
+Renderer& Engine::renderer() {
+    return backend_->renderer();
+}
 
 void Engine::AddSystem(EngineSystem* s) {
     if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
 }
 
-void Engine::RemoveSystem(EngineSystem* s) { std::erase(systems_, s); }
+void Engine::RemoveSystem(EngineSystem* s) {
+    std::erase(systems_, s);
+}
 
-void Engine::RunBeforeRender(std::function<void()> fn) { beforeRender_.push_back(std::move(fn)); }
+void Engine::RunBeforeRender(std::function<void()> fn) {
+    beforeRender_.push_back(std::move(fn));
+}
 
 bool Engine::Frame() {
     double now = backend_->Now();
@@ -129,7 +140,8 @@ void Engine::RenderFrame() {
     r.Clear(clearColor);
 
     std::vector<Camera*> cameras = Camera::allCameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
     std::vector<GameObject*> roots = world_->roots();
     for (Camera* cam : cameras) {
         if (!cam->isActiveAndEnabled()) continue;
@@ -163,7 +175,9 @@ void Engine::SetApplicationPaused(bool paused) {
     world_->RunApplicationPause(paused);
 }
 
-bool Engine::Screenshot(PixelBuffer& out) { return backend_->Screenshot(out); }
+bool Engine::Screenshot(PixelBuffer& out) {
+    return backend_->Screenshot(out);
+}
 
 bool Engine::SaveScreenshot(const std::string& path, std::string* error) {
     PixelBuffer img;
@@ -185,8 +199,12 @@ std::optional<Vector2> Engine::ScreenPositionOf(GameObject& obj) {
     return std::nullopt;
 }
 
-int Screen::width() { return size().x; }
-int Screen::height() { return size().y; }
+int Screen::width() {
+    return size().x;
+}
+int Screen::height() {
+    return size().y;
+}
 Vector2Int Screen::size() {
     Engine* e = Engine::current();
     return e ? e->backend().ScreenSize() : Vector2Int{1080, 2400};

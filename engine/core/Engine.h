@@ -41,7 +41,7 @@ struct EngineOptions {
 
 // A part of the engine that runs at fixed points of every frame (event system, physics, tweens, UI).
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void PreUpdate() {}
     virtual void PostLateUpdate() {}
@@ -50,11 +50,14 @@ public:
     virtual void Render(Renderer& renderer) { (void)renderer; }
     virtual int renderOrder() const { return 0; }
     // Where an object is on screen (for scripted taps); nothing when this system doesn't know it.
-    virtual std::optional<Vector2> ScreenPositionOf(GameObject& obj) { (void)obj; return std::nullopt; }
+    virtual std::optional<Vector2> ScreenPositionOf(GameObject& obj) {
+        (void)obj;
+        return std::nullopt;
+    }
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -93,7 +96,7 @@ public:
     Color clearColor{0.08f, 0.08f, 0.1f, 1};
     std::vector<std::shared_ptr<void>> services;  // engine-lifetime helpers, freed after the world (tweens)
 
-private:
+  private:
     void RenderFrame();
 
     EngineOptions options_;
@@ -112,7 +115,7 @@ private:
 
 // Screen size in pixels.
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     static Vector2Int size();
@@ -120,7 +123,7 @@ public:
 
 // The current frame's input, read by game code (forwards to the engine's InputState).
 class Input {
-public:
+  public:
     static const InputState& state();
     static int touchCount() { return state().touchCount(); }
     static const Touch& GetTouch(int index) { return state().GetTouch(index); }

@@ -19,11 +19,14 @@ namespace engine {
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     // Creates an object in the active scene, optionally under a parent. `rect` makes its transform a
     // rect transform (every UI object has one).
-    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr, bool rect = false);
-    static GameObject* CreateUI(std::string name, Transform* parent = nullptr) { return Create(std::move(name), parent, true); }
+    static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr,
+                              bool rect = false);
+    static GameObject* CreateUI(std::string name, Transform* parent = nullptr) {
+        return Create(std::move(name), parent, true);
+    }
     ~GameObject() override;
 
     Transform* transform() { return &transform_; }
@@ -94,7 +97,7 @@ public:
             if (GameObject* c = children_[i].get()) c->ForEachInTree(visitor);
     }
 
-private:
+  private:
     friend class Transform;
     friend class Scene;
     friend class World;
@@ -115,7 +118,8 @@ private:
     template <class T, class = void>
     struct OwnsLateUpdate : std::true_type {};
     template <class T>
-    struct OwnsLateUpdate<T, std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>>
+    struct OwnsLateUpdate<T,
+                          std::enable_if_t<std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>>>
         : std::false_type {};
     template <class T>
     static constexpr uint8_t CallbacksOf() {

@@ -35,10 +35,14 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "[debug] ";
-        case LogLevel::Info: return "[info] ";
-        case LogLevel::Warning: return "[warning] ";
-        case LogLevel::Error: return "[error] ";
+        case LogLevel::Debug:
+            return "[debug] ";
+        case LogLevel::Info:
+            return "[info] ";
+        case LogLevel::Warning:
+            return "[warning] ";
+        case LogLevel::Error:
+            return "[error] ";
     }
     return "";
 }
@@ -90,7 +94,9 @@ bool Log::echoToStderr() {
 }
 
 LogCapture::LogCapture(bool quiet) : quiet_(quiet) {
-    id_ = Log::AddSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+    id_ = Log::AddSink([this](LogLevel level, std::string_view text) {
+        lines_.push_back({level, std::string(text)});
+    });
     if (quiet_) {
         previousEcho_ = Log::echoToStderr();
         Log::SetEchoToStderr(false);

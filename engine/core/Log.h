@@ -15,7 +15,7 @@ namespace engine {
 enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Write(LogLevel level, std::string_view message);
@@ -37,7 +37,7 @@ public:
 // Collects log lines while alive; handy in tests. By default it also keeps them off standard error
 // (the lines a test provokes on purpose), restoring the echo when it goes.
 class LogCapture {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -51,7 +51,7 @@ public:
     bool Contains(std::string_view fragment) const;
     int Count(LogLevel level) const;
 
-private:
+  private:
     int id_;
     bool quiet_;
     bool previousEcho_ = true;

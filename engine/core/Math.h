@@ -27,9 +27,21 @@ struct Vector2 {
     constexpr Vector2 operator-() const { return {-x, -y}; }
     constexpr Vector2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vector2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vector2& operator*=(float s) { x *= s; y *= s; return *this; }
+    constexpr Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
 
     // Component-wise product.
@@ -52,7 +64,9 @@ struct Vector2 {
         return {x * c - y * s, x * s + y * c};
     }
 };
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}
 
 struct Vector3 {
     float x = 0, y = 0, z = 0;
@@ -127,7 +141,9 @@ struct Rect {
     constexpr Vector2 size() const { return {width, height}; }
     constexpr Vector2 center() const { return {x + width / 2, y + height / 2}; }
     constexpr Vector2 position() const { return {x, y}; }
-    constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    constexpr bool Contains(Vector2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
     constexpr bool Overlaps(const Rect& o) const {
         return o.xMax() > x && o.x < xMax() && o.yMax() > y && o.y < yMax();
     }
@@ -147,11 +163,13 @@ struct Matrix2D {
     static Matrix2D TRS(Vector2 t, float degrees, Vector2 s);
     static constexpr Matrix2D Identity() { return {}; }
 
-    constexpr Vector2 MultiplyPoint(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    constexpr Vector2 MultiplyPoint(Vector2 p) const {
+        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+    }
     constexpr Vector2 MultiplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     constexpr Matrix2D operator*(const Matrix2D& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     Matrix2D Inverse() const;
 };
@@ -160,18 +178,32 @@ namespace mathf {
 constexpr float PI = 3.14159265358979f;
 constexpr float Deg2Rad = PI / 180.f;
 constexpr float Rad2Deg = 180.f / PI;
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float Clamp01(float v) { return Clamp(v, 0.f, 1.f); }
-inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-inline float InverseLerp(float a, float b, float v) { return a != b ? Clamp01((v - a) / (b - a)) : 0.f; }
+inline float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Clamp01(float v) {
+    return Clamp(v, 0.f, 1.f);
+}
+inline int Clamp(int v, int lo, int hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+inline float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+inline float InverseLerp(float a, float b, float v) {
+    return a != b ? Clamp01((v - a) / (b - a)) : 0.f;
+}
 // Equality within max(1e-6 * max(|a|, |b|), 8 * smallest positive float).
 inline bool Approximately(float a, float b) {
-    return std::fabs(b - a) <
-           std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), std::numeric_limits<float>::denorm_min() * 8);
+    return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                       std::numeric_limits<float>::denorm_min() * 8);
 }
-inline float Repeat(float t, float length) { return Clamp(t - std::floor(t / length) * length, 0.f, length); }
+inline float Repeat(float t, float length) {
+    return Clamp(t - std::floor(t / length) * length, 0.f, length);
+}
 }  // namespace mathf
 
 }  // namespace engine

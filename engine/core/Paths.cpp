@@ -32,11 +32,14 @@ int g_targetFrameRate = -1;
 std::string Paths::persistentDataPath() {
     if (!DataOverride().empty()) return DataOverride();
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return Join(xdg, "quor");
-    if (const char* home = std::getenv("HOME"); home && *home) return Join(Join(home, ".local/share"), "quor");
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return Join(Join(home, ".local/share"), "quor");
     return "./quor-data";
 }
 
-void Paths::SetPersistentDataPath(const std::string& path) { DataOverride() = path; }
+void Paths::SetPersistentDataPath(const std::string& path) {
+    DataOverride() = path;
+}
 
 std::string Paths::assetRoot() {
     if (!AssetOverride().empty()) return AssetOverride();
@@ -44,7 +47,9 @@ std::string Paths::assetRoot() {
     return QUOR_ASSET_ROOT;
 }
 
-void Paths::SetAssetRoot(const std::string& path) { AssetOverride() = path; }
+void Paths::SetAssetRoot(const std::string& path) {
+    AssetOverride() = path;
+}
 
 bool Paths::CreateDirectories(const std::string& path) {
     std::error_code ec;
@@ -63,7 +68,8 @@ std::string Paths::Join(const std::string& a, const std::string& b) {
 
 bool Application::OpenURL(const std::string& url) {
     LastUrl() = url;
-    bool allowed = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0;
+    bool allowed =
+        url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0;
     if (!allowed) {
         Log::Warning("OpenURL refused an address that is not http(s) or mailto.");
         return false;
@@ -82,9 +88,17 @@ bool Application::OpenURL(const std::string& url) {
     return true;
 }
 
-const std::string& Application::lastOpenedURL() { return LastUrl(); }
-void Application::SetOpenURLEnabled(bool enabled) { g_openEnabled = enabled; }
-int Application::targetFrameRate() { return g_targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { g_targetFrameRate = fps; }
+const std::string& Application::lastOpenedURL() {
+    return LastUrl();
+}
+void Application::SetOpenURLEnabled(bool enabled) {
+    g_openEnabled = enabled;
+}
+int Application::targetFrameRate() {
+    return g_targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    g_targetFrameRate = fps;
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Paths {
-public:
+  public:
     static std::string persistentDataPath();
     static void SetPersistentDataPath(const std::string& path);
     static std::string assetRoot();
@@ -22,7 +22,7 @@ public:
 };
 
 class Application {
-public:
+  public:
     // Hands an http(s) or mailto address to xdg-open as a single argument, never through a shell.
     // Other schemes are refused (logged). Returns true when the opener was started.
     static bool OpenURL(const std::string& url);

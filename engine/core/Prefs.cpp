@@ -22,7 +22,9 @@ PrefsState& State() {
     return s;
 }
 
-std::string FilePath() { return Paths::Join(Paths::persistentDataPath(), "prefs.json"); }
+std::string FilePath() {
+    return Paths::Join(Paths::persistentDataPath(), "prefs.json");
+}
 
 nlohmann::json& Values() {
     auto& s = State();
@@ -38,7 +40,8 @@ nlohmann::json& Values() {
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Warning("Preferences file is unreadable; kept as prefs.json.bad and starting empty");
         std::error_code ec;
-        std::filesystem::copy_file(path, path + ".bad", std::filesystem::copy_options::overwrite_existing, ec);
+        std::filesystem::copy_file(path, path + ".bad", std::filesystem::copy_options::overwrite_existing,
+                                   ec);
         return s.values;
     }
     s.values = std::move(parsed);
@@ -65,12 +68,24 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& d)
     return it != v.end() && it->is_string() ? it->get<std::string>() : d;
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Values()[key] = value; }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Values()[key] = value; }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Values()[key] = value; }
-bool PlayerPrefs::HasKey(const std::string& key) { return Values().contains(key); }
-void PlayerPrefs::DeleteKey(const std::string& key) { Values().erase(key); }
-void PlayerPrefs::DeleteAll() { Values() = nlohmann::json::object(); }
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+    Values()[key] = value;
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+    Values()[key] = value;
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+    Values()[key] = value;
+}
+bool PlayerPrefs::HasKey(const std::string& key) {
+    return Values().contains(key);
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    Values().erase(key);
+}
+void PlayerPrefs::DeleteAll() {
+    Values() = nlohmann::json::object();
+}
 
 bool PlayerPrefs::Save() {
     std::string dir = Paths::persistentDataPath();
@@ -98,6 +113,8 @@ bool PlayerPrefs::Save() {
     return true;
 }
 
-void PlayerPrefs::Reload() { State().loaded = false; }
+void PlayerPrefs::Reload() {
+    State().loaded = false;
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@
 namespace engine {
 
 class PlayerPrefs {
-public:
+  public:
     static int GetInt(const std::string& key, int defaultValue = 0);
     static float GetFloat(const std::string& key, float defaultValue = 0);
     static std::string GetString(const std::string& key, const std::string& defaultValue = {});

@@ -8,9 +8,13 @@ std::mt19937& Gen() {
 }
 }  // namespace
 
-std::mt19937& Random::generator() { return Gen(); }
+std::mt19937& Random::generator() {
+    return Gen();
+}
 
-void Random::InitState(uint32_t seed) { Gen().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Gen().seed(seed);
+}
 
 float Random::value() {
     // 24 random bits mapped onto [0, 1] with both ends reachable.
@@ -18,7 +22,9 @@ float Random::value() {
     return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * value(); }
+float Random::Range(float a, float b) {
+    return a + (b - a) * value();
+}
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;

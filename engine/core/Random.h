@@ -12,7 +12,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     // Reseeds the shared generator (tests use a fixed seed for repeatable runs).
     static void InitState(uint32_t seed);
     // Float in [a, b], both ends included.

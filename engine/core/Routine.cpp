@@ -63,7 +63,9 @@ void Routine::await_resume() {
     if (handle_ && handle_.promise().exception) std::rethrow_exception(handle_.promise().exception);
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const { Arm(h, WaitKind::NextFrame); }
+void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+    Arm(h, WaitKind::NextFrame);
+}
 void WaitForEndOfFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     Arm(h, WaitKind::EndOfFrame);
 }
@@ -93,8 +95,12 @@ bool Coroutine::running() const {
     return e && !e->finished && !e->stopped;
 }
 
-bool TaskHandle::IsDone() const { return !entry_ || entry_->finished || entry_->stopped; }
-std::exception_ptr TaskHandle::exception() const { return entry_ ? entry_->exception : nullptr; }
+bool TaskHandle::IsDone() const {
+    return !entry_ || entry_->finished || entry_->stopped;
+}
+std::exception_ptr TaskHandle::exception() const {
+    return entry_ ? entry_->exception : nullptr;
+}
 void TaskHandle::Check() const {
     if (auto ex = exception()) std::rethrow_exception(ex);
 }
@@ -119,8 +125,12 @@ RoutineScheduler::~RoutineScheduler() {
     entries_.clear();
 }
 
-RoutineScheduler* RoutineScheduler::current() { return g_current; }
-void RoutineScheduler::SetCurrent(RoutineScheduler* s) { g_current = s; }
+RoutineScheduler* RoutineScheduler::current() {
+    return g_current;
+}
+void RoutineScheduler::SetCurrent(RoutineScheduler* s) {
+    g_current = s;
+}
 
 Coroutine RoutineScheduler::Start(Component* host, Routine routine) {
     if (!routine.valid()) return {};
@@ -213,7 +223,9 @@ void RoutineScheduler::ResumeFrame(double scaledDelta, double unscaledDelta, uin
         if (w.armedFrame >= frame) continue;
         bool ready = false;
         switch (w.kind) {
-            case WaitKind::NextFrame: ready = true; break;
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
             case WaitKind::Seconds:
                 w.remaining -= scaledDelta;
                 ready = w.remaining <= 0;
@@ -222,9 +234,12 @@ void RoutineScheduler::ResumeFrame(double scaledDelta, double unscaledDelta, uin
                 w.remaining -= unscaledDelta;
                 ready = w.remaining <= 0;
                 break;
-            case WaitKind::Until: ready = w.until && w.until(); break;
+            case WaitKind::Until:
+                ready = w.until && w.until();
+                break;
             case WaitKind::EndOfFrame:
-            case WaitKind::None: break;
+            case WaitKind::None:
+                break;
         }
         if (ready) Resume(e);
     }
@@ -239,9 +254,11 @@ void RoutineScheduler::ResumeEndOfFrame(uint64_t frame) {
     // from here resumes at the end of the next frame.
     std::vector<std::pair<std::shared_ptr<RoutineEntry>, uint64_t>> due;
     for (auto& e : entries_)
-        if (!e->finished && !e->stopped && e->wait.kind == WaitKind::EndOfFrame) due.emplace_back(e, e->wait.sequence);
+        if (!e->finished && !e->stopped && e->wait.kind == WaitKind::EndOfFrame)
+            due.emplace_back(e, e->wait.sequence);
     for (auto& [e, seq] : due)
-        if (!e->finished && !e->stopped && e->wait.kind == WaitKind::EndOfFrame && e->wait.sequence == seq) Resume(e);
+        if (!e->finished && !e->stopped && e->wait.kind == WaitKind::EndOfFrame && e->wait.sequence == seq)
+            Resume(e);
     --iterating_;
     Compact();
 }

@@ -1,8 +1,8 @@
 // Routines: C++20 coroutines that the engine resumes frame by frame, and the waits they can await.
 //
 // A routine is written as a function returning Routine and runs on a host component:
-//     Routine Blink(Image* img) { for (;;) { img->set_enabled(!img->enabled()); co_await WaitForSeconds{0.5f}; } }
-//     host->StartCoroutine(Blink(img));
+//     Routine Blink(Image* img) { for (;;) { img->set_enabled(!img->enabled()); co_await
+//     WaitForSeconds{0.5f}; } } host->StartCoroutine(Blink(img));
 // It runs at once up to its first co_await. Waits: NextFrame (resume in the next frame's routine step),
 // WaitForSeconds (scaled time; pauses at time scale 0), WaitForSecondsRealtime (unscaled), WaitForEndOfFrame
 // (after rendering), WaitUntil / WaitWhile (checked every frame), and another Routine (runs it to its end).
@@ -31,20 +31,22 @@ enum class WaitKind { None, NextFrame, Seconds, SecondsRealtime, EndOfFrame, Unt
 // What the innermost coroutine of an entry is waiting for.
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double remaining = 0;           // seconds left for timed waits
-    std::function<bool()> until;    // resume when true (WaitUntil / WaitWhile)
-    uint64_t armedFrame = 0;        // frame in which the wait started
-    uint64_t sequence = 0;          // tells one wait from the next
+    double remaining = 0;         // seconds left for timed waits
+    std::function<bool()> until;  // resume when true (WaitUntil / WaitWhile)
+    uint64_t armedFrame = 0;      // frame in which the wait started
+    uint64_t sequence = 0;        // tells one wait from the next
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineEntry* entry = nullptr;
         std::coroutine_handle<> continuation;  // parent awaiting this routine
         std::exception_ptr exception;
 
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -77,7 +79,7 @@ public:
     std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> parent) noexcept;
     void await_resume();
 
-private:
+  private:
     void reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -116,7 +118,7 @@ struct WaitForSecondsRealtime {
 // pointers and references in it (trivially destructible), or make the awaiter a named variable first:
 //     WaitUntil ready([task] { return task->done; });  co_await ready;
 class WaitUntil {
-public:
+  public:
     template <class F>
     explicit WaitUntil(F&& predicate) : predicate_(new std::function<bool()>(std::forward<F>(predicate))) {}
     WaitUntil(const WaitUntil&) = delete;
@@ -129,12 +131,12 @@ public:
     void await_suspend(std::coroutine_handle<Routine::promise_type> h);
     void await_resume() const noexcept {}
 
-protected:
+  protected:
     std::function<bool()>* predicate_;
 };
 // Resumes once `predicate` returns false (see WaitUntil for the capture rule).
 class WaitWhile : public WaitUntil {
-public:
+  public:
     template <class F>
     explicit WaitWhile(F&& predicate) : WaitUntil(std::forward<F>(predicate)) {}
     bool await_ready() const { return !(*predicate_)(); }
@@ -151,13 +153,13 @@ struct Delay {
 
 // A started routine. Empty once it has finished or been stopped.
 class Coroutine {
-public:
+  public:
     Coroutine() = default;
     bool running() const;
     uint64_t id() const { return id_; }
     bool operator==(const Coroutine& o) const { return id_ == o.id_; }
 
-private:
+  private:
     friend class RoutineScheduler;
     explicit Coroutine(std::shared_ptr<RoutineEntry> e);
     std::weak_ptr<RoutineEntry> entry_;
@@ -166,7 +168,7 @@ private:
 
 // Awaitable handle of a task; awaiting it from a routine waits until the task is done.
 class TaskHandle {
-public:
+  public:
     TaskHandle() = default;
     bool IsDone() const;
     // The failure, if the task ended with an exception (rethrown by Check()).
@@ -177,7 +179,7 @@ public:
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
     void await_resume() const { Check(); }
 
-private:
+  private:
     friend class RoutineScheduler;
     std::shared_ptr<RoutineEntry> entry_;
 };
@@ -200,7 +202,7 @@ struct RoutineEntry {
 
 // Keeps every running routine and resumes them at the right step of the frame.
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -219,7 +221,7 @@ public:
     static RoutineScheduler* current();
     static void SetCurrent(RoutineScheduler* s);
 
-private:
+  private:
     void Resume(const std::shared_ptr<RoutineEntry>& e);
     void Finish(RoutineEntry& e);
     void Compact();

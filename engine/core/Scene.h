@@ -17,7 +17,7 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -28,7 +28,7 @@ public:
     int rootCount() const { return static_cast<int>(roots_.size()); }
     std::vector<GameObject*> GetRootGameObjects() const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     std::string name_;
@@ -38,19 +38,19 @@ private:
 
 // A scene load in progress.
 class SceneLoadOperation {
-public:
+  public:
     bool isDone() const { return done_; }
     // Runs when the load has finished (at once if it already has).
     void OnCompleted(std::function<void()> callback);
 
-private:
+  private:
     friend class World;
     bool done_ = false;
     std::vector<std::function<void()>> callbacks_;
 };
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
     // Registers (or replaces) how a scene is built.
     static void RegisterScene(const std::string& name, Builder builder);

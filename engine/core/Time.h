@@ -10,7 +10,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     static float deltaTime() { return delta_; }
     static float unscaledDeltaTime() { return unscaledDelta_; }
     static float smoothDeltaTime() { return smoothDelta_; }
@@ -29,7 +29,7 @@ public:
     static void Reset();
     static float maximumDeltaTime() { return maxDelta_; }
 
-private:
+  private:
     static inline float delta_ = 0;
     static inline float unscaledDelta_ = 0;
     static inline float smoothDelta_ = 0;

@@ -15,13 +15,18 @@ void Transform::MakeRect() {
 
 // ---- Hierarchy ----
 
-Transform* Transform::parent() const { return owner_->parent_ ? &owner_->parent_->transform_ : nullptr; }
+Transform* Transform::parent() const {
+    return owner_->parent_ ? &owner_->parent_->transform_ : nullptr;
+}
 
-int Transform::childCount() const { return owner_->childCount(); }
+int Transform::childCount() const {
+    return owner_->childCount();
+}
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= owner_->childCount()) {
-        Log::Error("Transform::GetChild: index " + std::to_string(index) + " out of range on \"" + owner_->name() + "\"");
+        Log::Error("Transform::GetChild: index " + std::to_string(index) + " out of range on \"" +
+                   owner_->name() + "\"");
         return nullptr;
     }
     return &owner_->GetChild(index)->transform_;
@@ -46,12 +51,20 @@ Transform* Transform::Find(std::string_view path) const {
     return const_cast<Transform*>(at == this ? nullptr : at);
 }
 
-int Transform::GetSiblingIndex() const { return owner_->SiblingIndex(); }
+int Transform::GetSiblingIndex() const {
+    return owner_->SiblingIndex();
+}
 
-void Transform::SetSiblingIndex(int index) { owner_->MoveToSiblingIndex(index); }
+void Transform::SetSiblingIndex(int index) {
+    owner_->MoveToSiblingIndex(index);
+}
 
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
-void Transform::SetAsLastSibling() { SetSiblingIndex(owner_->SiblingCount() - 1); }
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(owner_->SiblingCount() - 1);
+}
 
 bool Transform::IsChildOf(const Transform* ancestor) const {
     for (const Transform* t = this; t; t = t->parent())
@@ -92,7 +105,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
         auto div = [](float a, float b) { return b != 0 ? a / b : 0.f; };
-        scale_ = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y), div(worldScale.z, parentScale.z)};
+        scale_ = {div(worldScale.x, parentScale.x), div(worldScale.y, parentScale.y),
+                  div(worldScale.z, parentScale.z)};
         set_rotation(worldRot);
         set_position(worldPos);
     }
@@ -122,8 +136,12 @@ Rect Transform::rect() const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Vector2 Transform::offsetMin() const { return anchored_ - Vector2::Scale(sizeDelta_, pivot_); }
-Vector2 Transform::offsetMax() const { return anchored_ + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_); }
+Vector2 Transform::offsetMin() const {
+    return anchored_ - Vector2::Scale(sizeDelta_, pivot_);
+}
+Vector2 Transform::offsetMax() const {
+    return anchored_ + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+}
 
 void Transform::set_offsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();
@@ -219,12 +237,17 @@ void Transform::set_rotation(float degrees) {
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = scale_;
-    for (const Transform* p = parent(); p; p = p->parent()) s = {s.x * p->scale_.x, s.y * p->scale_.y, s.z * p->scale_.z};
+    for (const Transform* p = parent(); p; p = p->parent())
+        s = {s.x * p->scale_.x, s.y * p->scale_.y, s.z * p->scale_.z};
     return s;
 }
 
-Vector2 Transform::up() const { return Vector2{0, 1}.Rotated(rotation()); }
-Vector2 Transform::right() const { return Vector2{1, 0}.Rotated(rotation()); }
+Vector2 Transform::up() const {
+    return Vector2{0, 1}.Rotated(rotation());
+}
+Vector2 Transform::right() const {
+    return Vector2{1, 0}.Rotated(rotation());
+}
 
 void Transform::set_up(Vector2 d) {
     if (d.sqrMagnitude() <= 1e-10f) return;

@@ -22,7 +22,8 @@ AnimationCurve AnimationCurve::Constant(float value) {
 }
 
 int AnimationCurve::AddKey(float time, float value) {
-    auto it = std::lower_bound(keys_.begin(), keys_.end(), time, [](const Key& k, float t) { return k.time < t; });
+    auto it =
+        std::lower_bound(keys_.begin(), keys_.end(), time, [](const Key& k, float t) { return k.time < t; });
     if (it != keys_.end() && it->time == time) {
         it->value = value;
     } else {
@@ -35,7 +36,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0;
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    auto hi = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
+    auto hi =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
     auto lo = hi - 1;
     float span = hi->time - lo->time;
     float f = span > 0 ? (time - lo->time) / span : 0;

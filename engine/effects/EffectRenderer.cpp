@@ -10,6 +10,8 @@ const std::shared_ptr<Material>& EffectRenderer::material() {
     return material_;
 }
 
-void EffectRenderer::SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+void EffectRenderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
+    block_ = block;
+}
 
 }  // namespace engine

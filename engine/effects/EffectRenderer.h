@@ -15,7 +15,7 @@
 namespace engine {
 
 class EffectRenderer : public Drawable {
-public:
+  public:
     // The material as assigned (null: the default particle material is used).
     const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
     void set_sharedMaterial(std::shared_ptr<Material> m) {
@@ -25,7 +25,9 @@ public:
     // This renderer's own material: the first call replaces the shared material by a copy of it.
     const std::shared_ptr<Material>& material();
     // The material drawn with: the assigned one or the default.
-    const Material& materialForRendering() const { return material_ ? *material_ : *Material::DefaultParticle(); }
+    const Material& materialForRendering() const {
+        return material_ ? *material_ : *Material::DefaultParticle();
+    }
 
     // Copies `block` as this renderer's overrides; an empty block removes them.
     void SetPropertyBlock(const MaterialPropertyBlock& block);
@@ -34,7 +36,7 @@ public:
     bool HasPropertyBlock() const { return !block_.isEmpty(); }
     const MaterialPropertyBlock* propertyBlock() const { return block_.isEmpty() ? nullptr : &block_; }
 
-private:
+  private:
     std::shared_ptr<Material> material_;
     MaterialPropertyBlock block_;
     bool ownsMaterial_ = false;

@@ -33,7 +33,9 @@ EffectSystem* EffectSystem::Instance() {
     return made.get();
 }
 
-EffectSystem::EffectSystem(Engine& engine) : engine_(&engine) { engine_->AddSystem(this); }
+EffectSystem::EffectSystem(Engine& engine) : engine_(&engine) {
+    engine_->AddSystem(this);
+}
 
 // Owned by the engine's services, which go after its system list: nothing to unregister.
 EffectSystem::~EffectSystem() = default;
@@ -41,17 +43,22 @@ EffectSystem::~EffectSystem() = default;
 void EffectSystem::Add(ParticleSystem* s) {
     if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
 }
-void EffectSystem::Remove(ParticleSystem* s) { std::erase(systems_, s); }
+void EffectSystem::Remove(ParticleSystem* s) {
+    std::erase(systems_, s);
+}
 void EffectSystem::Add(TrailRenderer* t) {
     if (std::find(trails_.begin(), trails_.end(), t) == trails_.end()) trails_.push_back(t);
 }
-void EffectSystem::Remove(TrailRenderer* t) { std::erase(trails_, t); }
+void EffectSystem::Remove(TrailRenderer* t) {
+    std::erase(trails_, t);
+}
 
 void EffectSystem::PostLateUpdate() {
     // Advancing never runs game code, so the lists cannot change while they are walked.
     for (ParticleSystem* s : systems_)
         s->Advance(s->main.useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-    for (TrailRenderer* t : trails_) t->Advance(t->useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+    for (TrailRenderer* t : trails_)
+        t->Advance(t->useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ class ParticleSystem;
 class TrailRenderer;
 
 class EffectSystem final : public EngineSystem {
-public:
+  public:
     // The system of the current engine, made on first use; null without an engine.
     static EffectSystem* Instance();
 
@@ -31,7 +31,7 @@ public:
 
     void PostLateUpdate() override;
 
-private:
+  private:
     explicit EffectSystem(Engine& engine);
 
     Engine* engine_;

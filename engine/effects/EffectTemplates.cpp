@@ -4,10 +4,10 @@
 #include <type_traits>
 
 #include "engine/effects/Material.h"
-#include "engine/ui/canvas/MaterialTemplateField.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/effects/ParticleSystemRenderer.h"
 #include "engine/effects/TrailRenderer.h"
+#include "engine/ui/canvas/MaterialTemplateField.h"
 #include "engine/ui/templates/TemplateRegistry.h"
 
 namespace engine {
@@ -19,12 +19,15 @@ using nlohmann::json;
 template <class S, class C, class Access>
 void Field(S& s, std::string_view key, C& obj, Access access) {
     using V = std::decay_t<decltype(access(obj))>;
-    s.Prop(key, obj, [access](C& o) -> V { return access(o); }, [access](C& o, const V& v) { access(o) = v; });
+    s.Prop(
+        key, obj, [access](C& o) -> V { return access(o); }, [access](C& o, const V& v) { access(o) = v; });
 }
 
 // ---- Value shapes ----
 
-json ColorJson(Color c) { return {c.r, c.g, c.b, c.a}; }
+json ColorJson(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 bool ReadColor(const json& j, Color& out) {
     std::string error;
@@ -68,9 +71,12 @@ bool ReadGradient(const json& j, Gradient& out) {
 
 json MinMaxJson(const MinMaxCurve& c) {
     switch (c.mode) {
-        case MinMaxCurve::Mode::Constant: return c.constantMax;
-        case MinMaxCurve::Mode::TwoConstants: return {c.constantMin, c.constantMax};
-        case MinMaxCurve::Mode::Curve: return {{"curve", CurveJson(c.curve)}, {"multiplier", c.curveMultiplier}};
+        case MinMaxCurve::Mode::Constant:
+            return c.constantMax;
+        case MinMaxCurve::Mode::TwoConstants:
+            return {c.constantMin, c.constantMax};
+        case MinMaxCurve::Mode::Curve:
+            return {{"curve", CurveJson(c.curve)}, {"multiplier", c.curveMultiplier}};
     }
     return c.constantMax;
 }
@@ -100,10 +106,14 @@ bool ReadMinMax(const json& j, MinMaxCurve& out) {
 
 json MinMaxGradientJson(const MinMaxGradient& g) {
     switch (g.mode) {
-        case MinMaxGradient::Mode::Color: return ColorJson(g.color);
-        case MinMaxGradient::Mode::TwoColors: return {{"min", ColorJson(g.colorMin)}, {"max", ColorJson(g.color)}};
-        case MinMaxGradient::Mode::Gradient: return {{"gradient", GradientJson(g.gradient)}};
-        case MinMaxGradient::Mode::RandomColor: return {{"random", GradientJson(g.gradient)}};
+        case MinMaxGradient::Mode::Color:
+            return ColorJson(g.color);
+        case MinMaxGradient::Mode::TwoColors:
+            return {{"min", ColorJson(g.colorMin)}, {"max", ColorJson(g.color)}};
+        case MinMaxGradient::Mode::Gradient:
+            return {{"gradient", GradientJson(g.gradient)}};
+        case MinMaxGradient::Mode::RandomColor:
+            return {{"random", GradientJson(g.gradient)}};
     }
     return ColorJson(g.color);
 }
@@ -135,7 +145,8 @@ bool ReadMinMaxGradient(const json& j, MinMaxGradient& out) {
 json BurstsJson(const std::vector<ParticleSystem::Burst>& bursts) {
     json a = json::array();
     for (const auto& b : bursts)
-        a.push_back({{"time", b.time}, {"count", b.count}, {"cycles", b.cycleCount}, {"interval", b.repeatInterval}});
+        a.push_back(
+            {{"time", b.time}, {"count", b.count}, {"cycles", b.cycleCount}, {"interval", b.repeatInterval}});
     return a;
 }
 
@@ -164,7 +175,8 @@ bool ReadBursts(const json& j, std::vector<ParticleSystem::Burst>& out) {
 
 // A field of one of the shapes above: `toJson(value)` writes it, `read(json, value)` reads it.
 template <class S, class C, class Access, class ToJson, class Read>
-void Custom(S& s, std::string_view key, C& obj, Access access, ToJson toJson, Read read, const char* expected) {
+void Custom(S& s, std::string_view key, C& obj, Access access, ToJson toJson, Read read,
+            const char* expected) {
     if constexpr (S::kReading) {
         const json* j = s.Raw(key);
         if (!j) return;
@@ -194,16 +206,23 @@ void ParticleSystemSchema(S& s, ParticleSystem& p) {
     Field(s, "duration", p, [](P& x) -> float& { return x.main.duration; });
     Field(s, "loop", p, [](P& x) -> bool& { return x.main.loop; });
     Field(s, "prewarm", p, [](P& x) -> bool& { return x.main.prewarm; });
-    MinMaxField(s, "startDelay", p, +[](P& x) -> MinMaxCurve& { return x.main.startDelay; });
-    MinMaxField(s, "startLifetime", p, +[](P& x) -> MinMaxCurve& { return x.main.startLifetime; });
-    MinMaxField(s, "startSpeed", p, +[](P& x) -> MinMaxCurve& { return x.main.startSpeed; });
-    MinMaxField(s, "startSize", p, +[](P& x) -> MinMaxCurve& { return x.main.startSize; });
-    MinMaxField(s, "startRotation", p, +[](P& x) -> MinMaxCurve& { return x.main.startRotation; });
-    Custom(s, "startColor", p, [](P& x) -> MinMaxGradient& { return x.main.startColor; }, MinMaxGradientJson,
-           ReadMinMaxGradient, "a colour, {\"min\", \"max\"}, {\"gradient\"} or {\"random\"}");
+    MinMaxField(
+        s, "startDelay", p, +[](P& x) -> MinMaxCurve& { return x.main.startDelay; });
+    MinMaxField(
+        s, "startLifetime", p, +[](P& x) -> MinMaxCurve& { return x.main.startLifetime; });
+    MinMaxField(
+        s, "startSpeed", p, +[](P& x) -> MinMaxCurve& { return x.main.startSpeed; });
+    MinMaxField(
+        s, "startSize", p, +[](P& x) -> MinMaxCurve& { return x.main.startSize; });
+    MinMaxField(
+        s, "startRotation", p, +[](P& x) -> MinMaxCurve& { return x.main.startRotation; });
+    Custom(
+        s, "startColor", p, [](P& x) -> MinMaxGradient& { return x.main.startColor; }, MinMaxGradientJson,
+        ReadMinMaxGradient, "a colour, {\"min\", \"max\"}, {\"gradient\"} or {\"random\"}");
     Field(s, "gravityModifier", p, [](P& x) -> float& { return x.main.gravityModifier; });
-    s.EnumProp("simulationSpace", p, [](P& x) { return x.main.simulationSpace; },
-               [](P& x, ParticleSystemSimulationSpace v) { x.main.simulationSpace = v; }, kSimulationSpaceNames);
+    s.EnumProp(
+        "simulationSpace", p, [](P& x) { return x.main.simulationSpace; },
+        [](P& x, ParticleSystemSimulationSpace v) { x.main.simulationSpace = v; }, kSimulationSpaceNames);
     Field(s, "simulationSpeed", p, [](P& x) -> float& { return x.main.simulationSpeed; });
     Field(s, "useUnscaledTime", p, [](P& x) -> bool& { return x.main.useUnscaledTime; });
     Field(s, "playOnAwake", p, [](P& x) -> bool& { return x.main.playOnAwake; });
@@ -212,12 +231,14 @@ void ParticleSystemSchema(S& s, ParticleSystem& p) {
     Field(s, "emission.enabled", p, [](P& x) -> bool& { return x.emission.enabled; });
     Field(s, "emission.rateOverTime", p, [](P& x) -> float& { return x.emission.rateOverTime; });
     Field(s, "emission.rateOverDistance", p, [](P& x) -> float& { return x.emission.rateOverDistance; });
-    Custom(s, "emission.bursts", p, [](P& x) -> std::vector<P::Burst>& { return x.emission.bursts; }, BurstsJson,
-           ReadBursts, "a list of {\"time\", \"count\", \"cycles\", \"interval\"}");
+    Custom(
+        s, "emission.bursts", p, [](P& x) -> std::vector<P::Burst>& { return x.emission.bursts; }, BurstsJson,
+        ReadBursts, "a list of {\"time\", \"count\", \"cycles\", \"interval\"}");
 
     Field(s, "shape.enabled", p, [](P& x) -> bool& { return x.shape.enabled; });
-    s.EnumProp("shape.shapeType", p, [](P& x) { return x.shape.shapeType; },
-               [](P& x, ParticleSystemShapeType v) { x.shape.shapeType = v; }, kShapeTypeNames);
+    s.EnumProp(
+        "shape.shapeType", p, [](P& x) { return x.shape.shapeType; },
+        [](P& x, ParticleSystemShapeType v) { x.shape.shapeType = v; }, kShapeTypeNames);
     Field(s, "shape.radius", p, [](P& x) -> float& { return x.shape.radius; });
     Field(s, "shape.angle", p, [](P& x) -> float& { return x.shape.angle; });
     Field(s, "shape.arc", p, [](P& x) -> float& { return x.shape.arc; });
@@ -226,18 +247,22 @@ void ParticleSystemSchema(S& s, ParticleSystem& p) {
     Field(s, "shape.rotation", p, [](P& x) -> float& { return x.shape.rotation; });
 
     Field(s, "colorOverLifetime.enabled", p, [](P& x) -> bool& { return x.colorOverLifetime.enabled; });
-    Custom(s, "colorOverLifetime.color", p, [](P& x) -> Gradient& { return x.colorOverLifetime.color; }, GradientJson,
-           ReadGradient, "[[time, colour], ...]");
+    Custom(
+        s, "colorOverLifetime.color", p, [](P& x) -> Gradient& { return x.colorOverLifetime.color; },
+        GradientJson, ReadGradient, "[[time, colour], ...]");
     Field(s, "sizeOverLifetime.enabled", p, [](P& x) -> bool& { return x.sizeOverLifetime.enabled; });
-    Custom(s, "sizeOverLifetime.size", p, [](P& x) -> AnimationCurve& { return x.sizeOverLifetime.size; }, CurveJson,
-           ReadCurve, "[[time, value], ...]");
+    Custom(
+        s, "sizeOverLifetime.size", p, [](P& x) -> AnimationCurve& { return x.sizeOverLifetime.size; },
+        CurveJson, ReadCurve, "[[time, value], ...]");
     Field(s, "rotationOverLifetime.enabled", p, [](P& x) -> bool& { return x.rotationOverLifetime.enabled; });
-    MinMaxField(s, "rotationOverLifetime.angularVelocity", p,
-                +[](P& x) -> MinMaxCurve& { return x.rotationOverLifetime.angularVelocity; });
+    MinMaxField(
+        s, "rotationOverLifetime.angularVelocity", p,
+        +[](P& x) -> MinMaxCurve& { return x.rotationOverLifetime.angularVelocity; });
 
     Field(s, "useAutoRandomSeed", p, [](P& x) -> bool& { return x.useAutoRandomSeed; });
-    s.Prop("randomSeed", p, [](P& x) { return static_cast<int>(x.randomSeed); },
-           [](P& x, int v) { x.randomSeed = static_cast<uint32_t>(v); });
+    s.Prop(
+        "randomSeed", p, [](P& x) { return static_cast<int>(x.randomSeed); },
+        [](P& x, int v) { x.randomSeed = static_cast<uint32_t>(v); });
 }
 
 template <class S>
@@ -254,8 +279,9 @@ void TrailSchema(S& s, TrailRenderer& t) {
     Field(s, "startWidth", t, [](T& x) -> float& { return x.startWidth; });
     Field(s, "endWidth", t, [](T& x) -> float& { return x.endWidth; });
     Field(s, "widthMultiplier", t, [](T& x) -> float& { return x.widthMultiplier; });
-    Custom(s, "colorGradient", t, [](T& x) -> Gradient& { return x.colorGradient; }, GradientJson, ReadGradient,
-           "[[time, colour], ...]");
+    Custom(
+        s, "colorGradient", t, [](T& x) -> Gradient& { return x.colorGradient; }, GradientJson, ReadGradient,
+        "[[time, colour], ...]");
     Field(s, "emitting", t, [](T& x) -> bool& { return x.emitting; });
     Field(s, "useUnscaledTime", t, [](T& x) -> bool& { return x.useUnscaledTime; });
     MaterialField(s, t);
@@ -267,8 +293,8 @@ void RegisterEffectTemplates() {
     static bool done = false;
     if (done) return;
     done = true;
-    ui::TemplateRegistry::Register<ParticleSystem>("ParticleSystem",
-                                                   [](auto& s, ParticleSystem& p) { ParticleSystemSchema(s, p); });
+    ui::TemplateRegistry::Register<ParticleSystem>(
+        "ParticleSystem", [](auto& s, ParticleSystem& p) { ParticleSystemSchema(s, p); });
     // A particle system adds its renderer when it wakes, so the template's entry takes that one if it
     // is already there rather than adding a second.
     ui::TemplateRegistry::Entry renderer;
@@ -278,10 +304,15 @@ void RegisterEffectTemplates() {
         if (auto* r = go.GetComponent<ParticleSystemRenderer>()) return r;
         return go.AddComponent<ParticleSystemRenderer>();
     };
-    renderer.read = [](Component& c, ui::TemplateReader& r) { ParticleRendererSchema(r, static_cast<ParticleSystemRenderer&>(c)); };
-    renderer.write = [](Component& c, ui::TemplateWriter& w) { ParticleRendererSchema(w, static_cast<ParticleSystemRenderer&>(c)); };
+    renderer.read = [](Component& c, ui::TemplateReader& r) {
+        ParticleRendererSchema(r, static_cast<ParticleSystemRenderer&>(c));
+    };
+    renderer.write = [](Component& c, ui::TemplateWriter& w) {
+        ParticleRendererSchema(w, static_cast<ParticleSystemRenderer&>(c));
+    };
     ui::TemplateRegistry::Register(std::move(renderer));
-    ui::TemplateRegistry::Register<TrailRenderer>("TrailRenderer", [](auto& s, TrailRenderer& t) { TrailSchema(s, t); });
+    ui::TemplateRegistry::Register<TrailRenderer>("TrailRenderer",
+                                                  [](auto& s, TrailRenderer& t) { TrailSchema(s, t); });
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ Gradient Gradient::TwoColors(Color start, Color end) {
 }
 
 void Gradient::AddKey(float time, Color color) {
-    auto it = std::lower_bound(keys_.begin(), keys_.end(), time, [](const Key& k, float t) { return k.time < t; });
+    auto it =
+        std::lower_bound(keys_.begin(), keys_.end(), time, [](const Key& k, float t) { return k.time < t; });
     if (it != keys_.end() && it->time == time)
         it->color = color;
     else
@@ -27,7 +28,8 @@ Color Gradient::Evaluate(float time) const {
     if (keys_.empty()) return Color::white();
     if (time <= keys_.front().time) return keys_.front().color;
     if (time >= keys_.back().time) return keys_.back().color;
-    auto hi = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
+    auto hi =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Key& k) { return t < k.time; });
     auto lo = hi - 1;
     float span = hi->time - lo->time;
     return Color::Lerp(lo->color, hi->color, span > 0 ? (time - lo->time) / span : 0);
@@ -35,10 +37,14 @@ Color Gradient::Evaluate(float time) const {
 
 Color MinMaxGradient::Evaluate(float time01, float random01) const {
     switch (mode) {
-        case Mode::Color: return color;
-        case Mode::TwoColors: return engine::Color::Lerp(colorMin, color, random01);
-        case Mode::Gradient: return gradient.Evaluate(time01);
-        case Mode::RandomColor: return gradient.Evaluate(random01);
+        case Mode::Color:
+            return color;
+        case Mode::TwoColors:
+            return engine::Color::Lerp(colorMin, color, random01);
+        case Mode::Gradient:
+            return gradient.Evaluate(time01);
+        case Mode::RandomColor:
+            return gradient.Evaluate(random01);
     }
     return color;
 }

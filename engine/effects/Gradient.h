@@ -14,7 +14,7 @@
 namespace engine {
 
 class Gradient {
-public:
+  public:
     struct Key {
         float time = 0;
         Color color;
@@ -36,12 +36,12 @@ public:
 
     bool operator==(const Gradient&) const = default;
 
-private:
+  private:
     std::vector<Key> keys_;
 };
 
 class MinMaxGradient {
-public:
+  public:
     enum class Mode { Color = 0, TwoColors = 1, Gradient = 2, RandomColor = 3 };
 
     MinMaxGradient() = default;

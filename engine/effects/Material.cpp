@@ -43,9 +43,12 @@ std::shared_ptr<Material> Fail(std::string* error, std::string message) {
 
 Material::Material(std::string_view shaderName) : Material(ShaderOrDefault(shaderName)) {}
 
-Material::Material(const Shader& shader) : name_(shader.name()), shader_(&shader), blend_(shader.blendMode()) {}
+Material::Material(const Shader& shader)
+    : name_(shader.name()), shader_(&shader), blend_(shader.blendMode()) {}
 
-std::shared_ptr<Material> Material::Instantiate(const Material& source) { return std::make_shared<Material>(source); }
+std::shared_ptr<Material> Material::Instantiate(const Material& source) {
+    return std::make_shared<Material>(source);
+}
 
 const std::shared_ptr<Material>& Material::DefaultUI() {
     static const std::shared_ptr<Material> m = std::make_shared<Material>("UI/Default");
@@ -86,8 +89,8 @@ bool Material::HasProperty(std::string_view name) const {
 }
 
 bool Material::drawsPlain() const {
-    return shader_->kind() == ShaderKind::Default && blend_ == BlendMode::Alpha && color() == Color::white() &&
-           !mainTexture();
+    return shader_->kind() == ShaderKind::Default && blend_ == BlendMode::Alpha &&
+           color() == Color::white() && !mainTexture();
 }
 
 std::shared_ptr<Material> Material::FromJson(const nlohmann::json& j, std::string* error) {

@@ -8,10 +8,9 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
 #include "engine/effects/MaterialPropertyBlock.h"
@@ -23,7 +22,7 @@ namespace engine {
 class Texture2D;
 
 class Material {
-public:
+  public:
     // A material of the named shader; an unknown name logs a warning and uses "UI/Default".
     explicit Material(std::string_view shaderName = "UI/Default");
     explicit Material(const Shader& shader);
@@ -78,7 +77,7 @@ public:
     static std::shared_ptr<Material> FromJson(const nlohmann::json& j, std::string* error = nullptr);
     nlohmann::json ToJson() const;
 
-private:
+  private:
     std::string name_;
     const Shader* shader_;
     BlendMode blend_;

@@ -23,8 +23,9 @@ constexpr size_t kSilhouetteCacheSize = 64;
 
 // Parameters as a shader reads them: the block first, then the material, then the shader's default.
 class Params {
-public:
-    Params(const Material* m, const MaterialPropertyBlock* b) : m_(m), b_(b), shader_(m ? &m->shader() : &Shader::Default()) {}
+  public:
+    Params(const Material* m, const MaterialPropertyBlock* b)
+        : m_(m), b_(b), shader_(m ? &m->shader() : &Shader::Default()) {}
 
     const Shader& shader() const { return *shader_; }
     float Float(std::string_view name) const {
@@ -48,15 +49,15 @@ public:
         return m_ ? m_->GetTexture(name) : nullptr;
     }
 
-private:
+  private:
     const Material* m_;
     const MaterialPropertyBlock* b_;
     const Shader* shader_;
 };
 
 ShadedVertex Mix(const ShadedVertex& a, const ShadedVertex& b, float t) {
-    return {Vector2::Lerp(a.position, b.position, t), Vector2::Lerp(a.st, b.st, t), Vector2::Lerp(a.uv, b.uv, t),
-            Color::Lerp(a.color, b.color, t)};
+    return {Vector2::Lerp(a.position, b.position, t), Vector2::Lerp(a.st, b.st, t),
+            Vector2::Lerp(a.uv, b.uv, t), Color::Lerp(a.color, b.color, t)};
 }
 
 // Keeps the part of every polygon where value(st) >= 0; `value` must be affine in st
@@ -83,7 +84,9 @@ ShadedGeometry ClipKeep(const ShadedGeometry& in, F value) {
     return out;
 }
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 Vector2 Direction(float degrees) {
     float r = degrees * mathf::Deg2Rad;
@@ -128,7 +131,8 @@ bool LinearPart(const ShadedVertex* v, int n, Matrix2D& out) {
         Vector2 p1 = v[i].position - v[0].position, p2 = v[i + 1].position - v[0].position;
         // [p1 p2] = A [s1 s2]  =>  A = [p1 p2] [s1 s2]^-1
         float ia = s2.y / det, ib = -s1.y / det, ic = -s2.x / det, id = s1.x / det;
-        out = {p1.x * ia + p2.x * ib, p1.y * ia + p2.y * ib, p1.x * ic + p2.x * id, p1.y * ic + p2.y * id, 0, 0};
+        out = {
+            p1.x * ia + p2.x * ib, p1.y * ia + p2.y * ib, p1.x * ic + p2.x * id, p1.y * ic + p2.y * id, 0, 0};
     }
     return best != 0;
 }
@@ -169,7 +173,8 @@ ShadedGeometry Tile(const ShadedGeometry& g, Vector4 st4, const Rect& uvRect) {
             lo = {std::min(lo.x, t.x), std::min(lo.y, t.y)};
             hi = {std::max(hi.x, t.x), std::max(hi.y, t.y)};
         }
-        if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y)) continue;
+        if (!std::isfinite(lo.x) || !std::isfinite(lo.y) || !std::isfinite(hi.x) || !std::isfinite(hi.y))
+            continue;
         int x0 = static_cast<int>(std::floor(lo.x)), y0 = static_cast<int>(std::floor(lo.y));
         int x1 = std::max(x0 + 1, static_cast<int>(std::ceil(hi.x)));
         int y1 = std::max(y0 + 1, static_cast<int>(std::ceil(hi.y)));
@@ -197,7 +202,8 @@ ShadedGeometry Tile(const ShadedGeometry& g, Vector4 st4, const Rect& uvRect) {
                 }
                 for (auto& w : piece.vertices) {
                     Vector2 t = q(w.st);
-                    w.uv = MaterialDraw::UV(uvRect, {t.x - static_cast<float>(tx), t.y - static_cast<float>(ty)});
+                    w.uv = MaterialDraw::UV(uvRect,
+                                            {t.x - static_cast<float>(tx), t.y - static_cast<float>(ty)});
                 }
                 Append(out, piece);
             }
@@ -205,8 +211,8 @@ ShadedGeometry Tile(const ShadedGeometry& g, Vector4 st4, const Rect& uvRect) {
     return out;
 }
 
-void Emit(DrawContext& ctx, const Matrix2D& model, const ShadedGeometry& g, const std::shared_ptr<Texture2D>& texture,
-          BlendMode blend) {
+void Emit(DrawContext& ctx, const Matrix2D& model, const ShadedGeometry& g,
+          const std::shared_ptr<Texture2D>& texture, BlendMode blend) {
     if (!ctx.renderer || g.empty()) return;
     RenderTexture* rt = nullptr;
     if (texture) {
@@ -227,8 +233,8 @@ void Emit(DrawContext& ctx, const Matrix2D& model, const ShadedGeometry& g, cons
         }
     }
     if (idx.empty()) return;
-    ctx.DrawTriangles(model, rt, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()),
-                      blend);
+    ctx.DrawTriangles(model, rt, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                      static_cast<int>(idx.size()), blend);
 }
 
 struct SilhouetteEntry {
@@ -250,15 +256,20 @@ void AddRectPolygon(ShadedGeometry& g, const Rect& area, const Rect& whole, cons
                     const Rect* spriteUV = nullptr) {
     // `area` is a part of `whole` (st 0..1); its uv comes from `spriteUV` (a part of the sprite) when
     // given, else from st.
-    Vector2 corners[4] = {{area.xMin(), area.yMin()}, {area.xMax(), area.yMin()}, {area.xMax(), area.yMax()}, {area.xMin(), area.yMax()}};
+    Vector2 corners[4] = {{area.xMin(), area.yMin()},
+                          {area.xMax(), area.yMin()},
+                          {area.xMax(), area.yMax()},
+                          {area.xMin(), area.yMax()}};
     Vector2 spriteSt[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     g.BeginPolygon();
     for (int i = 0; i < 4; ++i) {
         Vector2 p = corners[i];
-        Vector2 st{whole.width != 0 ? (p.x - whole.x) / whole.width : 0, whole.height != 0 ? (p.y - whole.y) / whole.height : 0};
+        Vector2 st{whole.width != 0 ? (p.x - whole.x) / whole.width : 0,
+                   whole.height != 0 ? (p.y - whole.y) / whole.height : 0};
         Vector2 uv;
         if (spriteUV) {
-            Vector2 s{spriteUV->x + spriteSt[i].x * spriteUV->width, spriteUV->y + spriteSt[i].y * spriteUV->height};
+            Vector2 s{spriteUV->x + spriteSt[i].x * spriteUV->width,
+                      spriteUV->y + spriteSt[i].y * spriteUV->height};
             uv = MaterialDraw::UV(uvRect, s);
         } else {
             uv = MaterialDraw::UV(uvRect, st);
@@ -302,7 +313,8 @@ void ImageGeometry(const ui::Image& img, const Rect& rect, const Rect& uvRect, S
             for (const auto& poly : img.FillPolygons(r)) {
                 g.BeginPolygon();
                 for (Vector2 p : poly) {
-                    Vector2 st{r.width != 0 ? (p.x - r.x) / r.width : 0, r.height != 0 ? (p.y - r.y) / r.height : 0};
+                    Vector2 st{r.width != 0 ? (p.x - r.x) / r.width : 0,
+                               r.height != 0 ? (p.y - r.y) / r.height : 0};
                     g.Add({p, st, MaterialDraw::UV(uvRect, st), c});
                 }
             }
@@ -332,14 +344,16 @@ Rect MaterialDraw::SpriteUVRect(const Sprite& sprite) {
     return {r.x / tw, r.y / th, r.width / tw, r.height / th};
 }
 
-std::shared_ptr<Texture2D> MaterialDraw::OutlineSilhouette(const std::shared_ptr<Texture2D>& source, int width) {
+std::shared_ptr<Texture2D> MaterialDraw::OutlineSilhouette(const std::shared_ptr<Texture2D>& source,
+                                                           int width) {
     if (!source || source->image().empty()) return nullptr;
     width = std::clamp(width, 0, kMaxOutlineWidth);
     const PixelBuffer& src = source->image();
     auto& cache = SilhouetteCache();
     std::erase_if(cache, [](const SilhouetteEntry& e) { return e.source.expired(); });
     for (auto& e : cache)
-        if (e.key == source.get() && e.width == width && e.w == src.width() && e.h == src.height()) return e.silhouette;
+        if (e.key == source.get() && e.width == width && e.w == src.width() && e.h == src.height())
+            return e.silhouette;
 
     int w = src.width(), h = src.height();
     PixelBuffer out(w, h, 0);
@@ -364,8 +378,9 @@ std::shared_ptr<Texture2D> MaterialDraw::OutlineSilhouette(const std::shared_ptr
     return made;
 }
 
-void MaterialDraw::Draw(DrawContext& ctx, const Matrix2D& model, const ShadedGeometry& geometry, const ShadedTexture& texture,
-                        const Material* material, const MaterialPropertyBlock* overrides) {
+void MaterialDraw::Draw(DrawContext& ctx, const Matrix2D& model, const ShadedGeometry& geometry,
+                        const ShadedTexture& texture, const Material* material,
+                        const MaterialPropertyBlock* overrides) {
     if (geometry.empty()) return;
     Params params(material, overrides);
     const ShaderKind kind = params.shader().kind();
@@ -388,8 +403,12 @@ void MaterialDraw::Draw(DrawContext& ctx, const Matrix2D& model, const ShadedGeo
     }
 
     switch (kind) {
-        case ShaderKind::Default: Emit(ctx, model, g, tex.texture, blend); break;
-        case ShaderKind::Sector: Emit(ctx, model, ClipSector(g, params.Float("_Angle")), tex.texture, blend); break;
+        case ShaderKind::Default:
+            Emit(ctx, model, g, tex.texture, blend);
+            break;
+        case ShaderKind::Sector:
+            Emit(ctx, model, ClipSector(g, params.Float("_Angle")), tex.texture, blend);
+            break;
         case ShaderKind::Outline: {
             int width = static_cast<int>(std::lround(params.Float("_OutlineWidth")));
             if (auto sil = width > 0 ? OutlineSilhouette(tex.texture, width) : nullptr) {
@@ -416,12 +435,14 @@ void MaterialDraw::Draw(DrawContext& ctx, const Matrix2D& model, const ShadedGeo
                 Emit(ctx, model, p >= 1 ? shape : ScaleAboutCentre(shape, p), tex.texture, blend);
             break;
         }
-        case ShaderKind::Tiled: Emit(ctx, model, Tile(g, params.Vector("_Tex01_ST"), tex.uvRect), tex.texture, blend); break;
+        case ShaderKind::Tiled:
+            Emit(ctx, model, Tile(g, params.Vector("_Tex01_ST"), tex.uvRect), tex.texture, blend);
+            break;
     }
 }
 
-void MaterialDraw::DrawRect(DrawContext& ctx, const Matrix2D& model, const Rect& r, const Sprite* sprite, Color color,
-                            const Material* material, const MaterialPropertyBlock* overrides) {
+void MaterialDraw::DrawRect(DrawContext& ctx, const Matrix2D& model, const Rect& r, const Sprite* sprite,
+                            Color color, const Material* material, const MaterialPropertyBlock* overrides) {
     ShadedTexture tex;
     if (sprite && sprite->texture()) tex = {sprite->texture(), SpriteUVRect(*sprite)};
     ShadedGeometry g;

@@ -42,7 +42,8 @@ struct ShadedGeometry {
     void Add(const ShadedVertex& v) { vertices.push_back(v); }
     int polygonCount() const { return static_cast<int>(starts.size()); }
     int polygonSize(int i) const {
-        int end = i + 1 < polygonCount() ? starts[static_cast<size_t>(i) + 1] : static_cast<int>(vertices.size());
+        int end =
+            i + 1 < polygonCount() ? starts[static_cast<size_t>(i) + 1] : static_cast<int>(vertices.size());
         return end - starts[static_cast<size_t>(i)];
     }
     const ShadedVertex* polygon(int i) const { return vertices.data() + starts[static_cast<size_t>(i)]; }
@@ -64,14 +65,16 @@ struct ShadedTexture {
 };
 
 class MaterialDraw {
-public:
+  public:
     // Draws `geometry` (in the space of `model`) showing `texture`, through `material` (null: the
     // default UI material) with `overrides` (may be null) taking precedence over its parameters.
-    static void Draw(DrawContext& ctx, const Matrix2D& model, const ShadedGeometry& geometry, const ShadedTexture& texture,
-                     const Material* material, const MaterialPropertyBlock* overrides = nullptr);
+    static void Draw(DrawContext& ctx, const Matrix2D& model, const ShadedGeometry& geometry,
+                     const ShadedTexture& texture, const Material* material,
+                     const MaterialPropertyBlock* overrides = nullptr);
     // A rectangle of the model's space showing `sprite` (or plain colour), through a material.
-    static void DrawRect(DrawContext& ctx, const Matrix2D& model, const Rect& localRect, const Sprite* sprite, Color color,
-                         const Material* material, const MaterialPropertyBlock* overrides = nullptr);
+    static void DrawRect(DrawContext& ctx, const Matrix2D& model, const Rect& localRect, const Sprite* sprite,
+                         Color color, const Material* material,
+                         const MaterialPropertyBlock* overrides = nullptr);
 
     // The canvas walk's hook for a UI graphic. Draws an Image or RawImage whose material changes its
     // look and returns true; returns false (the caller draws the graphic itself) when the material
@@ -79,7 +82,9 @@ public:
     static bool DrawGraphic(ui::Graphic& graphic, DrawContext& ctx, const Matrix2D& model);
 
     // Texture coordinates of st inside `uvRect`.
-    static Vector2 UV(const Rect& uvRect, Vector2 st) { return {uvRect.x + st.x * uvRect.width, uvRect.y + (1 - st.y) * uvRect.height}; }
+    static Vector2 UV(const Rect& uvRect, Vector2 st) {
+        return {uvRect.x + st.x * uvRect.width, uvRect.y + (1 - st.y) * uvRect.height};
+    }
     // The part of its texture a sprite shows, as a normalised rectangle with a top-left origin.
     static Rect SpriteUVRect(const Sprite& sprite);
     // White pixels whose alpha is the largest alpha of `source` within `width` texels: drawn tinted

@@ -15,9 +15,13 @@ void Put(Map& map, std::string_view name, V value) {
 }
 }  // namespace
 
-void MaterialPropertyBlock::SetFloat(std::string_view name, float value) { Put(floats_, name, value); }
+void MaterialPropertyBlock::SetFloat(std::string_view name, float value) {
+    Put(floats_, name, value);
+}
 
-void MaterialPropertyBlock::SetVector(std::string_view name, Vector4 value) { Put(vectors_, name, value); }
+void MaterialPropertyBlock::SetVector(std::string_view name, Vector4 value) {
+    Put(vectors_, name, value);
+}
 
 void MaterialPropertyBlock::SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture) {
     Put(textures_, name, std::move(texture));

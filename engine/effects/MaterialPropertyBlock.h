@@ -20,12 +20,14 @@ namespace engine {
 class Texture2D;
 
 class MaterialPropertyBlock {
-public:
+  public:
     void SetFloat(std::string_view name, float value);
     void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
     void SetVector(std::string_view name, Vector4 value);
     // Colours and vectors share one namespace, as they do in shaders: (r, g, b, a) = (x, y, z, w).
-    void SetColor(std::string_view name, Color value) { SetVector(name, {value.r, value.g, value.b, value.a}); }
+    void SetColor(std::string_view name, Color value) {
+        SetVector(name, {value.r, value.g, value.b, value.a});
+    }
     void SetTexture(std::string_view name, std::shared_ptr<Texture2D> texture);
 
     // Values of parameters that are not set read as 0, a zero vector, clear and none.
@@ -49,11 +51,13 @@ public:
     // Every parameter, by kind, in name order (for saving and tools).
     const std::map<std::string, float, std::less<>>& floats() const { return floats_; }
     const std::map<std::string, Vector4, std::less<>>& vectors() const { return vectors_; }
-    const std::map<std::string, std::shared_ptr<Texture2D>, std::less<>>& textures() const { return textures_; }
+    const std::map<std::string, std::shared_ptr<Texture2D>, std::less<>>& textures() const {
+        return textures_;
+    }
 
     bool operator==(const MaterialPropertyBlock&) const = default;
 
-private:
+  private:
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Vector4, std::less<>> vectors_;
     std::map<std::string, std::shared_ptr<Texture2D>, std::less<>> textures_;

@@ -6,17 +6,22 @@ namespace engine {
 
 float MinMaxCurve::Evaluate(float time01, float random01) const {
     switch (mode) {
-        case Mode::Constant: return constantMax;
-        case Mode::TwoConstants: return constantMin + (constantMax - constantMin) * random01;
-        case Mode::Curve: return curve.Evaluate(time01) * curveMultiplier;
+        case Mode::Constant:
+            return constantMax;
+        case Mode::TwoConstants:
+            return constantMin + (constantMax - constantMin) * random01;
+        case Mode::Curve:
+            return curve.Evaluate(time01) * curveMultiplier;
     }
     return constantMax;
 }
 
 float MinMaxCurve::MaxValue() const {
     switch (mode) {
-        case Mode::Constant: return constantMax;
-        case Mode::TwoConstants: return std::max(constantMin, constantMax);
+        case Mode::Constant:
+            return constantMax;
+        case Mode::TwoConstants:
+            return std::max(constantMin, constantMax);
         case Mode::Curve: {
             float best = 0;
             bool first = true;

@@ -10,13 +10,14 @@
 namespace engine {
 
 class MinMaxCurve {
-public:
+  public:
     enum class Mode { Constant = 0, Curve = 1, TwoConstants = 3 };
 
     MinMaxCurve() = default;
     MinMaxCurve(float constant) : constantMax(constant) {}  // NOLINT: numbers convert on purpose
     MinMaxCurve(float min, float max) : mode(Mode::TwoConstants), constantMin(min), constantMax(max) {}
-    MinMaxCurve(float multiplier, AnimationCurve c) : mode(Mode::Curve), curveMultiplier(multiplier), curve(std::move(c)) {}
+    MinMaxCurve(float multiplier, AnimationCurve c)
+        : mode(Mode::Curve), curveMultiplier(multiplier), curve(std::move(c)) {}
 
     // The constant of Constant mode (the upper constant of TwoConstants mode).
     float constant() const { return constantMax; }

@@ -19,9 +19,13 @@ constexpr int kMaxPrewarmSteps = 600;
 // rounding in summed frame times never holds one back a frame.
 constexpr double kDueSlack = 1e-3;
 
-float UniformScale(const Matrix2D& m) { return std::sqrt(std::fabs(m.a * m.d - m.b * m.c)); }
+float UniformScale(const Matrix2D& m) {
+    return std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+}
 
-float MatrixRotation(const Matrix2D& m) { return std::atan2(m.b, m.a) * mathf::Rad2Deg; }
+float MatrixRotation(const Matrix2D& m) {
+    return std::atan2(m.b, m.a) * mathf::Rad2Deg;
+}
 
 }  // namespace
 
@@ -110,7 +114,9 @@ void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) EmitOne(0, 1, m);
 }
 
-bool ParticleSystem::isEmitting() const { return state_ == State::Playing && emitting_ && delayLeft_ <= 0; }
+bool ParticleSystem::isEmitting() const {
+    return state_ == State::Playing && emitting_ && delayLeft_ <= 0;
+}
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (state_ != State::Stopped || !particles_.empty()) return true;
@@ -285,10 +291,14 @@ void ParticleSystem::EmitOne(float age, float pathFraction, const Matrix2D& m) {
                 } else {
                     // A point on the border, evenly by length.
                     float w = 2 * half.x, h = 2 * half.y, d = u1 * 2 * (w + h);
-                    if (d < w) pos = {-half.x + d, -half.y};
-                    else if ((d -= w) < h) pos = {half.x, -half.y + d};
-                    else if ((d -= h) < w) pos = {half.x - d, half.y};
-                    else pos = {-half.x, half.y - (d - w)};
+                    if (d < w)
+                        pos = {-half.x + d, -half.y};
+                    else if ((d -= w) < h)
+                        pos = {half.x, -half.y + d};
+                    else if ((d -= h) < w)
+                        pos = {half.x - d, half.y};
+                    else
+                        pos = {-half.x, half.y - (d - w)};
                 }
                 Vector2 out = pos.normalized();
                 dir = out == Vector2{} ? Vector2{0, 1} : out;
@@ -322,7 +332,9 @@ void ParticleSystem::EmitOne(float age, float pathFraction, const Matrix2D& m) {
     particles_.push_back(p);
 }
 
-float ParticleSystem::Random01() { return static_cast<float>(rng_() >> 8) * (1.f / 16777216.f); }
+float ParticleSystem::Random01() {
+    return static_cast<float>(rng_() >> 8) * (1.f / 16777216.f);
+}
 
 float ParticleSystem::LoopFraction() const {
     float duration = std::max(main.duration, kMinDuration);

@@ -31,10 +31,11 @@ enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
 enum class ParticleSystemStopBehavior { StopEmittingAndClear = 0, StopEmitting = 1 };
 enum class ParticleSystemShapeType { Circle = 0, Cone = 1, Edge = 2, Rectangle = 3 };
 
-inline constexpr std::array<std::pair<ParticleSystemSimulationSpace, std::string_view>, 2> kSimulationSpaceNames{{
-    {ParticleSystemSimulationSpace::Local, "Local"},
-    {ParticleSystemSimulationSpace::World, "World"},
-}};
+inline constexpr std::array<std::pair<ParticleSystemSimulationSpace, std::string_view>, 2>
+    kSimulationSpaceNames{{
+        {ParticleSystemSimulationSpace::Local, "Local"},
+        {ParticleSystemSimulationSpace::World, "World"},
+    }};
 inline constexpr std::array<std::pair<ParticleSystemShapeType, std::string_view>, 4> kShapeTypeNames{{
     {ParticleSystemShapeType::Circle, "Circle"},
     {ParticleSystemShapeType::Cone, "Cone"},
@@ -43,7 +44,7 @@ inline constexpr std::array<std::pair<ParticleSystemShapeType, std::string_view>
 }};
 
 class ParticleSystem : public Component {
-public:
+  public:
     // One live particle. Positions and velocities are in the simulation space: the system's local
     // space (Local) or world space (World).
     struct Particle {
@@ -80,7 +81,7 @@ public:
     };
 
     struct Burst {
-        float time = 0;      // seconds into the loop
+        float time = 0;  // seconds into the loop
         int count = 30;
         int cycleCount = 1;  // 0: repeat for the whole loop
         float repeatInterval = 0.01f;
@@ -102,12 +103,12 @@ public:
     struct ShapeModule {
         bool enabled = true;
         ParticleSystemShapeType shapeType = ParticleSystemShapeType::Cone;
-        float radius = 1;         // circle and cone radius, half the edge's length
-        float angle = 25;         // cone: how far from straight up the outermost particles fly (degrees)
-        float arc = 360;          // circle: the part of the circle used (degrees, counter-clockwise from +x)
+        float radius = 1;  // circle and cone radius, half the edge's length
+        float angle = 25;  // cone: how far from straight up the outermost particles fly (degrees)
+        float arc = 360;   // circle: the part of the circle used (degrees, counter-clockwise from +x)
         float radiusThickness = 1;  // 0: from the rim (or the rectangle's border) only, 1: the whole area
-        Vector2 size{1, 1};       // rectangle
-        float rotation = 0;       // turns the shape and its directions (degrees)
+        Vector2 size{1, 1};         // rectangle
+        float rotation = 0;         // turns the shape and its directions (degrees)
     };
 
     struct ColorOverLifetimeModule {
@@ -127,7 +128,8 @@ public:
     // Starts the system (or resumes a paused one). A stopped system starts a new run: loop time 0,
     // start delay drawn again, prewarm applied; particles still alive from an earlier run stay.
     void Play(bool withChildren = true);
-    void Stop(bool withChildren = true, ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
+    void Stop(bool withChildren = true,
+              ParticleSystemStopBehavior behavior = ParticleSystemStopBehavior::StopEmitting);
     // Removes every particle; playing and emission go on.
     void Clear(bool withChildren = true);
     // Freezes the system where it is until Play.
@@ -174,7 +176,7 @@ public:
     bool useAutoRandomSeed = true;
     uint32_t randomSeed = 0;
 
-private:
+  private:
     enum class State { Stopped, Playing, Paused };
 
     template <class F>

@@ -45,7 +45,8 @@ void ParticleSystemRenderer::Draw(DrawContext& ctx) {
         Color c = ps->CurrentColor(p);
         if (c.a <= 0) continue;
         Vector2 right = Vector2{half, 0}.Rotated(p.rotation), up = Vector2{0, half}.Rotated(p.rotation);
-        Vector2 corners[4] = {p.position - right - up, p.position + right - up, p.position + right + up, p.position - right + up};
+        Vector2 corners[4] = {p.position - right - up, p.position + right - up, p.position + right + up,
+                              p.position - right + up};
         g.AddQuad(corners, tex.uvRect, c);
     }
     MaterialDraw::Draw(ctx, model, g, tex, &materialForRendering(), propertyBlock());

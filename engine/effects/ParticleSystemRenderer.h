@@ -20,7 +20,7 @@ class Sprite;
 class Texture2D;
 
 class ParticleSystemRenderer : public EffectRenderer {
-public:
+  public:
     // The picture of every particle; none draws the default soft disc.
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
     void set_sprite(std::shared_ptr<Sprite> s) { sprite_ = std::move(s); }
@@ -30,7 +30,7 @@ public:
 
     void Draw(DrawContext& ctx) override;
 
-private:
+  private:
     std::shared_ptr<Sprite> sprite_;
 };
 

@@ -21,7 +21,9 @@ const Shader* Shader::Find(std::string_view name) {
     return nullptr;
 }
 
-const Shader& Shader::Default() { return all()[0]; }
+const Shader& Shader::Default() {
+    return all()[0];
+}
 
 std::optional<float> Shader::DefaultFloat(std::string_view p) const {
     switch (kind_) {
@@ -37,7 +39,8 @@ std::optional<float> Shader::DefaultFloat(std::string_view p) const {
             if (p == "_BaseAlpha") return 0.3f;
             if (p == "_FillFromBottom") return 0.f;
             break;
-        default: break;
+        default:
+            break;
     }
     return std::nullopt;
 }

@@ -38,8 +38,9 @@ inline constexpr std::array<std::pair<ShaderKind, std::string_view>, 5> kShaderK
 }};
 
 class Shader {
-public:
-    constexpr Shader(std::string_view name, ShaderKind kind, BlendMode blend) : name_(name), kind_(kind), blend_(blend) {}
+  public:
+    constexpr Shader(std::string_view name, ShaderKind kind, BlendMode blend)
+        : name_(name), kind_(kind), blend_(blend) {}
 
     // The shader of that name; null for a name no built-in shader has.
     static const Shader* Find(std::string_view name);
@@ -57,7 +58,7 @@ public:
     std::optional<float> DefaultFloat(std::string_view property) const;
     std::optional<Vector4> DefaultVector(std::string_view property) const;
 
-private:
+  private:
     std::string_view name_;
     ShaderKind kind_;
     BlendMode blend_;

@@ -9,9 +9,13 @@
 
 namespace engine {
 
-void TrailRenderer::Clear() { points_.clear(); }
+void TrailRenderer::Clear() {
+    points_.clear();
+}
 
-void TrailRenderer::AddPosition(Vector2 world) { points_.push_back({world, 0}); }
+void TrailRenderer::AddPosition(Vector2 world) {
+    points_.push_back({world, 0});
+}
 
 void TrailRenderer::Advance(float dt) {
     if (!(time > 0)) {
@@ -23,7 +27,8 @@ void TrailRenderer::Advance(float dt) {
     while (!points_.empty() && points_.front().age >= time) points_.pop_front();
     if (!emitting) return;
     Vector2 here = transform()->position().xy();
-    if (points_.empty() || Vector2::Distance(points_.back().position, here) >= std::max(minVertexDistance, 0.f))
+    if (points_.empty() ||
+        Vector2::Distance(points_.back().position, here) >= std::max(minVertexDistance, 0.f))
         points_.push_back({here, 0});
 }
 
@@ -59,7 +64,8 @@ void TrailRenderer::Draw(DrawContext& ctx) {
         float t = time > 0 ? mathf::Clamp01(spine[i].age / time) : 1.f;  // 0 at the head, 1 at the tail
         float width = (startWidth + (endWidth - startWidth) * t) * widthMultiplier * scale;
         Color c = colorGradient.Evaluate(t);
-        float along = oldest > 0 ? 1 - spine[i].age / oldest : static_cast<float>(i) / static_cast<float>(n - 1);
+        float along =
+            oldest > 0 ? 1 - spine[i].age / oldest : static_cast<float>(i) / static_cast<float>(n - 1);
         Vector2 off = normal * (width / 2);
         left[i] = {spine[i].position + off, {0, along}, MaterialDraw::UV(tex.uvRect, {0, along}), c};
         right[i] = {spine[i].position - off, {1, along}, MaterialDraw::UV(tex.uvRect, {1, along}), c};

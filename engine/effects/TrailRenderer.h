@@ -20,7 +20,7 @@ namespace engine {
 class EffectSystem;
 
 class TrailRenderer : public EffectRenderer {
-public:
+  public:
     void Clear();
     // Recorded points, oldest first, in world space (the live head is not among them).
     int positionCount() const { return static_cast<int>(points_.size()); }
@@ -46,7 +46,7 @@ public:
     bool emitting = true;
     bool useUnscaledTime = false;
 
-private:
+  private:
     struct Point {
         Vector2 position;
         float age = 0;

@@ -33,7 +33,7 @@ struct Aabb2D {
 };
 
 class BroadPhaseGrid {
-public:
+  public:
     // Levels of cells 1, 2, 4, 8 and 16 times the base size; a box whose larger side exceeds 16 base
     // cells is tested against all others instead.
     static constexpr int kLevels = 5;
@@ -63,7 +63,7 @@ public:
     const Aabb2D& bounds() const { return bounds_; }
     const Aabb2D& box(int item) const { return boxes_[static_cast<size_t>(item)]; }
 
-private:
+  private:
     struct Entry {
         Aabb2D box;
         int32_t cx, cy;
@@ -115,8 +115,8 @@ private:
     // Calls visit(a, b) for the overlapping boxes of level `la` of `ga` and level `lb` of `gb`, a from
     // ga and b from gb (items).
     template <class F>
-    static void PairLevels(const BroadPhaseGrid& ga, const Level& la, const BroadPhaseGrid& gb, const Level& lb,
-                           F&& visit);
+    static void PairLevels(const BroadPhaseGrid& ga, const Level& la, const BroadPhaseGrid& gb,
+                           const Level& lb, F&& visit);
     // Calls visit(entry) for the entries of `l` in cell (cx, cy).
     template <class F>
     void ForCell(const Level& l, int32_t cx, int32_t cy, F&& visit) const {
@@ -162,7 +162,8 @@ void BroadPhaseGrid::ForEachOverlappingPair(F&& visit) const {
                 const Entry& first = entries_[begin];
                 const uint32_t end = l.start[Bucket(l, first.cx, first.cy) + 1];
                 std::array<std::pair<uint32_t, uint32_t>, 4> next;
-                for (size_t d = 0; d < 4; ++d) next[d] = CellEntries(l, first.cx + kNext[d][0], first.cy + kNext[d][1]);
+                for (size_t d = 0; d < 4; ++d)
+                    next[d] = CellEntries(l, first.cx + kNext[d][0], first.cy + kNext[d][1]);
                 for (uint32_t i = begin; i < end; ++i) {
                     const Entry& e = entries_[i];
                     for (uint32_t j = i + 1; j < end; ++j)
@@ -206,8 +207,8 @@ void BroadPhaseGrid::ForEachOverlappingPair(F&& visit) const {
 }
 
 template <class F>
-void BroadPhaseGrid::PairLevels(const BroadPhaseGrid& ga, const Level& la, const BroadPhaseGrid& gb, const Level& lb,
-                                F&& visit) {
+void BroadPhaseGrid::PairLevels(const BroadPhaseGrid& ga, const Level& la, const BroadPhaseGrid& gb,
+                                const Level& lb, F&& visit) {
     if (la.begin == la.end || lb.begin == lb.end) return;
     // The boxes of one level are looked up in the cells of the other around each box's extent, widened
     // by half the other's cell (as far as its centres can lie from a box they overlap). Either side

@@ -11,7 +11,7 @@
 namespace engine {
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     CircleCollider2D() = default;
     explicit CircleCollider2D(float radius, bool trigger = false);
 
@@ -20,7 +20,7 @@ public:
 
     bool CircleIn(const Matrix2D& objectToSpace, Vector2& center, float& radius) const override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

@@ -31,7 +31,8 @@ void Collider2D::MarkShapeChanged() {
 
 bool Collider2D::participates() const {
     const GameObject* go = gameObject();
-    if (!physics_ || !enabled() || destroyed() || !go || go->destroyed() || !go->activeInHierarchy()) return false;
+    if (!physics_ || !enabled() || destroyed() || !go || go->destroyed() || !go->activeInHierarchy())
+        return false;
     return go->layer() >= 0 && go->layer() < LayerMask::kLayerCount;
 }
 
@@ -58,13 +59,21 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
     return CircleIn(ObjectToSpace(), c, r) && (point - c).sqrMagnitude() <= r * r;
 }
 
-bool Collider2D::IsTouching(const Collider2D& other) const { return physics_ && physics_->IsTouching(*this, other); }
+bool Collider2D::IsTouching(const Collider2D& other) const {
+    return physics_ && physics_->IsTouching(*this, other);
+}
 
-void Collider2D::Awake() { Physics2D::Instance().Register(*this); }
+void Collider2D::Awake() {
+    Physics2D::Instance().Register(*this);
+}
 
-void Collider2D::OnEnable() { MarkShapeChanged(); }
+void Collider2D::OnEnable() {
+    MarkShapeChanged();
+}
 
-void Collider2D::OnDisable() { MarkShapeChanged(); }
+void Collider2D::OnDisable() {
+    MarkShapeChanged();
+}
 
 void Collider2D::OnDestroy() {
     if (physics_) physics_->ColliderDestroyed(*this);

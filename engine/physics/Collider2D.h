@@ -16,7 +16,7 @@ namespace engine {
 class Physics2D;
 
 class Collider2D : public Component {
-public:
+  public:
     ~Collider2D() override;
 
     bool isTrigger() const { return isTrigger_; }
@@ -41,7 +41,7 @@ public:
     // false when the placement is not usable (not a finite number).
     virtual bool CircleIn(const Matrix2D& objectToSpace, Vector2& center, float& radius) const = 0;
 
-protected:
+  protected:
     Collider2D();
     // Tells the physics that a shape property changed (queries then re-read the colliders).
     void MarkShapeChanged();
@@ -53,7 +53,7 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class Physics2D;
 
     Physics2D* physics_ = nullptr;

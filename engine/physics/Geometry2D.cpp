@@ -40,7 +40,9 @@ bool RayEnter(Vector2 origin, Vector2 dir, Vector2 center, double radius, double
     return true;
 }
 
-Vector2 Clamp(Vector2 p, Vector2 h) { return {std::clamp(p.x, -h.x, h.x), std::clamp(p.y, -h.y, h.y)}; }
+Vector2 Clamp(Vector2 p, Vector2 h) {
+    return {std::clamp(p.x, -h.x, h.x), std::clamp(p.y, -h.y, h.y)};
+}
 
 }  // namespace
 
@@ -56,11 +58,17 @@ OrientedBox2D OrientedBox2D::Make(Vector2 center, Vector2 size, float angleDegre
     return b;
 }
 
-Vector2 OrientedBox2D::ToLocal(Vector2 world) const { return DirectionToLocal(world - center); }
+Vector2 OrientedBox2D::ToLocal(Vector2 world) const {
+    return DirectionToLocal(world - center);
+}
 
-Vector2 OrientedBox2D::DirectionToLocal(Vector2 w) const { return {w.x * cosA + w.y * sinA, -w.x * sinA + w.y * cosA}; }
+Vector2 OrientedBox2D::DirectionToLocal(Vector2 w) const {
+    return {w.x * cosA + w.y * sinA, -w.x * sinA + w.y * cosA};
+}
 
-Vector2 OrientedBox2D::DirectionToWorld(Vector2 l) const { return {l.x * cosA - l.y * sinA, l.x * sinA + l.y * cosA}; }
+Vector2 OrientedBox2D::DirectionToWorld(Vector2 l) const {
+    return {l.x * cosA - l.y * sinA, l.x * sinA + l.y * cosA};
+}
 
 Vector2 OrientedBox2D::BoundsHalfSize() const {
     float c = std::fabs(cosA), s = std::fabs(sinA);

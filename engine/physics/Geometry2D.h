@@ -34,7 +34,7 @@ struct ShapeHit2D {
 };
 
 class Geometry2D {
-public:
+  public:
     static bool CircleOverlapsCircle(Vector2 a, float radiusA, Vector2 b, float radiusB);
     static bool BoxOverlapsCircle(const OrientedBox2D& box, Vector2 center, float radius);
 

@@ -11,7 +11,7 @@ namespace engine {
 class Collider2D;
 
 class ITriggerHandler2D {
-public:
+  public:
     virtual ~ITriggerHandler2D() = default;
     virtual void OnTriggerEnter2D(Collider2D& other) { (void)other; }
     virtual void OnTriggerExit2D(Collider2D& other) { (void)other; }

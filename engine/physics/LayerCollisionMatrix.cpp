@@ -16,9 +16,13 @@ bool CheckLayer(int layer, const char* what) {
 
 }  // namespace
 
-LayerCollisionMatrix::LayerCollisionMatrix() { Reset(); }
+LayerCollisionMatrix::LayerCollisionMatrix() {
+    Reset();
+}
 
-void LayerCollisionMatrix::Reset() { rows_.fill(0xFFFFFFFFu); }
+void LayerCollisionMatrix::Reset() {
+    rows_.fill(0xFFFFFFFFu);
+}
 
 void LayerCollisionMatrix::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (!CheckLayer(a, "IgnoreLayerCollision") || !CheckLayer(b, "IgnoreLayerCollision")) return;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class LayerCollisionMatrix {
-public:
+  public:
     LayerCollisionMatrix();
 
     // Sets whether layers a and b stop meeting (ignore) or meet again (both directions).
@@ -30,7 +30,7 @@ public:
     // Every pair meets again.
     void Reset();
 
-private:
+  private:
     static bool Valid(int layer) { return layer >= 0 && layer < 32; }
 
     std::array<uint32_t, 32> rows_;

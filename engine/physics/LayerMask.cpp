@@ -72,6 +72,8 @@ int LayerMask::FirstFreeUserLayer() {
     return -1;
 }
 
-void LayerMask::ResetToDefaults() { Names() = DefaultTable(); }
+void LayerMask::ResetToDefaults() {
+    Names() = DefaultTable();
+}
 
 }  // namespace engine

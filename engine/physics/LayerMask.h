@@ -15,7 +15,7 @@
 namespace engine {
 
 class LayerMask {
-public:
+  public:
     static constexpr int kLayerCount = 32;
     // The first layer the game may name; lower indices belong to the engine.
     static constexpr int kFirstUserLayer = 8;
@@ -23,9 +23,9 @@ public:
     static constexpr uint32_t kNothing = 0;
 
     constexpr LayerMask() = default;
-    constexpr LayerMask(uint32_t bits) : value(bits) {}                        // NOLINT: masks mix with plain ints
-    constexpr LayerMask(int bits) : value(static_cast<uint32_t>(bits)) {}      // NOLINT
-    constexpr operator uint32_t() const { return value; }                      // NOLINT
+    constexpr LayerMask(uint32_t bits) : value(bits) {}  // NOLINT: masks mix with plain ints
+    constexpr LayerMask(int bits) : value(static_cast<uint32_t>(bits)) {}  // NOLINT
+    constexpr operator uint32_t() const { return value; }                  // NOLINT
     static constexpr LayerMask Everything() { return LayerMask(kEverything); }
 
     // Whether `layer` is in the mask; layers outside 0..31 are in no mask.

@@ -12,9 +12,9 @@ class Collider2D;
 
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
-    Vector2 point;     // where the cast shape touches the collider
-    Vector2 normal;    // surface normal of the collider there, pointing back towards the caster
-    Vector2 centroid;  // centre of the cast shape at the moment of contact
+    Vector2 point;       // where the cast shape touches the collider
+    Vector2 normal;      // surface normal of the collider there, pointing back towards the caster
+    Vector2 centroid;    // centre of the cast shape at the moment of contact
     float distance = 0;  // travel from the origin to the contact (0 when the cast started overlapping)
     float fraction = 0;  // distance / the cast's length (0 for casts of zero or unlimited length)
 

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-bool Backend::Screenshot(PixelBuffer& out) { return renderer().ReadScreen(out); }
+bool Backend::Screenshot(PixelBuffer& out) {
+    return renderer().ReadScreen(out);
+}
 
 }  // namespace engine

@@ -24,7 +24,7 @@ struct ScreenShape {
 };
 
 struct BackendOptions {
-    int width = 540;    // window or offscreen size in pixels
+    int width = 540;  // window or offscreen size in pixels
     int height = 1200;
     std::string title = "Quor";
     // Window only: shrink the window (keeping its shape) when it would not fit on the display.
@@ -37,7 +37,7 @@ struct BackendOptions {
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     virtual const char* name() const = 0;
@@ -51,7 +51,10 @@ public:
     virtual bool PollEvents(InputState& input) = 0;
     // Starts or stops text entry (on-screen keyboard / IME). `area` is the edited field in screen
     // pixels with the origin at the top-left (RectInt's convention); the IME places its window beside it.
-    virtual void SetTextInput(bool active, const RectInt& area) { (void)active; (void)area; }
+    virtual void SetTextInput(bool active, const RectInt& area) {
+        (void)active;
+        (void)area;
+    }
     // The whole output as last drawn, also after the frame was presented: rows top-down, fully opaque.
     // That is ScreenSize() pixels, or the window or surface with its bars when the screen is fitted into
     // it. The null backend gives a transparent picture of the screen. False when it cannot be read.

@@ -4,15 +4,33 @@
 
 namespace engine {
 
-void InputState::PointerDown(int fingerId, Vector2 p) { queue_.push_back({Kind::Down, fingerId, p}); }
-void InputState::PointerMove(int fingerId, Vector2 p) { queue_.push_back({Kind::Move, fingerId, p}); }
-void InputState::PointerUp(int fingerId, Vector2 p) { queue_.push_back({Kind::Up, fingerId, p}); }
-void InputState::PointerCancel(int fingerId) { queue_.push_back({Kind::Cancel, fingerId, {}}); }
-void InputState::MouseMove(Vector2 p) { queue_.push_back({Kind::Hover, 0, p}); }
-void InputState::Scroll(Vector2 d) { queue_.push_back({Kind::Scroll, 0, d}); }
-void InputState::Key(KeyCode key, bool down) { queue_.push_back({down ? Kind::KeyDown : Kind::KeyUp, 0, {}, key}); }
-void InputState::TextInput(const std::string& s) { queue_.push_back({Kind::Text, 0, {}, KeyCode::None, s}); }
-void InputState::TextComposition(const std::string& s) { queue_.push_back({Kind::Compose, 0, {}, KeyCode::None, s}); }
+void InputState::PointerDown(int fingerId, Vector2 p) {
+    queue_.push_back({Kind::Down, fingerId, p});
+}
+void InputState::PointerMove(int fingerId, Vector2 p) {
+    queue_.push_back({Kind::Move, fingerId, p});
+}
+void InputState::PointerUp(int fingerId, Vector2 p) {
+    queue_.push_back({Kind::Up, fingerId, p});
+}
+void InputState::PointerCancel(int fingerId) {
+    queue_.push_back({Kind::Cancel, fingerId, {}});
+}
+void InputState::MouseMove(Vector2 p) {
+    queue_.push_back({Kind::Hover, 0, p});
+}
+void InputState::Scroll(Vector2 d) {
+    queue_.push_back({Kind::Scroll, 0, d});
+}
+void InputState::Key(KeyCode key, bool down) {
+    queue_.push_back({down ? Kind::KeyDown : Kind::KeyUp, 0, {}, key});
+}
+void InputState::TextInput(const std::string& s) {
+    queue_.push_back({Kind::Text, 0, {}, KeyCode::None, s});
+}
+void InputState::TextComposition(const std::string& s) {
+    queue_.push_back({Kind::Compose, 0, {}, KeyCode::None, s});
+}
 
 Touch* InputState::Find(int fingerId) {
     for (auto& t : touches_)
@@ -29,7 +47,9 @@ bool InputState::GetKey(KeyCode key) const {
 
 void InputState::BeginFrame() {
     // Touches that ended last frame leave the list; the rest become stationary until moved.
-    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    std::erase_if(touches_, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -41,13 +61,16 @@ void InputState::BeginFrame() {
 
     // Fingers whose phase already changed this frame; their later events wait for the next frame.
     std::vector<int> changed;
-    auto alreadyChanged = [&](int f) { return std::find(changed.begin(), changed.end(), f) != changed.end(); };
+    auto alreadyChanged = [&](int f) {
+        return std::find(changed.begin(), changed.end(), f) != changed.end();
+    };
 
     std::deque<Event> later;
     while (!queue_.empty()) {
         Event e = std::move(queue_.front());
         queue_.pop_front();
-        bool pointer = e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up || e.kind == Kind::Cancel;
+        bool pointer =
+            e.kind == Kind::Down || e.kind == Kind::Move || e.kind == Kind::Up || e.kind == Kind::Cancel;
         if (pointer && alreadyChanged(e.finger) && e.kind != Kind::Move) {
             later.push_back(std::move(e));
             continue;
@@ -92,15 +115,25 @@ void InputState::BeginFrame() {
                 }
                 break;
             }
-            case Kind::Hover: mousePosition_ = e.pos; break;
-            case Kind::Scroll: scroll_ += e.pos; break;
+            case Kind::Hover:
+                mousePosition_ = e.pos;
+                break;
+            case Kind::Scroll:
+                scroll_ += e.pos;
+                break;
             case Kind::KeyDown:
                 if (!GetKey(e.key)) keysHeld_.push_back(e.key);
                 keysDown_.push_back(e.key);
                 break;
-            case Kind::KeyUp: std::erase(keysHeld_, e.key); break;
-            case Kind::Text: text_ += e.text; break;
-            case Kind::Compose: composition_ = e.text; break;
+            case Kind::KeyUp:
+                std::erase(keysHeld_, e.key);
+                break;
+            case Kind::Text:
+                text_ += e.text;
+                break;
+            case Kind::Compose:
+                composition_ = e.text;
+                break;
         }
     }
     queue_ = std::move(later);

@@ -27,7 +27,7 @@ struct Touch {
 enum class KeyCode { None, Escape, Return, Backspace, Delete, Left, Right, Home, End, Tab, F1, F2, F3 };
 
 class InputState {
-public:
+  public:
     // ---- Fed by the backend ----
     void PointerDown(int fingerId, Vector2 screenPos);
     void PointerMove(int fingerId, Vector2 screenPos);
@@ -61,7 +61,7 @@ public:
     // True when there are still queued events for later frames.
     bool HasPendingEvents() const { return !queue_.empty(); }
 
-private:
+  private:
     enum class Kind { Down, Move, Up, Cancel, Hover, Scroll, KeyDown, KeyUp, Text, Compose };
     struct Event {
         Kind kind;

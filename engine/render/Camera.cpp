@@ -14,7 +14,9 @@ std::vector<Camera*>& Camera::Registry() {
     return cameras;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
+const std::vector<Camera*>& Camera::allCameras() {
+    return Registry();
+}
 
 Camera* Camera::main() {
     auto& all = Registry();
@@ -23,8 +25,12 @@ Camera* Camera::main() {
     return all.empty() ? nullptr : all.front();
 }
 
-void Camera::OnEnable() { Registry().push_back(this); }
-void Camera::OnDisable() { std::erase(Registry(), this); }
+void Camera::OnEnable() {
+    Registry().push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(Registry(), this);
+}
 
 Vector2Int Camera::pixelSize() const {
     if (targetTexture) return {targetTexture->width(), targetTexture->height()};

@@ -17,7 +17,7 @@ namespace engine {
 class RenderTexture;
 
 class Camera : public Component {
-public:
+  public:
     enum class ClearFlags { SolidColor, DepthOnly, Nothing };
 
     float orthographicSize = 5;
@@ -45,7 +45,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     static std::vector<Camera*>& Registry();
 };
 

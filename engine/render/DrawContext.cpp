@@ -7,8 +7,8 @@
 
 namespace engine {
 
-void DrawContext::DrawRect(const Matrix2D& model, const Rect& r, const Sprite* sprite, Color color, const Rect& uv,
-                           BlendMode blend) const {
+void DrawContext::DrawRect(const Matrix2D& model, const Rect& r, const Sprite* sprite, Color color,
+                           const Rect& uv, BlendMode blend) const {
     if (!renderer) return;
     Color c = color;
     c.a *= alpha;
@@ -32,9 +32,8 @@ void DrawContext::DrawRect(const Matrix2D& model, const Rect& r, const Sprite* s
         renderer->DrawTexture(*tex, src, dst, c, 0, {}, blend);
         return;
     }
-    Vector2 corners[4] = {
-        m.MultiplyPoint({r.xMin(), r.yMin()}), m.MultiplyPoint({r.xMin(), r.yMax()}),
-        m.MultiplyPoint({r.xMax(), r.yMax()}), m.MultiplyPoint({r.xMax(), r.yMin()})};
+    Vector2 corners[4] = {m.MultiplyPoint({r.xMin(), r.yMin()}), m.MultiplyPoint({r.xMin(), r.yMax()}),
+                          m.MultiplyPoint({r.xMax(), r.yMax()}), m.MultiplyPoint({r.xMax(), r.yMin()})};
     RenderTexture* tex = nullptr;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (sprite && sprite->texture()) {
@@ -50,7 +49,10 @@ void DrawContext::DrawRect(const Matrix2D& model, const Rect& r, const Sprite* s
             v1 = (sr.y + (1 - uv.yMax()) * sr.height) / th;  // top edge
         }
     }
-    Vertex v[4] = {{corners[0], c, {u0, v0}}, {corners[1], c, {u0, v1}}, {corners[2], c, {u1, v1}}, {corners[3], c, {u1, v0}}};
+    Vertex v[4] = {{corners[0], c, {u0, v0}},
+                   {corners[1], c, {u0, v1}},
+                   {corners[2], c, {u1, v1}},
+                   {corners[3], c, {u1, v0}}};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     renderer->DrawGeometry(tex, v, 4, idx, 6, blend);
 }

@@ -16,8 +16,8 @@ class Sprite;
 
 struct DrawContext {
     Renderer* renderer = nullptr;
-    Matrix2D view;          // world units -> output pixels (y down)
-    float alpha = 1;        // multiplied down the tree by canvas groups
+    Matrix2D view;    // world units -> output pixels (y down)
+    float alpha = 1;  // multiplied down the tree by canvas groups
     std::optional<RectInt> clip;
 
     // Draws `localRect` of an object whose local-to-world matrix is `model`, filled with `sprite`

@@ -11,7 +11,7 @@
 namespace engine {
 
 class Drawable : public Component {
-public:
+  public:
     virtual void Draw(DrawContext& ctx) = 0;
     virtual bool drawsChildren() const { return false; }
 };

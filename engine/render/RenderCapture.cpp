@@ -23,7 +23,9 @@
 namespace engine {
 namespace {
 
-bool Shown(const GameObject& obj, uint32_t mask) { return (mask >> (obj.layer() & 31)) & 1u; }
+bool Shown(const GameObject& obj, uint32_t mask) {
+    return (mask >> (obj.layer() & 31)) & 1u;
+}
 
 // The camera pass for one camera: world drawables of the shown layers, in sibling order.
 void DrawWorldTree(GameObject& obj, DrawContext& ctx, uint32_t mask) {
@@ -179,7 +181,8 @@ std::shared_ptr<Texture2D> RenderCapture::Capture(Camera& camera, const RectInt&
     Vector2Int size = Screen::size();
     std::shared_ptr<RenderTexture> target = CreateTarget(size.x, size.y);
     if (!target) {
-        Log::Error("RenderCapture::Capture: no render target of " + std::to_string(size.x) + " x " + std::to_string(size.y));
+        Log::Error("RenderCapture::Capture: no render target of " + std::to_string(size.x) + " x " +
+                   std::to_string(size.y));
         return nullptr;
     }
     Renderer& r = e->renderer();
@@ -192,6 +195,8 @@ std::shared_ptr<Texture2D> RenderCapture::Capture(Camera& camera, const RectInt&
     return std::make_shared<Texture2D>(std::move(pixels), "Capture");
 }
 
-RectInt RenderCapture::CenteredRect(Vector2Int size, int w, int h) { return {(size.x - w) / 2, (size.y - h) / 2, w, h}; }
+RectInt RenderCapture::CenteredRect(Vector2Int size, int w, int h) {
+    return {(size.x - w) / 2, (size.y - h) / 2, w, h};
+}
 
 }  // namespace engine

@@ -19,7 +19,7 @@ class RenderTexture;
 class Texture2D;
 
 class RenderCapture {
-public:
+  public:
     // A render target of the current engine's renderer; null without an engine or for a size below 1.
     static std::shared_ptr<RenderTexture> CreateTarget(int width, int height);
 
@@ -42,7 +42,9 @@ public:
     // The w x h rectangle centred in an output of `size` (origin rounded down).
     static RectInt CenteredRect(Vector2Int size, int w, int h);
     // A rectangle given from the bottom-left corner (screen convention) as a top-left RectInt.
-    static RectInt FromBottomLeft(int x, int y, int w, int h, int outputHeight) { return {x, outputHeight - y - h, w, h}; }
+    static RectInt FromBottomLeft(int x, int y, int w, int h, int outputHeight) {
+        return {x, outputHeight - y - h, w, h};
+    }
 };
 
 }  // namespace engine

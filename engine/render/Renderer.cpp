@@ -13,6 +13,8 @@ uint64_t NextRendererId() {
 
 Renderer::Renderer() : instanceId_(NextRendererId()) {}
 
-void Renderer::RenewInstanceId() { instanceId_ = NextRendererId(); }
+void Renderer::RenewInstanceId() {
+    instanceId_ = NextRendererId();
+}
 
 }  // namespace engine

@@ -22,11 +22,11 @@ enum class BlendMode { Alpha, Additive, Multiply, None };
 struct Vertex {
     Vector2 position;  // output pixels, y down
     Color color;
-    Vector2 uv;        // normalised texture coordinates, (0, 0) top-left
+    Vector2 uv;  // normalised texture coordinates, (0, 0) top-left
 };
 
 class Renderer {
-public:
+  public:
     Renderer();
     virtual ~Renderer() = default;
     Renderer(const Renderer&) = delete;
@@ -55,10 +55,11 @@ public:
     // Draws a (sub)rectangle of a texture. `src` is in texture pixels (top-left origin); the quad is
     // `dst` rotated by `angleDegrees` clockwise around `pivot` (pixels relative to dst's corner).
     virtual void DrawTexture(RenderTexture& texture, const Rect& src, const Rect& dst, Color tint,
-                             float angleDegrees = 0, Vector2 pivot = {}, BlendMode blend = BlendMode::Alpha) = 0;
+                             float angleDegrees = 0, Vector2 pivot = {},
+                             BlendMode blend = BlendMode::Alpha) = 0;
     // Draws indexed triangles; `texture` may be null for untextured geometry.
-    virtual void DrawGeometry(RenderTexture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                              int indexCount, BlendMode blend = BlendMode::Alpha) = 0;
+    virtual void DrawGeometry(RenderTexture* texture, const Vertex* vertices, int vertexCount,
+                              const int* indices, int indexCount, BlendMode blend = BlendMode::Alpha) = 0;
 
     // Redirects drawing into a target texture; nullptr returns to the main output. Binding a target
     // (or the main output) removes the clip. A texture that is not a target of this renderer is refused
@@ -75,12 +76,12 @@ public:
     // Shows the finished frame (no-op for offscreen backends).
     virtual void Present() = 0;
 
-protected:
+  protected:
     // Gives this renderer a fresh id, so every texture it made so far counts as foreign. Used after the
     // graphics device lost its textures; Texture2D then uploads its pixels again on the next draw.
     void RenewInstanceId();
 
-private:
+  private:
     uint64_t instanceId_;
 };
 

@@ -13,7 +13,7 @@
 namespace engine {
 
 class Sprite {
-public:
+  public:
     Sprite() = default;
     Sprite(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot = {0.5f, 0.5f}, Vector4 border = {},
            std::string name = {})
@@ -31,7 +31,7 @@ public:
     // Native size in pixels (one pixel is one UI unit).
     Vector2 size() const { return {rect_.width, rect_.height}; }
 
-private:
+  private:
     std::shared_ptr<Texture2D> texture_;
     Rect rect_;
     Vector2 pivot_{0.5f, 0.5f};

@@ -13,7 +13,7 @@
 namespace engine {
 
 class SpriteRenderer : public Drawable {
-public:
+  public:
     std::shared_ptr<Sprite> sprite;
     Color color = Color::white();
     // Size in world units; zero means the sprite's pixel size.

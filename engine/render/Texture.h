@@ -9,7 +9,7 @@
 namespace engine {
 
 class RenderTexture {
-public:
+  public:
     virtual ~RenderTexture() = default;
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
@@ -24,12 +24,13 @@ public:
     // Renderers copy an opaque texture without blending when the tint is opaque too.
     bool opaque() const { return opaque_; }
 
-protected:
-    RenderTexture(int w, int h, bool target, uint64_t owner = 0) : width_(w), height_(h), target_(target), owner_(owner) {}
+  protected:
+    RenderTexture(int w, int h, bool target, uint64_t owner = 0)
+        : width_(w), height_(h), target_(target), owner_(owner) {}
     // Set by the renderer when it uploads pixels.
     void set_opaque(bool opaque) { opaque_ = opaque && !target_; }
 
-private:
+  private:
     int width_;
     int height_;
     bool target_;

@@ -7,7 +7,8 @@ namespace engine {
 Texture2D::Texture2D(PixelBuffer image, std::string name)
     : name_(std::move(name)), image_(std::move(image)) {}
 
-std::shared_ptr<Texture2D> Texture2D::FromRenderTexture(std::shared_ptr<RenderTexture> texture, std::string name) {
+std::shared_ptr<Texture2D> Texture2D::FromRenderTexture(std::shared_ptr<RenderTexture> texture,
+                                                        std::string name) {
     auto t = std::make_shared<Texture2D>();
     t->name_ = std::move(name);
     t->gpu_ = std::move(texture);
@@ -26,7 +27,9 @@ int Texture2D::height() const {
     return image_.height();
 }
 
-Color Texture2D::GetPixel(int x, int y) const { return image_.GetColor(x, y); }
+Color Texture2D::GetPixel(int x, int y) const {
+    return image_.GetColor(x, y);
+}
 
 void Texture2D::SetPixel(int x, int y, Color c) {
     if (image_.Contains(x, y)) image_.SetPixel(x, y, c.ToRGBA32());

@@ -16,11 +16,12 @@ namespace engine {
 class Renderer;
 
 class Texture2D {
-public:
+  public:
     Texture2D() = default;
     explicit Texture2D(PixelBuffer image, std::string name = {});
     // A texture whose pixels live only on the renderer (render targets).
-    static std::shared_ptr<Texture2D> FromRenderTexture(std::shared_ptr<RenderTexture> texture, std::string name = {});
+    static std::shared_ptr<Texture2D> FromRenderTexture(std::shared_ptr<RenderTexture> texture,
+                                                        std::string name = {});
 
     const std::string& name() const { return name_; }
     void set_name(std::string n) { name_ = std::move(n); }
@@ -33,7 +34,10 @@ public:
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
     // Marks the pixels changed; the next draw uploads them.
-    void Apply() { dirty_ = true; refusedBy_ = 0; }
+    void Apply() {
+        dirty_ = true;
+        refusedBy_ = 0;
+    }
 
     // The renderer-side texture, created or refreshed for `renderer` as needed: uploaded on first use,
     // uploaded again after Apply(), and made anew when `renderer` is not the one that made the current
@@ -42,9 +46,13 @@ public:
     RenderTexture* GetRenderTexture(Renderer& renderer);
     // Drops the renderer-side copy (for example when the backend changes). A texture made with
     // FromRenderTexture has no other copy and is empty afterwards.
-    void ReleaseRenderTexture() { gpu_.reset(); dirty_ = true; refusedBy_ = 0; }
+    void ReleaseRenderTexture() {
+        gpu_.reset();
+        dirty_ = true;
+        refusedBy_ = 0;
+    }
 
-private:
+  private:
     std::string name_;
     PixelBuffer image_;
     std::shared_ptr<RenderTexture> gpu_;

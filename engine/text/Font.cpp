@@ -43,8 +43,8 @@ FontFace& Font::Face(int pixelSize, FontStyle style) {
     if (it != faces_.end()) return *it->second;
     TTF_Font* font = OpenSized(path_, faceIndex_, pixelSize);
     if (!font)
-        throw std::runtime_error("cannot open font \"" + path_ + "\" at size " + std::to_string(pixelSize) + ": " +
-                                 TTF_GetError());
+        throw std::runtime_error("cannot open font \"" + path_ + "\" at size " + std::to_string(pixelSize) +
+                                 ": " + TTF_GetError());
     int ttfStyle = TTF_STYLE_NORMAL;
     if (static_cast<int>(style) & static_cast<int>(FontStyle::Bold)) ttfStyle |= TTF_STYLE_BOLD;
     if (static_cast<int>(style) & static_cast<int>(FontStyle::Italic)) ttfStyle |= TTF_STYLE_ITALIC;

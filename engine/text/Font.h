@@ -16,7 +16,7 @@
 namespace engine::text {
 
 class Font {
-public:
+  public:
     static constexpr int kMaxPixelSize = 256;
 
     // Opens face `faceIndex` of a font file; throws std::runtime_error (with the reason) when SDL_ttf cannot
@@ -38,7 +38,7 @@ public:
 
     GlyphAtlas& atlas() { return atlas_; }
 
-private:
+  private:
     Font(std::string path, int faceIndex, std::string family);
 
     std::string path_;

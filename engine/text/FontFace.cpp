@@ -17,8 +17,8 @@ namespace {
 // Characters that never show ink and must not be handed to the rasteriser (which would draw the
 // "missing glyph" box for control characters).
 bool IsBlank(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) || c == 0x2028 || c == 0x2029 ||
-           c == 0x2060 || c == 0xFEFF;
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) || c == 0x2028 ||
+           c == 0x2029 || c == 0x2060 || c == 0xFEFF;
 }
 
 }  // namespace
@@ -58,7 +58,8 @@ Glyph FontFace::Rasterise(char32_t codepoint) {
     g.advance = static_cast<float>(advance);
     if (maxx <= minx || maxy <= miny) return g;  // a space
 
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
     if (!rendered) return g;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);

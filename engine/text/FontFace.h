@@ -31,7 +31,7 @@ struct Glyph {
 };
 
 class FontFace {
-public:
+  public:
     // Takes ownership of `font`, already opened at `pixelSize` with `style` applied.
     FontFace(_TTF_Font* font, int pixelSize, FontStyle style, GlyphAtlas& atlas);
     ~FontFace();
@@ -51,7 +51,7 @@ public:
     // True when the font has a glyph of its own for the code point.
     bool HasGlyph(char32_t codepoint) const;
 
-private:
+  private:
     Glyph Rasterise(char32_t codepoint);
 
     _TTF_Font* font_;

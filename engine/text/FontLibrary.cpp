@@ -94,7 +94,8 @@ std::shared_ptr<Font> FontLibrary::DefaultFont() {
         auto file = Find("zh-cn");
         if (!file)
             throw std::runtime_error(
-                "no Chinese font found: install fonts-noto-cjk, or set QUOR_FONT to a font file that has Chinese "
+                "no Chinese font found: install fonts-noto-cjk, or set QUOR_FONT to a font file that has "
+                "Chinese "
                 "characters");
         slot = Font::Open(file->path, file->index);
     }
@@ -103,6 +104,8 @@ std::shared_ptr<Font> FontLibrary::DefaultFont() {
     return slot;
 }
 
-void FontLibrary::SetDefaultFont(std::shared_ptr<Font> font) { DefaultSlot() = std::move(font); }
+void FontLibrary::SetDefaultFont(std::shared_ptr<Font> font) {
+    DefaultSlot() = std::move(font);
+}
 
 }  // namespace engine::text

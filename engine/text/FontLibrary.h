@@ -16,7 +16,7 @@ namespace engine::text {
 class Font;
 
 class FontLibrary {
-public:
+  public:
     struct FontFile {
         std::string path;
         int index = 0;  // face within a .ttc/.otc collection

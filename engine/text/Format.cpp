@@ -128,7 +128,8 @@ Decimal Shortest(double v, bool single) {
     for (int p = 1; p <= maxDigits; ++p) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%.*e", p - 1, v);
-        bool same = single ? std::strtof(buf, nullptr) == static_cast<float>(v) : std::strtod(buf, nullptr) == v;
+        bool same =
+            single ? std::strtof(buf, nullptr) == static_cast<float>(v) : std::strtod(buf, nullptr) == v;
         if (same || p == maxDigits) {
             Decimal d;
             d.negative = std::signbit(v);
@@ -175,8 +176,9 @@ std::string FractionPart(const Decimal& d, int count) {
     std::string s;
     for (int i = 0; i < count; ++i) {
         int index = d.exponent + i;  // digit index of the i-th decimal
-        s.push_back(index >= 0 && static_cast<size_t>(index) < d.digits.size() ? d.digits[static_cast<size_t>(index)]
-                                                                                : '0');
+        s.push_back(index >= 0 && static_cast<size_t>(index) < d.digits.size()
+                        ? d.digits[static_cast<size_t>(index)]
+                        : '0');
     }
     return s;
 }
@@ -208,7 +210,8 @@ std::string ExponentText(int e, char letter, int minDigits, bool plusSign) {
     else if (plusSign)
         s.push_back('+');
     std::string digits = std::to_string(std::abs(e));
-    if (static_cast<int>(digits.size()) < minDigits) digits.insert(0, static_cast<size_t>(minDigits) - digits.size(), '0');
+    if (static_cast<int>(digits.size()) < minDigits)
+        digits.insert(0, static_cast<size_t>(minDigits) - digits.size(), '0');
     return s + digits;
 }
 
@@ -220,7 +223,8 @@ std::string Scientific(Decimal d, int decimals, char letter, int minExpDigits, b
     std::string digits = d.digits.empty() ? "0" : d.digits;
     s.push_back(digits[0]);
     std::string rest = digits.substr(1);
-    if (!trimZeros && static_cast<int>(rest.size()) < decimals) rest.append(static_cast<size_t>(decimals) - rest.size(), '0');
+    if (!trimZeros && static_cast<int>(rest.size()) < decimals)
+        rest.append(static_cast<size_t>(decimals) - rest.size(), '0');
     if (!rest.empty()) s += "." + rest;
     return s + ExponentText(e, letter, minExpDigits, true);
 }
@@ -286,7 +290,9 @@ std::string Standard(const Number& n, char letter, int precision, std::string_vi
         case 'E':
             return Scientific(n.value, precision < 0 ? 6 : precision, letter == 'e' ? 'e' : 'E', 3, false);
         case 'G': {
-            int defaultPrecision = n.type == Number::Type::Float ? 7 : n.type == Number::Type::Double ? 15 : 20;
+            int defaultPrecision = n.type == Number::Type::Float    ? 7
+                                   : n.type == Number::Type::Double ? 15
+                                                                    : 20;
             int p = precision <= 0 ? defaultPrecision : precision;
             // A whole float below 1e15 shows every digit it has (12345678, not 12345680 or 1.234568E+07).
             if (precision <= 0 && n.type == Number::Type::Float && std::fabs(n.binary) < 1e15 &&
@@ -443,7 +449,8 @@ std::string Custom(Decimal value, std::string_view section, bool writeSign) {
         }
         if (c == '0' || c == '#') {
             if (afterPoint) {
-                if (decimal < static_cast<int>(fraction.size())) out.push_back(fraction[static_cast<size_t>(decimal)]);
+                if (decimal < static_cast<int>(fraction.size()))
+                    out.push_back(fraction[static_cast<size_t>(decimal)]);
                 ++decimal;
             } else {
                 // Placeholder k (from the left) holds digit k - (placeholders - n); the first placeholder
@@ -545,12 +552,18 @@ std::string FormatUnsigned(uint64_t value, int bits, std::string_view format) {
 
 std::string FormatArg::ToString(std::string_view format) const {
     switch (kind_) {
-        case Kind::Text: return std::string(text_);
-        case Kind::Signed: return FormatInteger(signed_, bits_, format);
-        case Kind::Unsigned: return FormatUnsigned(unsigned_, bits_, format);
-        case Kind::Float: return FormatNumber(float_, format);
-        case Kind::Double: return FormatNumber(double_, format);
-        case Kind::Bool: return bool_ ? "True" : "False";
+        case Kind::Text:
+            return std::string(text_);
+        case Kind::Signed:
+            return FormatInteger(signed_, bits_, format);
+        case Kind::Unsigned:
+            return FormatUnsigned(unsigned_, bits_, format);
+        case Kind::Float:
+            return FormatNumber(float_, format);
+        case Kind::Double:
+            return FormatNumber(double_, format);
+        case Kind::Bool:
+            return bool_ ? "True" : "False";
     }
     return {};
 }

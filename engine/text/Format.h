@@ -17,7 +17,7 @@
 namespace engine::text {
 
 class FormatError : public std::invalid_argument {
-public:
+  public:
     using std::invalid_argument::invalid_argument;
 };
 
@@ -37,8 +37,8 @@ std::string FormatInteger(int64_t value, int bits, std::string_view format = {})
 std::string FormatUnsigned(uint64_t value, int bits, std::string_view format = {});
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-std::string FormatNumber(T value, std::string_view format = {}) {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) std::string
+    FormatNumber(T value, std::string_view format = {}) {
     if constexpr (std::is_signed_v<T>)
         return FormatInteger(static_cast<int64_t>(value), static_cast<int>(sizeof(T) * 8), format);
     else
@@ -49,18 +49,18 @@ std::string FormatNumber(T value, std::string_view format = {}) {
 // One argument of FormatComposite: a text, a whole number (with its width in bits, for "X"), a float, a
 // double or a bool ("True" / "False"). It refers to the caller's text, so it lives only for the call.
 class FormatArg {
-public:
+  public:
     enum class Kind { Text, Signed, Unsigned, Float, Double, Bool };
 
     FormatArg(const char* s) : kind_(Kind::Text), text_(s ? s : "") {}  // NOLINT: implicit on purpose
-    FormatArg(const std::string& s) : kind_(Kind::Text), text_(s) {}   // NOLINT
-    FormatArg(std::string_view s) : kind_(Kind::Text), text_(s) {}     // NOLINT
-    FormatArg(float v) : kind_(Kind::Float), float_(v) {}              // NOLINT
-    FormatArg(double v) : kind_(Kind::Double), double_(v) {}           // NOLINT
-    FormatArg(bool v) : kind_(Kind::Bool), bool_(v) {}                 // NOLINT
+    FormatArg(const std::string& s) : kind_(Kind::Text), text_(s) {}    // NOLINT
+    FormatArg(std::string_view s) : kind_(Kind::Text), text_(s) {}      // NOLINT
+    FormatArg(float v) : kind_(Kind::Float), float_(v) {}               // NOLINT
+    FormatArg(double v) : kind_(Kind::Double), double_(v) {}            // NOLINT
+    FormatArg(bool v) : kind_(Kind::Bool), bool_(v) {}                  // NOLINT
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-    FormatArg(T v) : bits_(static_cast<int>(sizeof(T) * 8)) {  // NOLINT
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) FormatArg(T v)
+        : bits_(static_cast<int>(sizeof(T) * 8)) {  // NOLINT
         if constexpr (std::is_signed_v<T>) {
             kind_ = Kind::Signed;
             signed_ = v;
@@ -74,7 +74,7 @@ public:
     // The argument written with `format` (ignored for texts and bools).
     std::string ToString(std::string_view format) const;
 
-private:
+  private:
     Kind kind_ = Kind::Text;
     std::string_view text_;
     int64_t signed_ = 0;

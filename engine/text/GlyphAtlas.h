@@ -2,7 +2,8 @@
 //
 // A Font owns one GlyphAtlas. Glyph bitmaps are copied into CPU-side pages (Texture2D); a page is uploaded
 // to the renderer lazily the next time a text using it is drawn, so laying out text never needs a renderer.
-// Pages never move or grow, so a glyph's place stays valid for the atlas's lifetime; a full page makes a new one.
+// Pages never move or grow, so a glyph's place stays valid for the atlas's lifetime; a full page makes a new
+// one.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@
 namespace engine::text {
 
 class GlyphAtlas {
-public:
+  public:
     // Where a bitmap went: the page and the rectangle in page pixels (top-left origin).
     struct Slot {
         int page = -1;
@@ -31,9 +32,11 @@ public:
 
     int pageSize() const { return pageSize_; }
     int pageCount() const { return static_cast<int>(pages_.size()); }
-    const std::shared_ptr<Texture2D>& page(int index) const { return pages_.at(static_cast<size_t>(index)).texture; }
+    const std::shared_ptr<Texture2D>& page(int index) const {
+        return pages_.at(static_cast<size_t>(index)).texture;
+    }
 
-private:
+  private:
     struct Shelf {
         int y = 0;
         int height = 0;

@@ -28,9 +28,13 @@ void RichTextLabel::set_spriteSheet(SpriteSheet sheet) {
     ContentChanged();
 }
 
-const RichTextLabel::SpriteSheet& RichTextLabel::defaultSpriteSheet() { return DefaultSheet(); }
+const RichTextLabel::SpriteSheet& RichTextLabel::defaultSpriteSheet() {
+    return DefaultSheet();
+}
 
-void RichTextLabel::SetDefaultSpriteSheet(SpriteSheet sheet) { DefaultSheet() = std::move(sheet); }
+void RichTextLabel::SetDefaultSpriteSheet(SpriteSheet sheet) {
+    DefaultSheet() = std::move(sheet);
+}
 
 void RichTextLabel::FillSettings(text::TextSettings& settings) const {
     TextGraphic::FillSettings(settings);

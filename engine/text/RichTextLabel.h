@@ -5,7 +5,8 @@
 // The outline is drawn as eight copies of each glyph, moved around a circle of radius
 // outlineWidth × fontSize / 8 (so width 0.22 at size 42 is about 1.2 units), in the outline colour under
 // the glyphs; it reuses the glyph atlas, so it costs no extra textures, and sprites get none. The font size
-// is a float. Defaults: size 36, upper-left, wrapping, lines below the rect kept. The object owns the component.
+// is a float. Defaults: size 36, upper-left, wrapping, lines below the rect kept. The object owns the
+// component.
 #pragma once
 
 #include <memory>
@@ -17,7 +18,7 @@
 namespace engine::ui {
 
 class RichTextLabel : public TextGraphic {
-public:
+  public:
     using SpriteSheet = std::vector<std::shared_ptr<Sprite>>;
 
     RichTextLabel();
@@ -40,11 +41,11 @@ public:
     // Sets the sheet labels without their own use (the game installs its text icons at start-up).
     static void SetDefaultSpriteSheet(SpriteSheet sheet);
 
-protected:
+  protected:
     void FillSettings(text::TextSettings& settings) const override;
     void DrawUnderlay(DrawContext& ctx, const Matrix2D& model, const text::TextMesh& mesh) override;
 
-private:
+  private:
     Color outlineColor_ = Color::black();
     float outlineWidth_ = 0;
     SpriteSheet sheet_;

@@ -23,12 +23,14 @@ struct State {
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
     return true;
 }
 
 std::string_view Unquote(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        return v.substr(1, v.size() - 2);
     return v;
 }
 
@@ -147,14 +149,21 @@ std::optional<Color> RichTextParser::ParseColor(std::string_view v) {
         std::string_view hex = v.substr(1);
         for (char c : hex)
             if (HexDigit(c) < 0) return std::nullopt;
-        auto byte = [&](size_t i) { return static_cast<uint8_t>(HexDigit(hex[i]) * 16 + HexDigit(hex[i + 1])); };
+        auto byte = [&](size_t i) {
+            return static_cast<uint8_t>(HexDigit(hex[i]) * 16 + HexDigit(hex[i + 1]));
+        };
         auto nibble = [&](size_t i) { return static_cast<uint8_t>(HexDigit(hex[i]) * 17); };
         switch (hex.size()) {
-            case 3: return Color::FromBytes(nibble(0), nibble(1), nibble(2));
-            case 4: return Color::FromBytes(nibble(0), nibble(1), nibble(2), nibble(3));
-            case 6: return Color::FromBytes(byte(0), byte(2), byte(4));
-            case 8: return Color::FromBytes(byte(0), byte(2), byte(4), byte(6));
-            default: return std::nullopt;
+            case 3:
+                return Color::FromBytes(nibble(0), nibble(1), nibble(2));
+            case 4:
+                return Color::FromBytes(nibble(0), nibble(1), nibble(2), nibble(3));
+            case 6:
+                return Color::FromBytes(byte(0), byte(2), byte(4));
+            case 8:
+                return Color::FromBytes(byte(0), byte(2), byte(4), byte(6));
+            default:
+                return std::nullopt;
         }
     }
     struct Named {
@@ -162,12 +171,12 @@ std::optional<Color> RichTextParser::ParseColor(std::string_view v) {
         uint32_t rgb;
     };
     static const Named names[] = {
-        {"aqua", 0x00FFFF},    {"cyan", 0x00FFFF},      {"black", 0x000000},     {"blue", 0x0000FF},
-        {"brown", 0xA52A2A},   {"darkblue", 0x0000A0},  {"fuchsia", 0xFF00FF},   {"magenta", 0xFF00FF},
-        {"green", 0x008000},   {"grey", 0x808080},      {"gray", 0x808080},      {"lightblue", 0xADD8E6},
-        {"lime", 0x00FF00},    {"maroon", 0x800000},    {"navy", 0x000080},      {"olive", 0x808000},
-        {"orange", 0xFFA500},  {"purple", 0x800080},    {"red", 0xFF0000},       {"silver", 0xC0C0C0},
-        {"teal", 0x008080},    {"white", 0xFFFFFF},     {"yellow", 0xFFFF00},
+        {"aqua", 0x00FFFF},   {"cyan", 0x00FFFF},     {"black", 0x000000},   {"blue", 0x0000FF},
+        {"brown", 0xA52A2A},  {"darkblue", 0x0000A0}, {"fuchsia", 0xFF00FF}, {"magenta", 0xFF00FF},
+        {"green", 0x008000},  {"grey", 0x808080},     {"gray", 0x808080},    {"lightblue", 0xADD8E6},
+        {"lime", 0x00FF00},   {"maroon", 0x800000},   {"navy", 0x000080},    {"olive", 0x808000},
+        {"orange", 0xFFA500}, {"purple", 0x800080},   {"red", 0xFF0000},     {"silver", 0xC0C0C0},
+        {"teal", 0x008080},   {"white", 0xFFFFFF},    {"yellow", 0xFFFF00},
     };
     for (const Named& n : names)
         if (EqualsNoCase(v, n.name))
@@ -193,7 +202,8 @@ void RichTextParser::Parse(std::string_view text, const Options& options, std::v
         if (options.richText && text[i] == '<') {
             size_t close = text.find('>', i + 1);
             size_t nextOpen = text.find('<', i + 1);
-            if (close != std::string_view::npos && close - i <= kMaxTagLength && (nextOpen == std::string_view::npos || nextOpen > close)) {
+            if (close != std::string_view::npos && close - i <= kMaxTagLength &&
+                (nextOpen == std::string_view::npos || nextOpen > close)) {
                 int sprite = -1;
                 float size = st.sizes.empty() ? options.fontSize : st.sizes.back();
                 if (ApplyTag(text.substr(i + 1, close - i - 1), st, options, size, sprite)) {

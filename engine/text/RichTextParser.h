@@ -24,14 +24,14 @@ struct TextElement {
     char32_t codepoint = 0;  // characters and line breaks
     int sprite = -1;         // sprite index in the sheet
     FontStyle style = FontStyle::Normal;
-    float size = 0;  // font size in UI units
+    float size = 0;         // font size in UI units
     bool hasColor = false;  // colour from a <color> tag; otherwise the text's own colour
     Color color;
     uint32_t source = 0;  // byte offset of the character (or tag) in the text
 };
 
 class RichTextParser {
-public:
+  public:
     struct Options {
         bool richText = true;  // false: every character is shown as it stands
         bool sprites = false;  // accept <sprite=N>
@@ -43,7 +43,8 @@ public:
     // A colour value of a <color> tag (without the tag): "#RRGGBB", "#RRGGBBAA", "#RGB", "#RGBA" or a
     // colour name (red, white, ...). Nothing for anything else.
     static std::optional<Color> ParseColor(std::string_view value);
-    // Decodes the code point at `i` and moves `i` past it; an invalid sequence gives U+FFFD and moves one byte.
+    // Decodes the code point at `i` and moves `i` past it; an invalid sequence gives U+FFFD and moves one
+    // byte.
     static char32_t NextCodepoint(std::string_view text, size_t& i);
 };
 

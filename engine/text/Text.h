@@ -11,7 +11,7 @@
 namespace engine::ui {
 
 class Text : public TextGraphic {
-public:
+  public:
     Text() = default;
 
     // Font size in UI units (whole numbers, at least 0).

@@ -61,7 +61,9 @@ void TextGraphic::set_fontSizeValue(float size) {
     ContentChanged();
 }
 
-void TextGraphic::SetVerticesDirty() { meshDirty_ = true; }
+void TextGraphic::SetVerticesDirty() {
+    meshDirty_ = true;
+}
 
 void TextGraphic::ContentChanged() {
     meshDirty_ = true;
@@ -125,15 +127,16 @@ void TextGraphic::DrawGraphic(DrawContext& ctx, const Matrix2D& model) {
     DrawQuads(ctx, model, m, &none, 1, nullptr, true);
 }
 
-void TextGraphic::DrawQuads(DrawContext& ctx, const Matrix2D& model, const text::TextMesh& m, const Vector2* offsets,
-                            int offsetCount, const Color* tint, bool sprites) {
+void TextGraphic::DrawQuads(DrawContext& ctx, const Matrix2D& model, const text::TextMesh& m,
+                            const Vector2* offsets, int offsetCount, const Color* tint, bool sprites) {
     const int quads = m.quadCount();
     // The distinct textures in order of first use; one draw call each.
     drawTextures_.clear();
     for (int q = 0; q < quads; ++q) {
         Texture2D* t = m.textures[static_cast<size_t>(q)].get();
         if (!t || (!sprites && m.isSprite[static_cast<size_t>(q)])) continue;
-        if (std::find(drawTextures_.begin(), drawTextures_.end(), t) == drawTextures_.end()) drawTextures_.push_back(t);
+        if (std::find(drawTextures_.begin(), drawTextures_.end(), t) == drawTextures_.end())
+            drawTextures_.push_back(t);
     }
     for (Texture2D* texture : drawTextures_) {
         drawVertices_.clear();
@@ -157,8 +160,8 @@ void TextGraphic::DrawQuads(DrawContext& ctx, const Matrix2D& model, const text:
         if (drawVertices_.empty()) continue;
         RenderTexture* gpu = texture->GetRenderTexture(*ctx.renderer);
         if (!gpu) continue;
-        ctx.DrawTriangles(model, gpu, drawVertices_.data(), static_cast<int>(drawVertices_.size()), drawIndices_.data(),
-                          static_cast<int>(drawIndices_.size()));
+        ctx.DrawTriangles(model, gpu, drawVertices_.data(), static_cast<int>(drawVertices_.size()),
+                          drawIndices_.data(), static_cast<int>(drawIndices_.size()));
     }
 }
 

@@ -17,8 +17,8 @@
 #include "engine/text/TextWrapMode.h"
 #include "engine/text/UIVertex.h"
 #include "engine/ui/canvas/Graphic.h"
-#include "engine/ui/layout/ILayoutElement.h"
 #include "engine/ui/canvas/TextAnchor.h"
+#include "engine/ui/layout/ILayoutElement.h"
 
 namespace engine::text {
 class Font;
@@ -27,7 +27,7 @@ class Font;
 namespace engine::ui {
 
 class TextGraphic : public Graphic, public ILayoutElement {
-public:
+  public:
     ~TextGraphic() override;
 
     // ---- Content and look ----
@@ -70,7 +70,7 @@ public:
 
     void DrawGraphic(DrawContext& ctx, const Matrix2D& model) override;
 
-protected:
+  protected:
     TextGraphic();
 
     // After the layout, before drawing: a subclass may read or adjust the vertices (not add or remove).
@@ -84,8 +84,8 @@ protected:
     // Draws the quads of `mesh` batched by texture (one call per texture), once for each of the
     // `offsetCount` offsets, with every colour replaced by `tint` (times the vertex's own alpha) when
     // given. Sprites are left out when `sprites` is false.
-    void DrawQuads(DrawContext& ctx, const Matrix2D& model, const text::TextMesh& mesh, const Vector2* offsets,
-                   int offsetCount, const Color* tint, bool sprites);
+    void DrawQuads(DrawContext& ctx, const Matrix2D& model, const text::TextMesh& mesh,
+                   const Vector2* offsets, int offsetCount, const Color* tint, bool sprites);
 
     float fontSizeValue() const { return fontSize_; }
     void set_fontSizeValue(float size);
@@ -94,8 +94,7 @@ protected:
     // tell the layout.
     void ContentChanged();
 
-private:
-
+  private:
     std::string text_;
     std::shared_ptr<text::Font> font_;
     float fontSize_ = 14;

@@ -41,22 +41,25 @@ bool IsCjk(char32_t c) {
 // Closing punctuation: a line never starts with one.
 bool NoBreakBefore(char32_t c) {
     static constexpr char32_t list[] = {
-        U',', U'.', U'!', U'?', U':', U';', U')', U']', U'}', U'%', U'\'', U'"',
-        0x3001, 0x3002, 0x3009, 0x300B, 0x300D, 0x300F, 0x3011, 0x3015, 0x3017, 0x3019, 0x301B, 0x301E, 0x301F,
-        0x30FC, 0x2026, 0x2025, 0x00B7, 0x30FB, 0x2019, 0x201D, 0x2030, 0x2103,
-        0xFF01, 0xFF09, 0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F, 0xFF3D, 0xFF5D, 0xFF5E, 0xFF05, 0xFF61, 0xFF63};
+        U',',   U'.',   U'!',   U'?',   U':',   U';',   U')',   U']',   U'}',   U'%',   U'\'',  U'"',
+        0x3001, 0x3002, 0x3009, 0x300B, 0x300D, 0x300F, 0x3011, 0x3015, 0x3017, 0x3019, 0x301B, 0x301E,
+        0x301F, 0x30FC, 0x2026, 0x2025, 0x00B7, 0x30FB, 0x2019, 0x201D, 0x2030, 0x2103, 0xFF01, 0xFF09,
+        0xFF0C, 0xFF0E, 0xFF1A, 0xFF1B, 0xFF1F, 0xFF3D, 0xFF5D, 0xFF5E, 0xFF05, 0xFF61, 0xFF63};
     return std::find(std::begin(list), std::end(list), c) != std::end(list);
 }
 
 // Opening punctuation: a line never ends with one.
 bool NoBreakAfter(char32_t c) {
-    static constexpr char32_t list[] = {U'(', U'[', U'{', 0x3008, 0x300A, 0x300C, 0x300E, 0x3010, 0x3014, 0x3016,
-                                        0x3018, 0x301A, 0x301D, 0x2018, 0x201C, 0xFF08, 0xFF3B, 0xFF5B, 0xFF62};
+    static constexpr char32_t list[] = {U'(',   U'[',   U'{',   0x3008, 0x300A, 0x300C, 0x300E,
+                                        0x3010, 0x3014, 0x3016, 0x3018, 0x301A, 0x301D, 0x2018,
+                                        0x201C, 0xFF08, 0xFF3B, 0xFF5B, 0xFF62};
     return std::find(std::begin(list), std::end(list), c) != std::end(list);
 }
 
 // Breakable white space, which may hang past the right edge. The no-break space is not one of them.
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == 0x3000; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\r' || c == 0x3000;
+}
 
 // ============================================================================================
 // 2. Measuring
@@ -64,7 +67,7 @@ bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r' || c == 
 
 struct Item {
     const TextElement* element = nullptr;
-    const Glyph* glyph = nullptr;   // characters
+    const Glyph* glyph = nullptr;    // characters
     const Sprite* sprite = nullptr;  // inline sprites (null when the index is not in the sheet)
     FontFace* face = nullptr;
     float scale = 1;  // face pixels -> UI units
@@ -120,7 +123,8 @@ void Measure(std::string_view text, const TextSettings& s, Font& font, Arrangeme
                 // A sprite is as tall as the line box of its size and keeps its aspect.
                 float height = it.ascent + it.descent;
                 float aspect = 1;
-                if (it.sprite && it.sprite->rect().height > 0) aspect = it.sprite->rect().width / it.sprite->rect().height;
+                if (it.sprite && it.sprite->rect().height > 0)
+                    aspect = it.sprite->rect().width / it.sprite->rect().height;
                 it.advance = height * aspect;
                 break;
             }
@@ -211,14 +215,15 @@ Font& ResolveFont(const TextSettings& s, std::shared_ptr<Font>& holder) {
     return *holder;
 }
 
-void Arrange(std::string_view text, const TextSettings& s, float width, bool wrap, Font& font, Arrangement& a) {
+void Arrange(std::string_view text, const TextSettings& s, float width, bool wrap, Font& font,
+             Arrangement& a) {
     Measure(text, s, font, a);
     BreakLines(a, width, wrap);
     StackLines(a, font, s);
 }
 
-void PushQuad(TextMesh& out, float x0, float y0, float x1, float y1, Color c, float u0, float v0, float u1, float v1,
-              std::shared_ptr<Texture2D> texture, bool sprite) {
+void PushQuad(TextMesh& out, float x0, float y0, float x1, float y1, Color c, float u0, float v0, float u1,
+              float v1, std::shared_ptr<Texture2D> texture, bool sprite) {
     out.vertices.push_back({{x0, y1}, c, {u0, v0}});  // top-left
     out.vertices.push_back({{x1, y1}, c, {u1, v0}});  // top-right
     out.vertices.push_back({{x1, y0}, c, {u1, v1}});  // bottom-right
@@ -277,8 +282,9 @@ void TextLayout::Build(std::string_view text, const TextSettings& s, const Rect&
                     const Rect& r = it.sprite->rect();
                     const float tw = static_cast<float>(it.sprite->texture()->width());
                     const float th = static_cast<float>(it.sprite->texture()->height());
-                    PushQuad(out, pen, y - it.descent, pen + it.advance, y + it.ascent, tint, r.x / tw, r.y / th,
-                             (r.x + r.width) / tw, (r.y + r.height) / th, it.sprite->texture(), true);
+                    PushQuad(out, pen, y - it.descent, pen + it.advance, y + it.ascent, tint, r.x / tw,
+                             r.y / th, (r.x + r.width) / tw, (r.y + r.height) / th, it.sprite->texture(),
+                             true);
                 } else {
                     PushQuad(out, pen, y, pen + it.advance, y, tint, 0, 0, 0, 0, nullptr, true);
                 }
@@ -289,7 +295,8 @@ void TextLayout::Build(std::string_view text, const TextSettings& s, const Rect&
                     const float size = static_cast<float>(atlas.pageSize());
                     PushQuad(out, pen + g.xMin * it.scale, y + g.yMin * it.scale, pen + g.xMax * it.scale,
                              y + g.yMax * it.scale, c, static_cast<float>(g.texel.x) / size,
-                             static_cast<float>(g.texel.y) / size, static_cast<float>(g.texel.x + g.texel.w) / size,
+                             static_cast<float>(g.texel.y) / size,
+                             static_cast<float>(g.texel.x + g.texel.w) / size,
                              static_cast<float>(g.texel.y + g.texel.h) / size, atlas.page(g.page), false);
                 } else {
                     PushQuad(out, pen, y, pen + it.advance, y, c, 0, 0, 0, 0, nullptr, false);

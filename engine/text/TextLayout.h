@@ -15,8 +15,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
-#include "engine/text/UIVertex.h"
 #include "engine/text/TextWrapMode.h"
+#include "engine/text/UIVertex.h"
 #include "engine/ui/canvas/TextAnchor.h"
 
 namespace engine::text {
@@ -46,7 +46,7 @@ struct TextLine {
 };
 
 struct TextMesh {
-    std::vector<ui::UIVertex> vertices;                // 4 per quad: top-left, top-right, bottom-right, bottom-left
+    std::vector<ui::UIVertex> vertices;  // 4 per quad: top-left, top-right, bottom-right, bottom-left
     std::vector<std::shared_ptr<Texture2D>> textures;  // per quad; null when there is nothing to draw
     std::vector<uint8_t> isSprite;                     // per quad: 1 for inline sprites
     std::vector<TextLine> lines;                       // the lines kept
@@ -58,7 +58,7 @@ struct TextMesh {
 };
 
 class TextLayout {
-public:
+  public:
     // Lays `text` out in `rect` (the graphic's local rect, y up).
     static void Build(std::string_view text, const TextSettings& settings, const Rect& rect, TextMesh& out);
     // The width of the widest line, never wrapped.

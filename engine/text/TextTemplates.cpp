@@ -14,8 +14,8 @@ void CommonFields(S& s, T& t) {
     s.Prop("raycastTarget", t, &Graphic::raycastTarget, &Graphic::set_raycastTarget);
     s.Prop("text", t, &TextGraphic::text, &TextGraphic::set_text);
     s.EnumProp("alignment", t, &TextGraphic::alignment, &TextGraphic::set_alignment, kTextAnchorNames);
-    s.EnumProp("horizontalOverflow", t, &TextGraphic::horizontalOverflow, &TextGraphic::set_horizontalOverflow,
-               kHorizontalWrapModeNames);
+    s.EnumProp("horizontalOverflow", t, &TextGraphic::horizontalOverflow,
+               &TextGraphic::set_horizontalOverflow, kHorizontalWrapModeNames);
     s.EnumProp("verticalOverflow", t, &TextGraphic::verticalOverflow, &TextGraphic::set_verticalOverflow,
                kVerticalWrapModeNames);
     s.Prop("lineSpacing", t, &TextGraphic::lineSpacing, &TextGraphic::set_lineSpacing);

@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 class TextTemplates {
-public:
+  public:
     static void Register();
 };
 

@@ -7,9 +7,13 @@
 
 namespace engine::tween {
 
-SequencePtr Sequence::Create() { return SequencePtr(new Sequence()); }
+SequencePtr Sequence::Create() {
+    return SequencePtr(new Sequence());
+}
 
-SequencePtr Sequence::self() { return std::static_pointer_cast<Sequence>(shared_from_this()); }
+SequencePtr Sequence::self() {
+    return std::static_pointer_cast<Sequence>(shared_from_this());
+}
 
 // ---- Building ----
 
@@ -97,7 +101,9 @@ SequencePtr Sequence::PrependInterval(float seconds) {
     return self();
 }
 
-SequencePtr Sequence::AppendCallback(TweenCallback cb) { return InsertCallback(static_cast<float>(duration_), std::move(cb)); }
+SequencePtr Sequence::AppendCallback(TweenCallback cb) {
+    return InsertCallback(static_cast<float>(duration_), std::move(cb));
+}
 
 SequencePtr Sequence::InsertCallback(float atTime, TweenCallback cb) {
     if (!CanBuild("InsertCallback")) return self();
@@ -115,7 +121,8 @@ SequencePtr Sequence::InsertCallback(float atTime, TweenCallback cb) {
 
 void Sequence::Startup() {
     // Earlier entries first; entries at the same time keep the order in which they were added.
-    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.start < b.start; });
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const Entry& a, const Entry& b) { return a.start < b.start; });
 }
 
 void Sequence::Render(int loop, double from, double to, bool jumped, bool fromInclusive, bool silent) {

@@ -19,7 +19,7 @@ namespace engine::tween {
 using SequencePtr = std::shared_ptr<Sequence>;
 
 class Sequence final : public Tween {
-public:
+  public:
     // An unscheduled sequence (add it to a manager or to another sequence); TweenManager::NewSequence
     // schedules one.
     static SequencePtr Create();
@@ -43,18 +43,18 @@ public:
     // Number of tweens and callbacks placed.
     int entryCount() const { return static_cast<int>(entries_.size()); }
 
-protected:
+  protected:
     double loopDuration() const override { return duration_; }
     void Startup() override;
     void Render(int loop, double from, double to, bool jumped, bool fromInclusive, bool silent) override;
     void ReleaseResources() override;
     void OnKilled(bool silent) override;
 
-private:
+  private:
     struct Entry {
         double start = 0;
         double length = 0;
-        TweenPtr tween;          // empty for a callback
+        TweenPtr tween;  // empty for a callback
         TweenCallback callback;
         bool isCallback = false;
     };

@@ -32,9 +32,11 @@ void ShakeTweener::BuildPath() {
     float angle = Random::Range(0.f, 360.f);
     for (int i = 0; i < shakes - 1; ++i) {
         if (i > 0) angle += 180.f + Random::Range(-spread, spread);
-        float reach = settings_.fadeOut ? static_cast<float>(shakes - 1 - i) / static_cast<float>(shakes - 1) : 1.f;
+        float reach =
+            settings_.fadeOut ? static_cast<float>(shakes - 1 - i) / static_cast<float>(shakes - 1) : 1.f;
         float rad = angle * mathf::Deg2Rad;
-        points_.push_back({std::cos(rad) * settings_.strength.x * reach, std::sin(rad) * settings_.strength.y * reach});
+        points_.push_back(
+            {std::cos(rad) * settings_.strength.x * reach, std::sin(rad) * settings_.strength.y * reach});
     }
     points_.push_back({0, 0});
 }

@@ -34,7 +34,7 @@ struct ShakeSettings {
 };
 
 class ShakeTweener final : public Tween {
-public:
+  public:
     using Getter = std::function<Vector3()>;
     using Setter = std::function<void(Vector3)>;
 
@@ -47,13 +47,13 @@ public:
     // Offsets from the start at the end of each segment; the last is zero (valid once started).
     const std::vector<Vector2>& waypoints() const { return points_; }
 
-protected:
+  protected:
     double loopDuration() const override { return settings_.duration; }
     void Startup() override;
     void Render(int loop, double from, double to, bool jumped, bool fromInclusive, bool silent) override;
     void ReleaseResources() override;
 
-private:
+  private:
     ShakeTweener(Getter getter, Setter setter, const ShakeSettings& settings);
     void BuildPath();
     Vector2 OffsetAt(float progress) const;

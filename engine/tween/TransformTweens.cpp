@@ -11,7 +11,9 @@
 namespace engine::tween {
 namespace {
 
-TweenManager& M() { return TweenManager::Instance(); }
+TweenManager& M() {
+    return TweenManager::Instance();
+}
 
 // Every shortcut works on its transform as target, which also ties it to the object's life.
 template <class P>
@@ -26,8 +28,8 @@ void Require(Transform* t, const char* what) {
     assert(t && "tween shortcut called without a transform");
 }
 
-ShakeSettings MakeShake(float duration, Vector3 strength, int vibrato, float randomness, bool snapping, bool fadeOut,
-                        ShakeRandomness mode) {
+ShakeSettings MakeShake(float duration, Vector3 strength, int vibrato, float randomness, bool snapping,
+                        bool fadeOut, ShakeRandomness mode) {
     ShakeSettings s;
     s.duration = duration;
     s.strength = strength;
@@ -51,8 +53,8 @@ TweenerPtr Rotate(Transform* t, bool local, float end, float duration, RotateMod
 
 TweenerPtr DOMove(Transform* t, Vector3 end, float duration, bool snapping) {
     Require(t, "DOMove");
-    return Bind(M().To([t] { return t->position(); }, [t](Vector3 v) { t->set_position(v); }, end, duration), t,
-                snapping);
+    return Bind(M().To([t] { return t->position(); }, [t](Vector3 v) { t->set_position(v); }, end, duration),
+                t, snapping);
 }
 
 TweenerPtr DOMoveX(Transform* t, float end, float duration, bool snapping) {
@@ -104,8 +106,8 @@ TweenerPtr DOLocalMoveY(Transform* t, float end, float duration, bool snapping) 
 
 TweenerPtr DOAnchorPos(Transform* t, Vector2 end, float duration, bool snapping) {
     Require(t, "DOAnchorPos");
-    return Bind(M().To([t] { return t->anchoredPosition(); }, [t](Vector2 v) { t->set_anchoredPosition(v); }, end,
-                       duration),
+    return Bind(M().To([t] { return t->anchoredPosition(); }, [t](Vector2 v) { t->set_anchoredPosition(v); },
+                       end, duration),
                 t, snapping);
 }
 
@@ -123,16 +125,20 @@ TweenerPtr DOAnchorPosY(Transform* t, float end, float duration, bool snapping) 
 
 TweenerPtr DOSizeDelta(Transform* t, Vector2 end, float duration, bool snapping) {
     Require(t, "DOSizeDelta");
-    return Bind(M().To([t] { return t->sizeDelta(); }, [t](Vector2 v) { t->set_sizeDelta(v); }, end, duration), t,
-                snapping);
+    return Bind(
+        M().To([t] { return t->sizeDelta(); }, [t](Vector2 v) { t->set_sizeDelta(v); }, end, duration), t,
+        snapping);
 }
 
 TweenerPtr DOScale(Transform* t, Vector3 end, float duration) {
     Require(t, "DOScale");
-    return Bind(M().To([t] { return t->localScale(); }, [t](Vector3 v) { t->set_localScale(v); }, end, duration), t);
+    return Bind(
+        M().To([t] { return t->localScale(); }, [t](Vector3 v) { t->set_localScale(v); }, end, duration), t);
 }
 
-TweenerPtr DOScale(Transform* t, float end, float duration) { return DOScale(t, Vector3{end, end, end}, duration); }
+TweenerPtr DOScale(Transform* t, float end, float duration) {
+    return DOScale(t, Vector3{end, end, end}, duration);
+}
 
 TweenerPtr DOLocalRotate(Transform* t, float endDegrees, float duration, RotateMode mode) {
     Require(t, "DOLocalRotate");
@@ -146,30 +152,36 @@ TweenerPtr DORotate(Transform* t, float endDegrees, float duration, RotateMode m
 
 ShakeTweenerPtr DOShakePosition(Transform* t, float duration, float strength, int vibrato, float randomness,
                                 bool snapping, bool fadeOut, ShakeRandomness mode) {
-    return DOShakePosition(t, duration, Vector3{strength, strength, 0}, vibrato, randomness, snapping, fadeOut, mode);
+    return DOShakePosition(t, duration, Vector3{strength, strength, 0}, vibrato, randomness, snapping,
+                           fadeOut, mode);
 }
 
 ShakeTweenerPtr DOShakePosition(Transform* t, float duration, Vector3 strength, int vibrato, float randomness,
                                 bool snapping, bool fadeOut, ShakeRandomness mode) {
     Require(t, "DOShakePosition");
     auto s = MakeShake(duration, strength, vibrato, randomness, snapping, fadeOut, mode);
-    return Bind(M().Shake([t] { return t->localPosition(); }, [t](Vector3 v) { t->set_localPosition(v); }, s), t);
+    return Bind(M().Shake([t] { return t->localPosition(); }, [t](Vector3 v) { t->set_localPosition(v); }, s),
+                t);
 }
 
 ShakeTweenerPtr DOShakeAnchorPos(Transform* t, float duration, float strength, int vibrato, float randomness,
                                  bool snapping, bool fadeOut, ShakeRandomness mode) {
-    return DOShakeAnchorPos(t, duration, Vector2{strength, strength}, vibrato, randomness, snapping, fadeOut, mode);
+    return DOShakeAnchorPos(t, duration, Vector2{strength, strength}, vibrato, randomness, snapping, fadeOut,
+                            mode);
 }
 
-ShakeTweenerPtr DOShakeAnchorPos(Transform* t, float duration, Vector2 strength, int vibrato, float randomness,
-                                 bool snapping, bool fadeOut, ShakeRandomness mode) {
+ShakeTweenerPtr DOShakeAnchorPos(Transform* t, float duration, Vector2 strength, int vibrato,
+                                 float randomness, bool snapping, bool fadeOut, ShakeRandomness mode) {
     Require(t, "DOShakeAnchorPos");
-    auto s = MakeShake(duration, Vector3{strength.x, strength.y, 0}, vibrato, randomness, snapping, fadeOut, mode);
+    auto s =
+        MakeShake(duration, Vector3{strength.x, strength.y, 0}, vibrato, randomness, snapping, fadeOut, mode);
     return Bind(M().Shake([t] { return Vector3(t->anchoredPosition()); },
                           [t](Vector3 v) { t->set_anchoredPosition(v.xy()); }, s),
                 t);
 }
 
-int DOKill(Transform* t, bool complete) { return M().Kill(t, complete); }
+int DOKill(Transform* t, bool complete) {
+    return M().Kill(t, complete);
+}
 
 }  // namespace engine::tween

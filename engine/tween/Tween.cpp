@@ -148,7 +148,8 @@ TweenPtr Tween::OnRewind(TweenCallback cb) {
 
 bool Tween::Controllable(const char* what) const {
     if (parent_) {
-        Log::Warning(std::string("tween: ") + what + " ignored for a tween inside a sequence (control the sequence)");
+        Log::Warning(std::string("tween: ") + what +
+                     " ignored for a tween inside a sequence (control the sequence)");
         return false;
     }
     return !killed_;
@@ -262,17 +263,22 @@ double Tween::fullDuration() const {
     return d * loops_;
 }
 
-double Tween::sequenceLength() const { return delay_ + fullDuration(); }
+double Tween::sequenceLength() const {
+    return delay_ + fullDuration();
+}
 
 int Tween::LoopOf(double position) const {
     double d = loopDuration();
     if (d <= 0 || position <= 0) return 0;
     double k = std::floor(position / d);
     if (loops_ > 0 && k > loops_ - 1) k = loops_ - 1;
-    return k > std::numeric_limits<int>::max() - 1 ? std::numeric_limits<int>::max() - 1 : static_cast<int>(k);
+    return k > std::numeric_limits<int>::max() - 1 ? std::numeric_limits<int>::max() - 1
+                                                   : static_cast<int>(k);
 }
 
-float Tween::EaseAt(float t) const { return customEase_ ? customEase_(t) : Evaluate(ease_, t, overshoot_, period_); }
+float Tween::EaseAt(float t) const {
+    return customEase_ ? customEase_(t) : Evaluate(ease_, t, overshoot_, period_);
+}
 
 void Tween::Fire(const TweenCallback& cb) {
     if (!cb) return;
@@ -386,7 +392,9 @@ void Tween::MoveTo(double target, bool silent) {
     if (target == prev && !fresh_) return;
     position_ = target;
     const bool forward = target >= prev;
-    auto flip = [&](int loop, double t) { return loopType_ == LoopType::Yoyo && (loop % 2) == 1 ? d - t : t; };
+    auto flip = [&](int loop, double t) {
+        return loopType_ == LoopType::Yoyo && (loop % 2) == 1 ? d - t : t;
+    };
 
     if (d <= 0) {
         Render(0, 0, 0, false, fresh_, silent);

@@ -32,7 +32,7 @@ using TweenCallback = std::function<void()>;
 enum class LoopType { Restart, Yoyo };
 
 class Tween : public std::enable_shared_from_this<Tween> {
-public:
+  public:
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
     virtual ~Tween();
@@ -119,7 +119,7 @@ public:
     // False once the object given to SetTarget has been freed.
     bool targetAlive() const { return !alive_ || *alive_; }
 
-protected:
+  protected:
     Tween();
 
     // Seconds of one loop.
@@ -153,7 +153,7 @@ protected:
     // Positions closer than this count as equal (frame steps are floats).
     static constexpr double kEpsilon = 1e-5;
 
-private:
+  private:
     friend class TweenManager;
     friend class Sequence;
 
@@ -190,16 +190,16 @@ private:
 
     // Playback state
     Sequence* parent_ = nullptr;
-    double position_ = 0;      // on the full timeline, delay excluded
+    double position_ = 0;  // on the full timeline, delay excluded
     double delayElapsed_ = 0;
     double nestedLocal_ = -1;  // last slot time given by the parent sequence
     int completedLoops_ = 0;
-    uint32_t moveId_ = 0;      // changes with every move; a callback that moves the tween ends the old move
-    int busy_ = 0;             // depth of moves and callbacks under way
+    uint32_t moveId_ = 0;  // changes with every move; a callback that moves the tween ends the old move
+    int busy_ = 0;         // depth of moves and callbacks under way
     bool playing_ = true;
     bool backwards_ = false;
     bool started_ = false;
-    bool fresh_ = true;        // the next forward move starts at the very beginning
+    bool fresh_ = true;  // the next forward move starts at the very beginning
     bool complete_ = false;
     bool killed_ = false;
     bool released_ = false;

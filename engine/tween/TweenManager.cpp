@@ -14,16 +14,25 @@ std::vector<std::pair<Engine*, std::weak_ptr<TweenManager>>>& Registry() {
     return registry;
 }
 
-Tweener::Values Pack(float v) { return {v, 0, 0, 0}; }
-Tweener::Values Pack(Vector2 v) { return {v.x, v.y, 0, 0}; }
-Tweener::Values Pack(Vector3 v) { return {v.x, v.y, v.z, 0}; }
-Tweener::Values Pack(Color c) { return {c.r, c.g, c.b, c.a}; }
+Tweener::Values Pack(float v) {
+    return {v, 0, 0, 0};
+}
+Tweener::Values Pack(Vector2 v) {
+    return {v.x, v.y, 0, 0};
+}
+Tweener::Values Pack(Vector3 v) {
+    return {v.x, v.y, v.z, 0};
+}
+Tweener::Values Pack(Color c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 }  // namespace
 
 TweenManager::TweenManager(Engine* engine) : TweenManager(engine, false) {}
 
-TweenManager::TweenManager(Engine* engine, bool ownedByEngine) : engine_(engine), ownedByEngine_(ownedByEngine) {
+TweenManager::TweenManager(Engine* engine, bool ownedByEngine)
+    : engine_(engine), ownedByEngine_(ownedByEngine) {
     if (engine_) engine_->AddSystem(this);
 }
 
@@ -68,7 +77,10 @@ TweenerPtr TweenManager::To(std::function<Vector2()> getter, std::function<void(
                             float duration) {
     auto t = Tweener::Create(
         2, [g = std::move(getter)] { return Pack(g()); },
-        [s = std::move(setter)](const Tweener::Values& v) { s({v[0], v[1]}); }, Pack(end), duration);
+        [s = std::move(setter)](const Tweener::Values& v) {
+            s({v[0], v[1]});
+        },
+        Pack(end), duration);
     Add(t);
     return t;
 }
@@ -77,7 +89,10 @@ TweenerPtr TweenManager::To(std::function<Vector3()> getter, std::function<void(
                             float duration) {
     auto t = Tweener::Create(
         3, [g = std::move(getter)] { return Pack(g()); },
-        [s = std::move(setter)](const Tweener::Values& v) { s({v[0], v[1], v[2]}); }, Pack(end), duration);
+        [s = std::move(setter)](const Tweener::Values& v) {
+            s({v[0], v[1], v[2]});
+        },
+        Pack(end), duration);
     Add(t);
     return t;
 }
@@ -86,20 +101,23 @@ TweenerPtr TweenManager::To(std::function<Color()> getter, std::function<void(Co
                             float duration) {
     auto t = Tweener::Create(
         4, [g = std::move(getter)] { return Pack(g()); },
-        [s = std::move(setter)](const Tweener::Values& v) { s({v[0], v[1], v[2], v[3]}); }, Pack(end), duration);
+        [s = std::move(setter)](const Tweener::Values& v) {
+            s({v[0], v[1], v[2], v[3]});
+        },
+        Pack(end), duration);
     Add(t);
     return t;
 }
 
-TweenerPtr TweenManager::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
-                                 float duration) {
+TweenerPtr TweenManager::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter,
+                                 float endAlpha, float duration) {
     // Only the alpha moves; the colour channels are read fresh at every step, so a colour change made
     // meanwhile by other code is kept.
     auto get = std::make_shared<std::function<Color()>>(std::move(getter));
     auto t = Tweener::Create(
         1, [get] { return Pack((*get)().a); },
-        [get, s = std::move(setter)](const Tweener::Values& v) { s((*get)().WithAlpha(v[0])); }, Pack(endAlpha),
-        duration);
+        [get, s = std::move(setter)](const Tweener::Values& v) { s((*get)().WithAlpha(v[0])); },
+        Pack(endAlpha), duration);
     Add(t);
     return t;
 }
@@ -185,7 +203,8 @@ int TweenManager::Play(const void* target) {
 bool TweenManager::IsTweening(const void* target, bool alsoCheckPlaying) const {
     if (!target) return false;
     for (auto& t : tweens_)
-        if (!t->killed_ && !t->parent_ && t->target_ == target && (!alsoCheckPlaying || t->playing_)) return true;
+        if (!t->killed_ && !t->parent_ && t->target_ == target && (!alsoCheckPlaying || t->playing_))
+            return true;
     return false;
 }
 
@@ -215,7 +234,9 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     Prune();
 }
 
-void TweenManager::PostLateUpdate() { Update(Time::deltaTime(), Time::unscaledDeltaTime()); }
+void TweenManager::PostLateUpdate() {
+    Update(Time::deltaTime(), Time::unscaledDeltaTime());
+}
 
 void TweenManager::Prune() {
     std::erase_if(tweens_, [](const TweenPtr& t) { return t->killed_ || t->parent_; });

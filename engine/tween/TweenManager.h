@@ -22,7 +22,7 @@
 namespace engine::tween {
 
 class TweenManager final : public EngineSystem {
-public:
+  public:
     // A manager stepped by hand; with an engine it is also registered there (destroy it before the
     // engine, which it leaves on destruction).
     explicit TweenManager(Engine* engine = nullptr);
@@ -34,14 +34,19 @@ public:
     static TweenManager& Instance();
 
     // ---- Creating (the new tween plays from the next update on) ----
-    TweenerPtr To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
-    TweenerPtr To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end, float duration);
-    TweenerPtr To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration);
-    TweenerPtr To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
+    TweenerPtr To(std::function<float()> getter, std::function<void(float)> setter, float end,
+                  float duration);
+    TweenerPtr To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
+                  float duration);
+    TweenerPtr To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end,
+                  float duration);
+    TweenerPtr To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+                  float duration);
     // Tweens only the alpha of a colour property (fades of images and texts).
     TweenerPtr ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,
                        float duration);
-    ShakeTweenerPtr Shake(ShakeTweener::Getter getter, ShakeTweener::Setter setter, const ShakeSettings& settings);
+    ShakeTweenerPtr Shake(ShakeTweener::Getter getter, ShakeTweener::Setter setter,
+                          const ShakeSettings& settings);
     SequencePtr NewSequence();
     // Schedules a tween made with Tweener::Create, ShakeTweener::Create or Sequence::Create.
     void Add(const TweenPtr& tween);
@@ -65,7 +70,7 @@ public:
     // The engine's step: Update with this frame's Time deltas.
     void PostLateUpdate() override;
 
-private:
+  private:
     TweenManager(Engine* engine, bool ownedByEngine);
     void Prune();
 

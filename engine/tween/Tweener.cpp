@@ -46,7 +46,9 @@ void Tweener::ApplyFrom(bool relative) {
     Apply(0);  // a from-tween shows its from value at once, also during its delay
 }
 
-void Tweener::Startup() { Capture(); }
+void Tweener::Startup() {
+    Capture();
+}
 
 void Tweener::Capture() {
     if (captured_) return;
@@ -79,7 +81,8 @@ void Tweener::Apply(float eased) {
     for (int i = 0; i < components_; ++i) {
         size_t k = static_cast<size_t>(i);
         // The ends are written exactly, so a completed tween leaves precisely its end value.
-        v[k] = eased == 1.f ? end_[k] : (eased == 0.f ? start_[k] : start_[k] + (end_[k] - start_[k]) * eased);
+        v[k] =
+            eased == 1.f ? end_[k] : (eased == 0.f ? start_[k] : start_[k] + (end_[k] - start_[k]) * eased);
         if (snapping_) v[k] = std::round(v[k]);
     }
     setter_(v);

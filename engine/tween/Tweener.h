@@ -19,7 +19,7 @@ class Tweener;
 using TweenerPtr = std::shared_ptr<Tweener>;
 
 class Tweener final : public Tween {
-public:
+  public:
     using Values = std::array<float, 4>;
     using Getter = std::function<Values()>;
     using Setter = std::function<void(const Values&)>;
@@ -38,7 +38,7 @@ public:
     const Values& startValue() const { return start_; }
     const Values& endValue() const { return end_; }
 
-protected:
+  protected:
     double loopDuration() const override { return duration_; }
     void Startup() override;
     void Render(int loop, double from, double to, bool jumped, bool fromInclusive, bool silent) override;
@@ -46,7 +46,7 @@ protected:
     void ApplyRelative(bool relative) override { relative_ = relative; }
     void ApplyFrom(bool relative) override;
 
-private:
+  private:
     Tweener(int components, Getter getter, Setter setter, Values end, float duration);
     void Capture();
     void Apply(float eased);

@@ -21,7 +21,8 @@
 
 namespace engine::tween {
 
-inline TweenerPtr To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
+inline TweenerPtr To(std::function<float()> getter, std::function<void(float)> setter, float end,
+                     float duration) {
     return TweenManager::Instance().To(std::move(getter), std::move(setter), end, duration);
 }
 inline TweenerPtr To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 end,
@@ -32,7 +33,8 @@ inline TweenerPtr To(std::function<Vector3()> getter, std::function<void(Vector3
                      float duration) {
     return TweenManager::Instance().To(std::move(getter), std::move(setter), end, duration);
 }
-inline TweenerPtr To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration) {
+inline TweenerPtr To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
+                     float duration) {
     return TweenManager::Instance().To(std::move(getter), std::move(setter), end, duration);
 }
 // Tweens only the alpha channel of a colour property (image and text fades).
@@ -40,15 +42,24 @@ inline TweenerPtr ToAlpha(std::function<Color()> getter, std::function<void(Colo
                           float duration) {
     return TweenManager::Instance().ToAlpha(std::move(getter), std::move(setter), endAlpha, duration);
 }
-inline ShakeTweenerPtr Shake(ShakeTweener::Getter getter, ShakeTweener::Setter setter, const ShakeSettings& settings) {
+inline ShakeTweenerPtr Shake(ShakeTweener::Getter getter, ShakeTweener::Setter setter,
+                             const ShakeSettings& settings) {
     return TweenManager::Instance().Shake(std::move(getter), std::move(setter), settings);
 }
-inline SequencePtr NewSequence() { return TweenManager::Instance().NewSequence(); }
+inline SequencePtr NewSequence() {
+    return TweenManager::Instance().NewSequence();
+}
 
 // Kills the tweens of `target` (completing them first with `complete`); returns how many.
-inline int Kill(const void* target, bool complete = false) { return TweenManager::Instance().Kill(target, complete); }
-inline int KillAll(bool complete = false) { return TweenManager::Instance().KillAll(complete); }
-inline int Complete(const void* target) { return TweenManager::Instance().Complete(target); }
+inline int Kill(const void* target, bool complete = false) {
+    return TweenManager::Instance().Kill(target, complete);
+}
+inline int KillAll(bool complete = false) {
+    return TweenManager::Instance().KillAll(complete);
+}
+inline int Complete(const void* target) {
+    return TweenManager::Instance().Complete(target);
+}
 inline bool IsTweening(const void* target, bool alsoCheckPlaying = false) {
     return TweenManager::Instance().IsTweening(target, alsoCheckPlaying);
 }

@@ -11,8 +11,9 @@ namespace engine::tween {
 
 TweenerPtr DOFade(ui::Graphic* graphic, float endAlpha, float duration) {
     assert(graphic && "DOFade needs a graphic");
-    auto t = TweenManager::Instance().ToAlpha([graphic] { return graphic->color(); },
-                                              [graphic](Color c) { graphic->set_color(c); }, endAlpha, duration);
+    auto t =
+        TweenManager::Instance().ToAlpha([graphic] { return graphic->color(); },
+                                         [graphic](Color c) { graphic->set_color(c); }, endAlpha, duration);
     t->SetTarget(graphic);
     return t;
 }

@@ -1,10 +1,11 @@
-// The game's data registries by asset tag, the sprites of its nine atlases, and inline sprite tags for rich text.
+// The game's data registries by asset tag, the sprites of its nine atlases, and inline sprite tags for rich
+// text.
 //
-// Static; what it holds lives until the process ends (Reset empties it between tests). Each data kind plugs in
-// under its tag once its class exists: a keyed registry with the function giving an asset's key, or a list in
-// manifest order. Initial (run by the start-up scene) starts the eight background tags and awaits the two the
-// game cannot start without; first-use tags load on their first read, atlases on their first lookup. An asset
-// that is not of its registry's class is left out with a warning, never stored as an empty entry.
+// Static; what it holds lives until the process ends (Reset empties it between tests). Each data kind plugs
+// in under its tag once its class exists: a keyed registry with the function giving an asset's key, or a list
+// in manifest order. Initial (run by the start-up scene) starts the eight background tags and awaits the two
+// the game cannot start without; first-use tags load on their first read, atlases on their first lookup. An
+// asset that is not of its registry's class is left out with a warning, never stored as an empty entry.
 #pragma once
 
 #include <array>

@@ -1,10 +1,11 @@
-// The game's only door to the asset package "Default": one held load handle per location, loads, instances, scenes.
+// The game's only door to the asset package "Default": one held load handle per location, loads, instances,
+// scenes.
 //
-// Static; main thread only. Initialize creates and initialises the package "Default" and makes it the engine's
-// default package, which lives until Shutdown. Every load and instantiation goes through one load handle per
-// location, taken on the first request and held for the rest of the run (only Unload gives one back), so
-// repeated loads of a template or record cost one asset load. The asynchronous operations are awaitables for
-// engine::Routine coroutines that start their work when called and finish in a later frame.
+// Static; main thread only. Initialize creates and initialises the package "Default" and makes it the
+// engine's default package, which lives until Shutdown. Every load and instantiation goes through one load
+// handle per location, taken on the first request and held for the rest of the run (only Unload gives one
+// back), so repeated loads of a template or record cost one asset load. The asynchronous operations are
+// awaitables for engine::Routine coroutines that start their work when called and finish in a later frame.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// The game-wide event hub: the three ticks and the 22 notifications between saves, battles, screens and quests.
+// The game-wide event hub: the three ticks and the 22 notifications between saves, battles, screens and
+// quests.
 //
 // One instance, owned by `GameManager` and made the first time any code subscribes to or raises one of
 // its events. The events are public fields, constructed in the order below; raisers call Invoke, and
@@ -11,15 +12,15 @@
 
 #include <cstdint>
 
-#include "foundation/tools/EventHelper.h"
 #include "foundation/services/TutorialStep.h"
+#include "foundation/tools/EventHelper.h"
 
 namespace Quor {
 
 class Controller_Base;
 
 class EventHandler final {
-public:
+  public:
     using Event = Tools::EventHelper::Event<>;
     // (armour type id, quality value)
     using ArmorEvent = Tools::EventHelper::Event<std::int64_t, std::int32_t>;

@@ -28,7 +28,7 @@ class CasualPointHandler;
 class ConfigSaveHandler;
 
 class GameManager : public engine::Component {
-public:
+  public:
     GameManager();
     ~GameManager() override;
 

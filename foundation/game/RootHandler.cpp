@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "foundation/render/CameraHelper.h"
 #include "foundation/game/GameManager.h"
+#include "foundation/render/CameraHelper.h"
 
 namespace Quor {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/Transform.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
-#include "foundation/tools/Listener.h"
 #include "foundation/services/CameraHandler.h"
+#include "foundation/tools/Listener.h"
 
 namespace Quor::Render {
 namespace {

@@ -8,7 +8,7 @@
 namespace Quor {
 
 class AnalysisHandler {
-public:
+  public:
     AnalysisHandler() = default;
     virtual ~AnalysisHandler() = default;
     AnalysisHandler(const AnalysisHandler&) = delete;

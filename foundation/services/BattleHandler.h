@@ -10,7 +10,7 @@
 namespace Quor {
 
 class BattleHandler {
-public:
+  public:
     BattleHandler() = default;
     virtual ~BattleHandler() = default;
     BattleHandler(const BattleHandler&) = delete;

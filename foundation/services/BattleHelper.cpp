@@ -21,9 +21,13 @@ BattleState& State() {
 
 }  // namespace
 
-BattleScene BattleHelper::BattleScene() { return State().battleScene; }
+BattleScene BattleHelper::BattleScene() {
+    return State().battleScene;
+}
 
-int BattleHelper::StageLevel() { return State().stageLevel; }
+int BattleHelper::StageLevel() {
+    return State().stageLevel;
+}
 
 void BattleHelper::Start(Quor::BattleScene battleScene, int stageLevel) {
     BattleState& state = State();

@@ -21,7 +21,7 @@ enum class BattleScene : std::uint8_t {
 };
 
 constexpr auto QuorEnumMembers(BattleScene) {
-    return std::array{QUOR_ENUM_MEMBER(BattleScene, 未战斗), QUOR_ENUM_MEMBER(BattleScene, 试炼秘境),
+    return std::array{QUOR_ENUM_MEMBER(BattleScene, 未战斗),   QUOR_ENUM_MEMBER(BattleScene, 试炼秘境),
                       QUOR_ENUM_MEMBER(BattleScene, 实战模拟), QUOR_ENUM_MEMBER(BattleScene, 训练测试),
                       QUOR_ENUM_MEMBER(BattleScene, 技能演示), QUOR_ENUM_MEMBER(BattleScene, 新手引导)};
 }

@@ -8,7 +8,7 @@
 namespace Quor {
 
 class MapHandler {
-public:
+  public:
     MapHandler() = default;
     virtual ~MapHandler() = default;
     MapHandler(const MapHandler&) = delete;

@@ -8,7 +8,7 @@
 namespace Quor {
 
 class SpawnHandler {
-public:
+  public:
     SpawnHandler() = default;
     virtual ~SpawnHandler() = default;
     SpawnHandler(const SpawnHandler&) = delete;

@@ -13,7 +13,7 @@
 namespace Quor {
 
 class UH_MainMenu final {
-public:
+  public:
     enum class PageType : std::int32_t {
         角色 = 0,
         背包 = 1,

@@ -1,7 +1,5 @@
 #include "foundation/tools/BundlePool.h"
 
-#include "foundation/assets/BundleHelper.h"
-
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
@@ -11,6 +9,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
+#include "foundation/assets/BundleHelper.h"
 
 namespace Quor::Tools {
 namespace {
@@ -54,7 +53,9 @@ PoolChild& Child(const std::string& location, std::optional<int> maxCount, Bundl
 
 }  // namespace
 
-void BundlePool::SetInstantiator(Instantiator instantiator) { State().instantiator = std::move(instantiator); }
+void BundlePool::SetInstantiator(Instantiator instantiator) {
+    State().instantiator = std::move(instantiator);
+}
 
 void BundlePool::Create_PoolChild(const std::string& location, std::optional<int> maxCount,
                                   Callback onInstantiate, Callback onLoopBefore) {

@@ -17,7 +17,7 @@
 namespace Quor::Tools {
 
 class BundlePool final {
-public:
+  public:
     using Callback = PoolChild::Callback;
     // Makes a new object from a location: by default the default asset package's synchronous
     // instantiation.

@@ -19,7 +19,7 @@
 namespace Quor::Tools {
 
 class CollectionsHelper final {
-public:
+  public:
     CollectionsHelper() = delete;
 
     // Empties `toList`, raises its capacity to the source's size and copies every element in order.
@@ -53,7 +53,8 @@ public:
 
     // As above, over the elements of `fromList` for which `onCheck` holds.
     template <typename T, typename Pred>
-    static void RandomCopyTo(const std::vector<T>& fromList, std::vector<T>& toList, int count, Pred&& onCheck) {
+    static void RandomCopyTo(const std::vector<T>& fromList, std::vector<T>& toList, int count,
+                             Pred&& onCheck) {
         toList.clear();
         count = std::min(count, static_cast<int>(fromList.size()));
         if (count <= 0) return;
@@ -67,7 +68,8 @@ public:
 
     // The pairs of a key-value collection, in its enumeration order.
     template <typename Map>
-    static std::vector<std::pair<typename Map::key_type, typename Map::mapped_type>> ToTupleArray(const Map& map) {
+    static std::vector<std::pair<typename Map::key_type, typename Map::mapped_type>> ToTupleArray(
+        const Map& map) {
         std::vector<std::pair<typename Map::key_type, typename Map::mapped_type>> pairs;
         pairs.reserve(static_cast<std::size_t>(std::distance(map.begin(), map.end())));
         for (const auto& entry : map) pairs.emplace_back(entry.first, entry.second);
@@ -99,7 +101,8 @@ public:
     // A negative index is a caller error: std::out_of_range.
     template <typename T>
     static bool TryRemoveAt(std::vector<T>& list, int index, T& item) {
-        if (index < 0) throw std::out_of_range("CollectionsHelper.TryRemoveAt: negative index " + std::to_string(index));
+        if (index < 0)
+            throw std::out_of_range("CollectionsHelper.TryRemoveAt: negative index " + std::to_string(index));
         if (static_cast<std::size_t>(index) >= list.size()) {
             item = T{};
             return false;
@@ -110,7 +113,7 @@ public:
         return true;
     }
 
-private:
+  private:
     template <typename T>
     static void PickDistinct(const std::vector<T>& candidates, std::vector<T>& toList, int count) {
         const int n = static_cast<int>(candidates.size());

@@ -127,17 +127,25 @@ void CoroutineHelper::Initial() {
     engine::GameObject::DontDestroyOnLoad(object);
 }
 
-CoroutineHelper::CoroutineHandler* CoroutineHelper::AlwaysHandler() { return Always(); }
+CoroutineHelper::CoroutineHandler* CoroutineHelper::AlwaysHandler() {
+    return Always();
+}
 
-CoroutineHelper::CoroutineHandler* CoroutineHelper::NormalHandler() { return Normal(); }
+CoroutineHelper::CoroutineHandler* CoroutineHelper::NormalHandler() {
+    return Normal();
+}
 
-void CoroutineHelper::WaitAtEndFrame(Action action) { WaitAtEndFrame(Normal(), std::move(action)); }
+void CoroutineHelper::WaitAtEndFrame(Action action) {
+    WaitAtEndFrame(Normal(), std::move(action));
+}
 
 void CoroutineHelper::WaitAtEndFrame(engine::Component* behaviour, Action action) {
     StartOn(behaviour, AtEndOfFrame(std::move(action)), "WaitAtEndFrame");
 }
 
-void CoroutineHelper::WaitAtNextFrame(Action action) { WaitAtNextFrame(Normal(), std::move(action)); }
+void CoroutineHelper::WaitAtNextFrame(Action action) {
+    WaitAtNextFrame(Normal(), std::move(action));
+}
 
 void CoroutineHelper::WaitAtNextFrame(engine::Component* behaviour, Action action) {
     StartOn(behaviour, AtNextFrame(std::move(action)), "WaitAtNextFrame");
@@ -212,7 +220,9 @@ void CoroutineHelper::StopAllCoroutines() {
     for (auto& [key, entry] : keyed) StopRoutine(entry.routine);
 }
 
-int CoroutineHelper::KeyCoroutineCount() { return static_cast<int>(State().keyed.size()); }
+int CoroutineHelper::KeyCoroutineCount() {
+    return static_cast<int>(State().keyed.size());
+}
 
 void CoroutineHelper::ForceRebuildLayoutImmediate(engine::Transform* layoutRoot, bool foreachChild) {
     if (layoutRoot == nullptr) return;

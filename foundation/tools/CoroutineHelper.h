@@ -21,7 +21,7 @@ class Transform;
 namespace Quor::Tools {
 
 class CoroutineHelper final {
-public:
+  public:
     // An empty component whose only use is to host routines.
     class CoroutineHandler : public engine::Component {};
 
@@ -56,7 +56,8 @@ public:
     // `countInterval.first` runs, the first one interval after the call and one interval apart; a count of
     // 1 or less runs once, at once. An interval <= 0 runs at the end of successive frames instead, the first
     // at the end of this frame.
-    static void WaitTimeMultiple(engine::Component* behaviour, std::pair<int, float> countInterval, Action action);
+    static void WaitTimeMultiple(engine::Component* behaviour, std::pair<int, float> countInterval,
+                                 Action action);
 
     // Stops one keyed wait. Key 0 logs "coroutine key is default!"; a key already run or stopped is ignored.
     static void StopKeyCoroutine(std::int64_t key);

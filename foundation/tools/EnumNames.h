@@ -29,17 +29,20 @@ struct EnumMember {
 };
 
 // One table entry whose name is the member's own spelling.
-#define QUOR_ENUM_MEMBER(Enum, member) ::Quor::Tools::EnumMember<Enum>{Enum::member, #member}
+#define QUOR_ENUM_MEMBER(Enum, member) \
+    ::Quor::Tools::EnumMember<Enum> {  \
+        Enum::member, #member          \
+    }
 
 // An enumeration that has registered its members.
 template <typename E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) {
-    { QuorEnumMembers(e) };
+    {QuorEnumMembers(e)};
 };
 
 template <NamedEnum E>
 class EnumNames final {
-public:
+  public:
     using Underlying = std::underlying_type_t<E>;
 
     EnumNames() = delete;
@@ -50,9 +53,9 @@ public:
         static const std::vector<EnumMember<E>> sorted = [] {
             const auto table = QuorEnumMembers(E{});
             std::vector<EnumMember<E>> members(table.begin(), table.end());
-            std::stable_sort(members.begin(), members.end(), [](const EnumMember<E>& a, const EnumMember<E>& b) {
-                return Bits(a.value) < Bits(b.value);
-            });
+            std::stable_sort(
+                members.begin(), members.end(),
+                [](const EnumMember<E>& a, const EnumMember<E>& b) { return Bits(a.value) < Bits(b.value); });
             return members;
         }();
         return sorted;

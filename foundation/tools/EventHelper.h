@@ -18,7 +18,7 @@
 namespace Quor::Tools {
 
 class EventHelper final {
-public:
+  public:
     EventHelper() = delete;
 
     template <typename... Args>
@@ -30,7 +30,7 @@ public:
 // Raising copies one shared pointer per set and allocates nothing.
 template <typename... Args>
 class EventHelper::Event {
-public:
+  public:
     using ListenerType = Listener<Args...>;
 
     Event() = default;
@@ -41,13 +41,14 @@ public:
     Event& operator=(Event&&) noexcept = default;
 
     // Appends to the persistent set. Persistent listeners are never removed.
-    void AddListener_Persistent(const ListenerType& action) { Event_Persistent = Appended(Event_Persistent, action); }
+    void AddListener_Persistent(const ListenerType& action) {
+        Event_Persistent = Appended(Event_Persistent, action);
+    }
 
     // Subscribes a lambda or other callable persistently (it needs no identity, as it is never removed).
     template <typename F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, ListenerType>) &&
-                detail::ListenerTarget<std::decay_t<F>&, Args...>
-    void AddListener_Persistent(F&& action) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, ListenerType>) &&
+        detail::ListenerTarget<std::decay_t<F>&, Args...> void AddListener_Persistent(F&& action) {
         AddListener_Persistent(ListenerType::Callable(std::forward<F>(action)));
     }
 
@@ -80,10 +81,11 @@ public:
         Invoke(std::move(args)...);
     }
     template <typename F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, ListenerType>) &&
-                detail::ListenerTarget<std::decay_t<F>&, Args...>
-    void AddListener_Persistent_ThenInvoke(F&& action, Args... args) {
-        AddListener_Persistent_ThenInvoke(ListenerType::Callable(std::forward<F>(action)), std::move(args)...);
+    requires(!std::is_same_v<std::remove_cvref_t<F>, ListenerType>) &&
+        detail::ListenerTarget<std::decay_t<F>&, Args...> void AddListener_Persistent_ThenInvoke(
+            F&& action, Args... args) {
+        AddListener_Persistent_ThenInvoke(ListenerType::Callable(std::forward<F>(action)),
+                                          std::move(args)...);
     }
     void AddListener_NonPersistent_ThenInvoke(const ListenerType& action, Args... args) {
         AddListener_NonPersistent(action);
@@ -105,7 +107,7 @@ public:
     // Number of removable subscriptions, duplicates counted.
     int NonPersistentActionCount() const { return static_cast<int>(m_list_nonPersistantAction.size()); }
 
-private:
+  private:
     // A listener set; null stands for the empty set.
     using SetPtr = std::shared_ptr<const std::vector<ListenerType>>;
 

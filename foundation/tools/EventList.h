@@ -19,7 +19,7 @@ namespace Quor::Tools {
 
 template <typename T>
 class EventList {
-public:
+  public:
     EventList() = default;
 
     // The element at `index`; std::out_of_range outside [0, Count_All()).
@@ -111,11 +111,12 @@ public:
     EventHelper::Event<T> _onAdd;     // raised after an element has been added
     EventHelper::Event<T> _onRemove;  // raised after Remove has removed an element
 
-private:
+  private:
     std::size_t CheckedIndex(int index, const char* operation) const {
         if (index < 0 || index >= Count_All()) {
-            throw std::out_of_range(std::string("EventList.") + operation + ": index " + std::to_string(index) +
-                                    " outside a list of " + std::to_string(m_list.size()));
+            throw std::out_of_range(std::string("EventList.") + operation + ": index " +
+                                    std::to_string(index) + " outside a list of " +
+                                    std::to_string(m_list.size()));
         }
         return static_cast<std::size_t>(index);
     }

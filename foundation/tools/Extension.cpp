@@ -1,13 +1,12 @@
 #include "foundation/tools/Extension.h"
 
-#include "foundation/render/CameraHelper.h"
-
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/EventTrigger.h"
 #include "engine/ui/widgets/Slider.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "foundation/render/CameraHelper.h"
 
 namespace Quor::Tools::Extension {
 
@@ -39,8 +38,10 @@ void SetValueAndInvoke(engine::ui::Toggle& toggle, bool isOn) {
         toggle.onValueChanged().Invoke(isOn);
 }
 
-void ScreenToLocalPoint(const engine::Transform& rect, engine::Vector2 screenPosition, engine::Vector2& localPosition) {
-    engine::ScreenPointToLocalPointInRectangle(rect, screenPosition, Quor::CameraHelper::Camera(), localPosition);
+void ScreenToLocalPoint(const engine::Transform& rect, engine::Vector2 screenPosition,
+                        engine::Vector2& localPosition) {
+    engine::ScreenPointToLocalPointInRectangle(rect, screenPosition, Quor::CameraHelper::Camera(),
+                                               localPosition);
 }
 
 }  // namespace Quor::Tools::Extension

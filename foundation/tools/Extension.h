@@ -39,6 +39,7 @@ void SetValueAndInvoke(engine::ui::Toggle& toggle, bool isOn);
 
 // The screen point in `rect`'s local space, seen through the game camera (CameraHelper). Whether the
 // point lies inside the rectangle is not reported.
-void ScreenToLocalPoint(const engine::Transform& rect, engine::Vector2 screenPosition, engine::Vector2& localPosition);
+void ScreenToLocalPoint(const engine::Transform& rect, engine::Vector2 screenPosition,
+                        engine::Vector2& localPosition);
 
 }  // namespace Quor::Tools::Extension

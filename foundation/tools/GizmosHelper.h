@@ -17,7 +17,7 @@
 namespace Quor::Tools {
 
 class GizmosHelper final {
-public:
+  public:
     // One sphere: where (world units, drawn at z 0), how large, and for how many more seconds.
     struct GizmosItem {
         GizmosItem() = default;
@@ -31,7 +31,7 @@ public:
 
     // Keeps the live items and counts them down every frame.
     class GizmosHandler final : public engine::Component {
-    public:
+      public:
         // Shows a sphere until its timer runs out; a timer of 0 or less lasts until the next frame.
         void Add(GizmosItem gizmosItem);
         const std::vector<GizmosItem>& items() const { return m_list; }
@@ -44,7 +44,7 @@ public:
         void OnEnable() override;
         void OnDisable() override;
 
-    private:
+      private:
         std::vector<GizmosItem> m_list;
     };
 

@@ -23,11 +23,11 @@ concept ListenerTarget = std::is_invocable_v<F, A&&...> || std::is_invocable_v<F
 
 template <typename... Args>
 class Listener {
-public:
+  public:
     // A free or static function. Equal to every listener built from the same function.
     template <typename R, typename... P>
-        requires detail::ListenerTarget<R (*)(P...), Args...>
-    Listener(R (*function)(P...)) : m_kind(Kind::Function) {
+    requires detail::ListenerTarget<R (*)(P...), Args...> Listener(R (*function)(P...))
+        : m_kind(Kind::Function) {
         using Fn = R (*)(P...);
         if (function == nullptr) throw std::invalid_argument("Listener: the function is null");
         StoreOperation(function);
@@ -35,11 +35,12 @@ public:
     }
 
     // An owner's member function. Equal to every listener built from the same owner object and the same
-    // member; a member inherited from a base compares by the base subobject, so `Listener(this, &Foo::OnTick)`
-    // is the same listener wherever it is built.
+    // member; a member inherited from a base compares by the base subobject, so `Listener(this,
+    // &Foo::OnTick)` is the same listener wherever it is built.
     template <typename Obj, typename Cls, typename R, typename... P>
-        requires std::is_base_of_v<Cls, Obj> && detail::ListenerTarget<R (Cls::*)(P...), Cls*, Args...>
-    Listener(Obj* owner, R (Cls::*operation)(P...)) : m_kind(Kind::Member) {
+    requires std::is_base_of_v<Cls, Obj> && detail::ListenerTarget<R (Cls::*)(P...), Cls*, Args...> Listener(
+        Obj* owner, R (Cls::*operation)(P...))
+        : m_kind(Kind::Member) {
         using Op = R (Cls::*)(P...);
         if (owner == nullptr) throw std::invalid_argument("Listener: the owner is null");
         if (operation == nullptr) throw std::invalid_argument("Listener: the member function is null");
@@ -50,8 +51,9 @@ public:
 
     // An owner's const member function; same equality rule as above.
     template <typename Obj, typename Cls, typename R, typename... P>
-        requires std::is_base_of_v<Cls, Obj> && detail::ListenerTarget<R (Cls::*)(P...) const, const Cls*, Args...>
-    Listener(const Obj* owner, R (Cls::*operation)(P...) const) : m_kind(Kind::Member) {
+    requires std::is_base_of_v<Cls, Obj> &&
+        detail::ListenerTarget<R (Cls::*)(P...) const, const Cls*, Args...>
+        Listener(const Obj* owner, R (Cls::*operation)(P...) const) : m_kind(Kind::Member) {
         using Op = R (Cls::*)(P...) const;
         if (owner == nullptr) throw std::invalid_argument("Listener: the owner is null");
         if (operation == nullptr) throw std::invalid_argument("Listener: the member function is null");
@@ -64,8 +66,8 @@ public:
     // when both owner and tag match, whatever callables they hold. Use it when one owner subscribes several
     // closures and must remove each of them later, e.g. Keyed(this, dataAsset, [...]{...}).
     template <typename F>
-        requires detail::ListenerTarget<std::decay_t<F>&, Args...>
-    static Listener Keyed(const void* owner, const void* tag, F&& callable) {
+    requires detail::ListenerTarget < std::decay_t<F>
+    &, Args... > static Listener Keyed(const void* owner, const void* tag, F&& callable) {
         Listener listener = FromCallable(std::forward<F>(callable), Kind::Keyed);
         listener.m_object = owner;
         listener.m_tag = tag;
@@ -75,8 +77,8 @@ public:
     // A callable without an identity of its own: it equals only copies of this Listener value, so it can be
     // removed only by keeping that value. Persistent subscriptions of lambdas use this.
     template <typename F>
-        requires detail::ListenerTarget<std::decay_t<F>&, Args...>
-    static Listener Callable(F&& callable) {
+    requires detail::ListenerTarget < std::decay_t<F>
+    &, Args... > static Listener Callable(F&& callable) {
         return FromCallable(std::forward<F>(callable), Kind::Callable);
     }
 
@@ -87,7 +89,8 @@ public:
         if (a.m_kind != b.m_kind) return false;
         switch (a.m_kind) {
             case Kind::Function:
-                return a.m_invoke == b.m_invoke && std::memcmp(a.m_operation, b.m_operation, kOperationSize) == 0;
+                return a.m_invoke == b.m_invoke &&
+                       std::memcmp(a.m_operation, b.m_operation, kOperationSize) == 0;
             case Kind::Member:
                 return a.m_object == b.m_object && a.m_invoke == b.m_invoke &&
                        std::memcmp(a.m_operation, b.m_operation, kOperationSize) == 0;
@@ -99,7 +102,7 @@ public:
         return false;
     }
 
-private:
+  private:
     enum class Kind : unsigned char { Function, Member, Keyed, Callable };
     using Invoker = void (*)(const Listener&, Args&...);
 

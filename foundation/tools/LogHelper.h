@@ -18,7 +18,7 @@
 namespace Quor::Tools {
 
 class LogHelper final : public engine::Component {
-public:
+  public:
     enum class LogLevel { Info = 0, Warning = 1, Error = 2 };
 
     // One kept message.
@@ -59,7 +59,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     const engine::ui::ImmediateGui::Style& StyleOf(LogLevel level) const;
 
     std::deque<Log> logQueue_;

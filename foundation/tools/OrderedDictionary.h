@@ -16,7 +16,7 @@ namespace Quor::Tools {
 
 template <typename K, typename V, typename Hash = std::hash<K>>
 class OrderedDictionary {
-public:
+  public:
     using key_type = K;
     using mapped_type = V;
     using value_type = std::pair<const K, V>;
@@ -98,7 +98,7 @@ public:
     // Changes whenever an entry is added or removed (not when a value is replaced).
     std::uint64_t Version() const { return m_version; }
 
-private:
+  private:
     V& Append(const K& key, V value) {
         m_entries.emplace_back(key, std::move(value));
         auto last = std::prev(m_entries.end());

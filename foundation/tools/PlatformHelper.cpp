@@ -7,14 +7,19 @@
 
 namespace Quor::Tools {
 
-engine::Vector2 PlatformHelper::TouchPosition() { return TouchPosition(engine::Input::state()); }
+engine::Vector2 PlatformHelper::TouchPosition() {
+    return TouchPosition(engine::Input::state());
+}
 
 engine::Vector2 PlatformHelper::TouchPosition(const engine::InputState& input) {
-    if (input.touchCount() == 0) throw std::out_of_range("PlatformHelper.TouchPosition: no touch on the screen");
+    if (input.touchCount() == 0)
+        throw std::out_of_range("PlatformHelper.TouchPosition: no touch on the screen");
     return input.GetTouch(0).position;
 }
 
-bool PlatformHelper::IsPointerOverGameObject() { return IsPointerOverGameObject(engine::Input::state()); }
+bool PlatformHelper::IsPointerOverGameObject() {
+    return IsPointerOverGameObject(engine::Input::state());
+}
 
 bool PlatformHelper::IsPointerOverGameObject(const engine::InputState& input) {
     if (input.touchCount() == 0)

@@ -11,7 +11,7 @@
 namespace Quor::Tools {
 
 class PlatformHelper final {
-public:
+  public:
     PlatformHelper() = delete;
 
     // Screen position (pixels, origin bottom-left) of the first touch, touch index 0.

@@ -50,7 +50,9 @@ PoolChild& Child(engine::GameObject* prefab, std::optional<int> maxCount, Pool::
 
 }  // namespace
 
-void Pool::SetCopier(Copier copier) { State().copier = std::move(copier); }
+void Pool::SetCopier(Copier copier) {
+    State().copier = std::move(copier);
+}
 
 void Pool::Create_PoolChild(engine::GameObject* prefab, std::optional<int> maxCount, Callback onInstantiate,
                             Callback onLoopBefore) {

@@ -15,7 +15,7 @@
 namespace Quor::Tools {
 
 class Pool final {
-public:
+  public:
     using Callback = PoolChild::Callback;
     // Makes a new object from a template: by default an engine copy of its object tree (template
     // serialisation, then instantiation as a root of the active scene).

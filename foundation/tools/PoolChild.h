@@ -1,4 +1,5 @@
-// One object pool: idle objects oldest first, the objects handed out when a maximum is set, and how to make more.
+// One object pool: idle objects oldest first, the objects handed out when a maximum is set, and how to make
+// more.
 //
 // `Pool` (keyed by template object) and `BundlePool` (keyed by asset location) hold one PoolChild per
 // key and differ only in how a new object is made, which each passes in as a function. A pool with a
@@ -19,7 +20,7 @@
 namespace Quor::Tools {
 
 class PoolChild {
-public:
+  public:
     using Maker = std::function<engine::GameObject*()>;
     using Callback = std::function<void(engine::GameObject*)>;
 
@@ -45,7 +46,7 @@ public:
     // Live objects this pool made (counted only with a maximum; 0 otherwise).
     int CreatedCount() const { return m_count; }
 
-private:
+  private:
     struct Entry {
         engine::Ref<engine::GameObject> object;
         int id = 0;

@@ -1,4 +1,5 @@
-// Per-skill pools of skill data copies, restored to the authored values when given back, and a pool of skill combos.
+// Per-skill pools of skill data copies, restored to the authored values when given back, and a pool of skill
+// combos.
 //
 // Skill data assets are shared designer data; every skill handler works on a copy of its own, taken here
 // and returned when its actor is disposed, so run-time changes (longer range, shorter cooldown) never
@@ -28,19 +29,19 @@ namespace Quor::Tools {
 // clamping setters (getter `Range()`, setter `set_Range(v)`, and so on).
 template <class T>
 concept PooledSkill = std::derived_from<T, engine::DataAsset> && NamedEnum<typename T::SkillType> &&
-                      requires(T& skill, const T& origin, float value) {
-                          { origin.Id() } -> std::convertible_to<std::int64_t>;
-                          { origin.m_skillType } -> std::convertible_to<typename T::SkillType>;
-                          skill.m_skillTag = origin.m_skillTag;
-                          skill.set_Range(origin.Range());
-                          skill.set_Consume_Energy(origin.Consume_Energy());
-                          skill.set_Consume_Health_Fixed(origin.Consume_Health_Fixed());
-                          skill.set_Consume_Health_Percent(origin.Consume_Health_Percent());
-                          skill.set_Time_CD(origin.Time_CD());
-                          skill.set_Time_StartCD(origin.Time_StartCD());
-                          skill.set_Time_Chant(origin.Time_Chant());
-                          skill.set_Range(value);
-                      };
+    requires(T& skill, const T& origin, float value) {
+    { origin.Id() } -> std::convertible_to<std::int64_t>;
+    { origin.m_skillType } -> std::convertible_to<typename T::SkillType>;
+    skill.m_skillTag = origin.m_skillTag;
+    skill.set_Range(origin.Range());
+    skill.set_Consume_Energy(origin.Consume_Energy());
+    skill.set_Consume_Health_Fixed(origin.Consume_Health_Fixed());
+    skill.set_Consume_Health_Percent(origin.Consume_Health_Percent());
+    skill.set_Time_CD(origin.Time_CD());
+    skill.set_Time_StartCD(origin.Time_StartCD());
+    skill.set_Time_Chant(origin.Time_Chant());
+    skill.set_Range(value);
+};
 
 // The common-skill kind keeps two base values of its own that the pool restores as they are.
 template <class T>
@@ -56,9 +57,9 @@ concept PooledCombo = std::default_initializable<T> && std::is_copy_assignable_v
 };
 
 template <PooledSkill TSkill, PooledCommonSkill TSkillCommon, PooledCombo TCombo>
-    requires std::derived_from<TSkillCommon, TSkill>
+requires std::derived_from<TSkillCommon, TSkill>
 class Pool_Skill final {
-public:
+  public:
     using SkillType = typename TSkill::SkillType;
 
     // One skill's pool: the loaded template and the idle copies, oldest first.
@@ -87,7 +88,9 @@ public:
             return copy;
         }
         std::shared_ptr<TSkill> copy = item.m_data_skill_origin->template CloneAs<TSkill>();
-        if (!copy) throw std::logic_error("Pool_Skill: the copy of " + Location(skillType, skillId) + " changed class");
+        if (!copy)
+            throw std::logic_error("Pool_Skill: the copy of " + Location(skillType, skillId) +
+                                   " changed class");
         copy->set_name(std::to_string(skillId));
         return copy;
     }
@@ -111,7 +114,8 @@ public:
         Restore(*copy, *item->m_data_skill_origin);
     }
 
-    // An idle combo, else a new one. Combos come back as new: skill-group kind, priority 1, no judge, no items.
+    // An idle combo, else a new one. Combos come back as new: skill-group kind, priority 1, no judge, no
+    // items.
     static std::shared_ptr<TCombo> Get() {
         ComboPool& pool = Combos();
         if (pool.m_queue_skillCombo.empty()) return std::make_shared<TCombo>();
@@ -142,11 +146,13 @@ public:
     // Idle copies of one skill (0 when its pool was never made), and idle combos.
     static int IdleCount(SkillType skillType, std::int64_t skillId) {
         std::shared_ptr<Item> item;
-        return Items().TryGetValue(skillType, skillId, item) ? static_cast<int>(item->m_queue_data_skill.size()) : 0;
+        return Items().TryGetValue(skillType, skillId, item)
+                   ? static_cast<int>(item->m_queue_data_skill.size())
+                   : 0;
     }
     static int IdleComboCount() { return static_cast<int>(Combos().m_queue_skillCombo.size()); }
 
-private:
+  private:
     struct ComboPool {
         std::deque<std::shared_ptr<TCombo>> m_queue_skillCombo;
         std::unordered_set<const TCombo*> m_idle;
@@ -167,7 +173,8 @@ private:
         if (Items().TryGetValue(skillType, skillId, item)) return *item;
         engine::AssetPackage* package = engine::AssetPackage::Default();
         const std::string location = Location(skillType, skillId);
-        if (package == nullptr) throw std::logic_error("Pool_Skill: no default asset package to load " + location);
+        if (package == nullptr)
+            throw std::logic_error("Pool_Skill: no default asset package to load " + location);
         item = std::make_shared<Item>();
         item->m_data_skill_origin = package->Load<TSkill>(location);
         Items().AddOrSet(skillType, skillId, item);

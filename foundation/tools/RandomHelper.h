@@ -11,7 +11,7 @@
 namespace Quor::Tools {
 
 class RandomHelper final {
-public:
+  public:
     RandomHelper() = delete;
 
     // (cos a, sin a) for an angle a drawn from [0, 6.2831855], both ends included.

@@ -30,6 +30,8 @@ std::string StringHelper::ToString(Builder stringBuilder) {
     return text;
 }
 
-int StringHelper::IdleCount() { return static_cast<int>(Queue().size()); }
+int StringHelper::IdleCount() {
+    return static_cast<int>(Queue().size());
+}
 
 }  // namespace Quor::Tools

@@ -14,7 +14,7 @@
 namespace Quor::Tools {
 
 class StringHelper final {
-public:
+  public:
     using Builder = std::unique_ptr<std::string>;
 
     StringHelper() = delete;
@@ -34,7 +34,7 @@ public:
     // A line break (CR LF) that starts an indented paragraph.
     static constexpr std::string_view m_nextLine = "\r\n\u3000\u3000\u3000\u3000";
 
-private:
+  private:
     static std::deque<Builder>& Queue();
 };
 

@@ -9,7 +9,7 @@
 namespace Quor::Tools {
 
 class TaskHelper final {
-public:
+  public:
     TaskHelper() = delete;
 
     // Waits seconds x 1000 milliseconds, truncated toward zero, of unscaled time (a negative product

@@ -19,7 +19,7 @@ namespace Quor::Tools {
 
 template <typename T>
 class TempList final {
-public:
+  public:
     using List = std::vector<T>;
     using Handle = std::unique_ptr<List>;
 
@@ -55,7 +55,7 @@ public:
     // Number of idle lists waiting in this element type's pool.
     static int IdleCount() { return static_cast<int>(Queue().size()); }
 
-private:
+  private:
     static std::deque<Handle>& Queue() {
         static std::deque<Handle> queue;
         return queue;

@@ -17,7 +17,7 @@ namespace Quor::Tools {
 
 template <typename K1, typename K2, typename V>
 class TripleDictionary {
-public:
+  public:
     using InnerDictionary = OrderedDictionary<K2, V>;
 
     TripleDictionary() = default;
@@ -39,7 +39,8 @@ public:
     // Removes key1 with its whole inner dictionary; false when absent.
     bool Remove(const K1& key1) { return m_dictionary.Remove(key1); }
 
-    // Removes one entry; the inner dictionary stays even when it becomes empty. False when either key is absent.
+    // Removes one entry; the inner dictionary stays even when it becomes empty. False when either key is
+    // absent.
     bool Remove(const K1& key1, const K2& key2) {
         InnerDictionary* inner = m_dictionary.Find(key1);
         return inner != nullptr && inner->Remove(key2);
@@ -93,7 +94,7 @@ public:
         if (InnerDictionary* inner = m_dictionary.Find(key1)) inner->Clear();
     }
 
-private:
+  private:
     template <typename Self, typename F>
     static void Walk(Self& self, F&& action) {
         const std::uint64_t outerVersion = self.m_dictionary.Version();

@@ -13,8 +13,8 @@ void ValueHelper::ThrowMissingSource(ValueType valueType) {
 }
 
 void ValueHelper::ThrowNotImplemented(ValueType valueType) {
-    throw std::logic_error("ValueHelper.CommonValue: value kind " + EnumNames<ValueType>::ToString(valueType) +
-                           " is not implemented");
+    throw std::logic_error("ValueHelper.CommonValue: value kind " +
+                           EnumNames<ValueType>::ToString(valueType) + " is not implemented");
 }
 
 }  // namespace Quor::Tools

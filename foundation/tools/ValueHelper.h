@@ -17,7 +17,7 @@
 namespace Quor::Tools {
 
 class ValueHelper final {
-public:
+  public:
     ValueHelper() = delete;
 
     // Which source gives a CommonValue its number.
@@ -29,7 +29,7 @@ public:
     }
 
     class CommonValue {
-    public:
+      public:
         // The number by `m_valueType`: the skill's range (技能范围), the armour piece's quality value of
         // group `m_armorQuality` (装备品质值) or `m_customValue` (指定数值). A kind whose source is absent
         // throws std::invalid_argument (a data error); an unknown kind throws std::logic_error.
@@ -50,7 +50,7 @@ public:
         float m_customValue = 0.0f;
         int m_armorQuality = 0;  // value group of the armour type's quality table
 
-    private:
+      private:
         template <typename SkillPtr>
         static float SkillRange(const SkillPtr& data_skill) {
             if constexpr (std::is_null_pointer_v<SkillPtr>) {
@@ -73,7 +73,7 @@ public:
     };
 
     class RandomCommonValue {
-    public:
+      public:
         // Reads the lower number, then the upper one, then draws between them with the engine's float
         // random (both ends included).
         template <typename SkillPtr, typename ArmorPtr>
@@ -87,7 +87,7 @@ public:
         CommonValue m_maxValue;
     };
 
-private:
+  private:
     [[noreturn]] static void ThrowMissingSource(ValueType valueType);
     [[noreturn]] static void ThrowNotImplemented(ValueType valueType);
 };

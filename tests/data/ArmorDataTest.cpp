@@ -8,8 +8,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/records/DataTypes.h"
-#include "data/records/Data_Armor.h"
 #include "data/armor_effects/Data_ArmorEffect_ActorProperty.h"
 #include "data/armor_effects/Data_ArmorEffect_Event_Execute.h"
 #include "data/armor_effects/Data_ArmorEffect_Event_ValueChange.h"
@@ -22,6 +20,8 @@
 #include "data/armor_effects/Data_ArmorEffect_SpecialOperation.h"
 #include "data/armor_effects/Data_ArmorEffect_StateLock.h"
 #include "data/armor_effects/Data_ArmorEffect_TimeExecute.h"
+#include "data/records/DataTypes.h"
+#include "data/records/Data_Armor.h"
 #include "data/records/Enum_ArmorProp.h"
 #include "data/records/NotImplementedError.h"
 #include "engine/assets/AssetError.h"

@@ -1,5 +1,5 @@
-// Save-file access and the loading protocol: folder, atomic writes, the file format seen from outside, and the
-// fall-back to defaults (with the toast and the kept copy) for files that cannot be read.
+// Save-file access and the loading protocol: folder, atomic writes, the file format seen from outside, and
+// the fall-back to defaults (with the toast and the kept copy) for files that cannot be read.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,7 +44,7 @@ void WriteFile(const std::string& path, const std::string& content) {
 // Every test starts without a save folder, with a quiet game root to take the marks, and with the toasts
 // and marks recorded.
 class SaveStoreTest : public quor::test::GameTest {
-protected:
+  protected:
     static const std::string& DataFolder() {
         static const std::string folder = quor::test::ScratchFolder("data-save");
         return folder;
@@ -115,7 +115,8 @@ TEST_F(SaveStoreTest, SavingCreatesTheFolderAndWritesTheEncodedCompactJson) {
 
 TEST_F(SaveStoreTest, OpensslDecodesASaveFile) {
     std::string scratch = quor::test::ScratchFolder("data-save-openssl");
-    if (!quor::test::OpensslDesAvailable(scratch)) GTEST_SKIP() << "openssl with DES (legacy provider) is not available";
+    if (!quor::test::OpensslDesAvailable(scratch))
+        GTEST_SKIP() << "openssl with DES (legacy provider) is not available";
     Filled().Save();
     EXPECT_EQ(quor::test::OpensslDecodeSaveText(ReadFile(FilePath()), scratch), kFilledJson);
     fs::remove_all(scratch);

@@ -1,9 +1,10 @@
-// A save store made for the tests: every kind of member the save files hold, and a load that can fail halfway.
+// A save store made for the tests: every kind of member the save files hold, and a load that can fail
+// halfway.
 //
-// Config_Fixture follows the protocol of the real stores: public plain fields, one property over a private value,
-// a Load that copies values from the scratch object through the store's setter and refuses unknown slot ids (as
-// a store refuses ids unknown to the data registries), and defaults that differ from the constructor's values,
-// so tests can tell them apart. Counters record the protocol's calls.
+// Config_Fixture follows the protocol of the real stores: public plain fields, one property over a private
+// value, a Load that copies values from the scratch object through the store's setter and refuses unknown
+// slot ids (as a store refuses ids unknown to the data registries), and defaults that differ from the
+// constructor's values, so tests can tell them apart. Counters record the protocol's calls.
 #pragma once
 
 #include <algorithm>
@@ -45,7 +46,7 @@ struct FixtureSlot {
 };
 
 class Config_Fixture : public Quor::Config_Base {
-public:
+  public:
     static constexpr std::int64_t Max_Gold = 999'999'999'999;
     static inline const std::string FAILED_TOAST = "Fixture config load failed!";
 
@@ -91,7 +92,8 @@ public:
         v.Field("m_optional", m_optional);
         v.Field("m_optional_pair", m_optional_pair);
         v.Field("m_list_slot", m_list_slot);
-        v.Property("Gold", [this] { return Gold(); }, [this](std::int64_t value) { SetGold(value); });
+        v.Property(
+            "Gold", [this] { return Gold(); }, [this](std::int64_t value) { SetGold(value); });
         v.Property("Summary", [this] { return Summary(); });
     }
 
@@ -115,7 +117,8 @@ public:
             // Slots go in one by one, as play adds them; an unknown id stops the load halfway.
             for (const auto& slot : file.m_list_slot) {
                 if (slot.m_slotId < 0)
-                    throw std::runtime_error("<Load_Slot> error,reason:no slot of id " + std::to_string(slot.m_slotId));
+                    throw std::runtime_error("<Load_Slot> error,reason:no slot of id " +
+                                             std::to_string(slot.m_slotId));
                 m_list_slot.push_back(slot);
             }
         });
@@ -124,7 +127,7 @@ public:
     // Test access to the protected file operations.
     bool ReadFile(std::unique_ptr<Config_Fixture>& out) const { return DeserializeObject(out); }
 
-protected:
+  protected:
     void InitialDatas() override {
         ++initialCalls;
         m_name = "新玩家";
@@ -150,7 +153,7 @@ protected:
         m_gold = fresh.m_gold;
     }
 
-private:
+  private:
     std::int64_t m_gold = 0;
 };
 

@@ -6,11 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "data/armor_effects/Enum_EventType_Execute.h"
+#include "data/armor_effects/Enum_EventType_ValueChange.h"
 #include "data/records/DataTypes.h"
 #include "data/records/Data_Consumable.h"
 #include "data/records/Data_Material.h"
-#include "data/armor_effects/Enum_EventType_Execute.h"
-#include "data/armor_effects/Enum_EventType_ValueChange.h"
 #include "data/records/Enum_ParticleType.h"
 #include "data/records/NotImplementedError.h"
 #include "engine/assets/AssetPackage.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "data/records/Data_Config_System.h"
-#include "data/rules/MathHelper.h"
 #include "data/records/NotImplementedError.h"
+#include "data/rules/MathHelper.h"
 #include "engine/core/Random.h"
 
 namespace {

@@ -1,7 +1,5 @@
 // Tests of CollectionsHelper: filtered copies, random distinct picks (seeded), add-if-absent, random get
 // and remove-at, and pairs from key-value containers.
-#include "foundation/tools/CollectionsHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "foundation/tools/CollectionsHelper.h"
 #include "foundation/tools/OrderedDictionary.h"
 
 namespace {
@@ -194,7 +193,8 @@ TEST(CollectionsHelperTest, ToTupleArrayKeepsTheEnumerationOrder) {
               (std::vector<std::pair<int, float>>{{3, 0.5f}, {1, 2.0f}, {2, 1.0f}}));
 
     const std::map<std::string, int> sorted{{"b", 2}, {"a", 1}};
-    EXPECT_EQ(CollectionsHelper::ToTupleArray(sorted), (std::vector<std::pair<std::string, int>>{{"a", 1}, {"b", 2}}));
+    EXPECT_EQ(CollectionsHelper::ToTupleArray(sorted),
+              (std::vector<std::pair<std::string, int>>{{"a", 1}, {"b", 2}}));
 }
 
 }  // namespace

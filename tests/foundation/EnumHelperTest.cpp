@@ -1,13 +1,12 @@
 // Tests of EnumHelper (flag tests and flag names) and EnumNames (member tables, names and parsing),
 // with the game's two flag enumerations as test enums.
-#include "foundation/tools/EnumHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "foundation/tools/EnumHelper.h"
 #include "foundation/tools/EnumNames.h"
 
 namespace {
@@ -16,8 +15,21 @@ using Quor::Tools::EnumHelper;
 using Quor::Tools::EnumNames;
 
 enum class SkillTag : std::uint16_t {
-    空 = 0, 伤害 = 1, 恢复 = 2, 增益 = 4, 负面 = 8, 控制 = 16, 位移 = 32, 光环 = 64, 生成 = 128,
-    召唤 = 256, 特殊 = 512, 单体 = 1024, 群体 = 2048, 吟唱 = 4096, 瞬发 = 8192,
+    空 = 0,
+    伤害 = 1,
+    恢复 = 2,
+    增益 = 4,
+    负面 = 8,
+    控制 = 16,
+    位移 = 32,
+    光环 = 64,
+    生成 = 128,
+    召唤 = 256,
+    特殊 = 512,
+    单体 = 1024,
+    群体 = 2048,
+    吟唱 = 4096,
+    瞬发 = 8192,
 };
 QUOR_FLAG_OPERATORS(SkillTag)
 

@@ -1,12 +1,12 @@
 // Tests of EventHelper::Event and Listener: call order, duplicates, removal by equality, changes made
 // by listeners during an invocation, payload copies and errors thrown by listeners.
-#include "foundation/tools/EventHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "foundation/tools/EventHelper.h"
 
 namespace {
 
@@ -17,19 +17,19 @@ using Calls = std::vector<std::string>;
 
 // A listener owner that records its calls by name.
 class Probe {
-public:
+  public:
     Probe(std::string name, Calls& calls) : m_name(std::move(name)), m_calls(&calls) {}
     void OnTick() { m_calls->push_back(m_name); }
     void OnOther() { m_calls->push_back(m_name + ".other"); }
     void OnValue(int value) { m_calls->push_back(m_name + ":" + std::to_string(value)); }
 
-private:
+  private:
     std::string m_name;
     Calls* m_calls;
 };
 
 class EventHelperTest : public ::testing::Test {
-protected:
+  protected:
     Calls calls;
     Probe a{"A", calls}, b{"B", calls}, c{"C", calls}, d{"D", calls};
     EventHelper::Event<> evt;
@@ -222,7 +222,7 @@ struct Payload {
 };
 
 class PayloadEditor {
-public:
+  public:
     // Takes a non-const reference: it may only ever edit its own copy.
     void OnPayload(Payload& payload) {
         seen.push_back(payload.code);
@@ -255,7 +255,9 @@ TEST(EventPayloadTest, EachListenerReceivesItsOwnCopy) {
 
 void RecordCompliance(int code, std::string message);
 std::vector<std::pair<int, std::string>> g_compliance;
-void RecordCompliance(int code, std::string message) { g_compliance.emplace_back(code, std::move(message)); }
+void RecordCompliance(int code, std::string message) {
+    g_compliance.emplace_back(code, std::move(message));
+}
 
 TEST(EventPayloadTest, TwoPayloadEventWithAFreeFunctionListener) {
     g_compliance.clear();
@@ -278,7 +280,8 @@ TEST(EventPayloadTest, OneValuePayloadReachesMembersInOrder) {
     EXPECT_EQ(calls, (Calls{"A:3", "B:3", "A:3"}));
 
     calls.clear();
-    evt.AddListener_Persistent_ThenInvoke([&](int value) { calls.push_back("L:" + std::to_string(value)); }, 4);
+    evt.AddListener_Persistent_ThenInvoke([&](int value) { calls.push_back("L:" + std::to_string(value)); },
+                                          4);
     EXPECT_EQ(calls, (Calls{"A:4", "L:4", "B:4", "A:4"}));
 }
 
@@ -306,12 +309,12 @@ TEST_F(EventHelperTest, ErrorFromAPersistentListenerEndsTheInvocation) {
 // ---- listener identity ----
 
 class Base {
-public:
+  public:
     void OnBase() {}
     virtual ~Base() = default;
 };
 class Derived : public Base {
-public:
+  public:
     void OnDerived() {}
 };
 
@@ -334,11 +337,12 @@ TEST(ListenerTest, EqualityFollowsOwnerAndOperation) {
         {"inherited member through base or derived pointer", Listener(&x, &Derived::OnBase),
          Listener(static_cast<Base*>(&x), &Base::OnBase), true},
         {"copy of a callable", callable, callable, true},
-        {"two callables from the same lambda", Listener<>::Callable(lambda), Listener<>::Callable(lambda), false},
+        {"two callables from the same lambda", Listener<>::Callable(lambda), Listener<>::Callable(lambda),
+         false},
         {"same key, other callable", keyed, Listener<>::Keyed(&x, &y, [] {}), true},
         {"other tag", keyed, Listener<>::Keyed(&x, &x, lambda), false},
-        {"member versus keyed on the same owner", Listener(&x, &Derived::OnDerived), Listener<>::Keyed(&x, nullptr, lambda),
-         false},
+        {"member versus keyed on the same owner", Listener(&x, &Derived::OnDerived),
+         Listener<>::Keyed(&x, nullptr, lambda), false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.left == c.right, c.equal) << c.what;

@@ -1,7 +1,5 @@
 // Tests of EventList: the add and remove events, duplicates, the reverse walk that removes as it goes,
 // and the errors of First, Foreach, Random and the indexer.
-#include "foundation/tools/EventList.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,13 +7,14 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "foundation/tools/EventList.h"
 
 namespace {
 
 using Quor::Tools::EventList;
 
 class EventListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         list._onAdd.AddListener_Persistent([this](int item) { added.push_back(item); });
         list._onRemove.AddListener_Persistent([this](int item) { removed.push_back(item); });
@@ -33,8 +32,8 @@ protected:
 
 TEST_F(EventListTest, AddRaisesOnAddAfterAppendingAlsoForDuplicates) {
     std::vector<int> countsSeen;
-    list._onAdd.AddListener_NonPersistent(
-        Quor::Tools::Listener<int>::Keyed(this, nullptr, [&](int) { countsSeen.push_back(list.Count_All()); }));
+    list._onAdd.AddListener_NonPersistent(Quor::Tools::Listener<int>::Keyed(
+        this, nullptr, [&](int) { countsSeen.push_back(list.Count_All()); }));
     list.Add(5);
     list.Add(5);
     EXPECT_EQ(added, (std::vector<int>{5, 5}));

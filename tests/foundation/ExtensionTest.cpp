@@ -62,9 +62,11 @@ TEST_F(ExtensionTest, TriggerEntriesChainAndTheFirstTouchKnowsWhetherItIsOverUi)
     GameObject* button = Panel("Button", root(), {100, 100, 200, 100});
     auto* trigger = button->AddComponent<engine::ui::EventTrigger>();
     std::vector<std::string> got;
-    Extension::CreateEntry(*trigger, engine::ui::EventTriggerType::PointerDown,
-                           [&](engine::ui::PointerEventData& e) { got.push_back("down@" + std::to_string(int(e.position.x))); })
-        .AddEntry(engine::ui::EventTriggerType::PointerUp, [&](engine::ui::BaseEventData&) { got.push_back("up"); });
+    Extension::CreateEntry(
+        *trigger, engine::ui::EventTriggerType::PointerDown,
+        [&](engine::ui::PointerEventData& e) { got.push_back("down@" + std::to_string(int(e.position.x))); })
+        .AddEntry(engine::ui::EventTriggerType::PointerUp,
+                  [&](engine::ui::BaseEventData&) { got.push_back("up"); });
     EXPECT_THROW(PlatformHelper::IsPointerOverGameObject(), std::out_of_range);
     Down({150, 150});
     EXPECT_TRUE(PlatformHelper::IsPointerOverGameObject());

@@ -1,9 +1,9 @@
 // Tests of PlatformHelper's first-touch position over an input state.
-#include "foundation/tools/PlatformHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+
+#include "foundation/tools/PlatformHelper.h"
 
 namespace {
 

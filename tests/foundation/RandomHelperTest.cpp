@@ -1,6 +1,4 @@
 // Tests of RandomHelper: unit directions and the composition of random 64-bit keys.
-#include "foundation/tools/RandomHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "foundation/tools/RandomHelper.h"
 
 namespace {
 

@@ -1,18 +1,17 @@
 // Tests of StringHelper: first-in first-out reuse of text builders and the Chinese layout strings.
-#include "foundation/tools/StringHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Log.h"
+#include "foundation/tools/StringHelper.h"
 
 namespace {
 
 using Quor::Tools::StringHelper;
 
 class StringHelperTest : public ::testing::Test {
-protected:
+  protected:
     // The builder queue is process-wide: start every test from an empty queue.
     void SetUp() override {
         while (StringHelper::IdleCount() > 0) StringHelper::Get();

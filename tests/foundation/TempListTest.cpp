@@ -1,9 +1,8 @@
 // Tests of TempList: first-in first-out reuse, emptied lists, capacity handling and a repeated recycle.
-#include "foundation/tools/TempList.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "foundation/tools/TempList.h"
 
 namespace {
 

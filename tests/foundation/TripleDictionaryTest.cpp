@@ -1,13 +1,13 @@
 // Tests of TripleDictionary (and the insertion-ordered dictionary under it): inner dictionaries that
 // outlive their entries, lookups with defaults, walk order and changes made during a walk.
-#include "foundation/tools/TripleDictionary.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include "foundation/tools/TripleDictionary.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ using Entry = std::tuple<Source, std::string, float>;
 
 std::vector<Entry> Entries(const Stats& dict) {
     std::vector<Entry> entries;
-    dict.Foreach([&](Source s, const std::string& name, float value) { entries.emplace_back(s, name, value); });
+    dict.Foreach(
+        [&](Source s, const std::string& name, float value) { entries.emplace_back(s, name, value); });
     return entries;
 }
 
@@ -123,7 +124,8 @@ TEST(TripleDictionaryTest, WalkFollowsFirstInsertionAtBothLevels) {
                                                   {Source::State, "出血", 3.0f},
                                                   {Source::Skill, "火球", 2.0f},
                                                   {Source::Skill, "冰锥", 4.0f}}));
-    EXPECT_EQ(stats.Count([](Source s, const std::string&, float v) { return s == Source::State && v > 2.0f; }), 2);
+    EXPECT_EQ(
+        stats.Count([](Source s, const std::string&, float v) { return s == Source::State && v > 2.0f; }), 2);
 }
 
 TEST(TripleDictionaryTest, ForeachMayEditValuesInPlace) {
@@ -138,10 +140,10 @@ TEST(TripleDictionaryTest, ForeachMayEditValuesInPlace) {
 TEST(TripleDictionaryTest, AddingOrRemovingDuringAWalkIsAnError) {
     using Change = void (*)(Stats&);
     const Change changes[] = {
-        [](Stats& d) { d.AddOrSet(Source::Skill, "新", 0.0f); },   // new inner entry
-        [](Stats& d) { d.AddOrSet(Source::State, "新", 0.0f); },   // new outer key
-        [](Stats& d) { d.Remove(Source::Skill, "冰锥"); },         // inner entry removed
-        [](Stats& d) { d.Remove(Source::Skill); },                 // the walked inner dictionary removed
+        [](Stats& d) { d.AddOrSet(Source::Skill, "新", 0.0f); },  // new inner entry
+        [](Stats& d) { d.AddOrSet(Source::State, "新", 0.0f); },  // new outer key
+        [](Stats& d) { d.Remove(Source::Skill, "冰锥"); },        // inner entry removed
+        [](Stats& d) { d.Remove(Source::Skill); },                // the walked inner dictionary removed
         [](Stats& d) { d.Clear(); },
         [](Stats& d) { d.Clear(Source::Skill); },
     };

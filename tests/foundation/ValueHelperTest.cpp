@@ -1,12 +1,11 @@
 // Tests of ValueHelper::CommonValue and RandomCommonValue over stand-in skill and armour types.
-#include "foundation/tools/ValueHelper.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "foundation/tools/ValueHelper.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "engine/ui/templates/Template.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/engine/UiTestFixture.h"
-#include "ui/text/EventText.h"
 #include "ui/seams/UiToScreens.h"
+#include "ui/text/EventText.h"
 #include "ui/text/EventTextKeyword.h"
 
 namespace {

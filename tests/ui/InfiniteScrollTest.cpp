@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/templates/Template.h"
 #include "engine/ui/templates/TemplateError.h"
 #include "engine/ui/templates/WidgetTemplates.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "foundation/tools/CoroutineHelper.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/ui/UiFrameworkFixture.h"

@@ -8,35 +8,34 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "data/items/Slot_Handler_Armor.h"
 #include "data/records/DataTypes.h"
 #include "data/records/Data_Config_System.h"
 #include "data/records/NotImplementedError.h"
-#include "data/items/Slot_Handler_Armor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Text.h"
-#include "engine/ui/widgets/Button.h"
-#include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/canvas/Image.h"
-#include "engine/ui/widgets/ScrollRect.h"
-#include "engine/ui/widgets/Slider.h"
+#include "engine/ui/layout/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/templates/Template.h"
 #include "engine/ui/templates/TemplateError.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollRect.h"
+#include "engine/ui/widgets/Slider.h"
 #include "foundation/assets/BundleHelper.h"
 #include "tests/support/ui/UiFrameworkFixture.h"
 #include "ui/framework/AdaptiveHelper.h"
+#include "ui/framework/UIHelper.h"
 #include "ui/input/DragCell.h"
 #include "ui/input/Dropdown_ArmorProp.h"
 #include "ui/input/MaxMinSlider.h"
 #include "ui/input/PropertyFilter.h"
 #include "ui/input/TFButton.h"
-#include "ui/framework/UIHelper.h"
 
 namespace {
 
@@ -98,11 +97,16 @@ class InputWidgetsTest : public UiFrameworkTest {
     static json StripTemplate(Direct direct, int cells) {
         const bool horizontal = direct == Direct::Horizontal;
         json box = {{"name", "Box"},
-                    {"rect",
-                     horizontal ? json{{"anchorMin", {0, 0.5}}, {"anchorMax", {0, 0.5}}, {"pivot", {0, 0.5}},
-                                       {"anchoredPosition", {0, 0}}, {"sizeDelta", {1080, 200}}}
-                                : json{{"anchorMin", {0.5, 1}}, {"anchorMax", {0.5, 1}}, {"pivot", {0.5, 1}},
-                                       {"anchoredPosition", {0, 0}}, {"sizeDelta", {200, 1080}}}},
+                    {"rect", horizontal ? json{{"anchorMin", {0, 0.5}},
+                                               {"anchorMax", {0, 0.5}},
+                                               {"pivot", {0, 0.5}},
+                                               {"anchoredPosition", {0, 0}},
+                                               {"sizeDelta", {1080, 200}}}
+                                        : json{{"anchorMin", {0.5, 1}},
+                                               {"anchorMax", {0.5, 1}},
+                                               {"pivot", {0.5, 1}},
+                                               {"anchoredPosition", {0, 0}},
+                                               {"sizeDelta", {200, 1080}}}},
                     {"components",
                      {{{"type", "Image"}, {"color", {0, 0, 0, 0}}},
                       {{"type", horizontal ? "HorizontalLayoutGroup" : "VerticalLayoutGroup"},
@@ -113,21 +117,28 @@ class InputWidgetsTest : public UiFrameworkTest {
                        {"childControlHeight", false},
                        {"childForceExpandWidth", false},
                        {"childForceExpandHeight", false}},
-                      {{"type", "DragCell"}, {"m_direct", horizontal ? "Horizontal" : "Vertical"}, {"m_layoutGroup", "Box"}}}},
+                      {{"type", "DragCell"},
+                       {"m_direct", horizontal ? "Horizontal" : "Vertical"},
+                       {"m_layoutGroup", "Box"}}}},
                     {"children", json::array()}};
         for (int i = 0; i < cells; ++i)
             box["children"].push_back({{"name", "Cell_" + std::to_string(i)},
                                        {"rect", {{"sizeDelta", {200, 200}}}},
                                        {"components", {{{"type", "Image"}}}}});
         return {{"name", "Mask"},
-                {"rect", {{"anchorMin", {0.5, 0.5}}, {"anchorMax", {0.5, 0.5}}, {"pivot", {0.5, 0.5}},
-                          {"anchoredPosition", {0, 0}}, {"sizeDelta", horizontal ? json{600, 200} : json{200, 600}}}},
+                {"rect",
+                 {{"anchorMin", {0.5, 0.5}},
+                  {"anchorMax", {0.5, 0.5}},
+                  {"pivot", {0.5, 0.5}},
+                  {"anchoredPosition", {0, 0}},
+                  {"sizeDelta", horizontal ? json{600, 200} : json{200, 600}}}},
                 {"components", {{{"type", "RectMask2D"}}}},
                 {"children", {box}}};
     }
 
     Quor::DragCell* MakeStrip(Direct direct, int cells = 3) {
-        engine::GameObject* mask = engine::ui::Template::Instantiate(StripTemplate(direct, cells), mid_->transform(), "Strip");
+        engine::GameObject* mask =
+            engine::ui::Template::Instantiate(StripTemplate(direct, cells), mid_->transform(), "Strip");
         auto* strip = mask->transform()->Find("Box")->gameObject()->GetComponent<Quor::DragCell>();
         strip->_onSelectComplete = [this](int i) { reported_.push_back(i); };
         return strip;
@@ -187,14 +198,14 @@ TEST_F(InputWidgetsTest, CheckRangeTakesTheFirstIntervalHoldingThePositionElseTh
     Quor::DragCell* strip = MakeStrip(Direct::Horizontal);
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::pair<float, int> rows[] = {
-        {-300, 0},    {-190, 0},  // cell 0's centre and upper bound
+        {-300, 0},     {-190, 0},  // cell 0's centre and upper bound
         {-410, 0},                 // the bound cells 0 and 1 share: the earlier cell
-        {-410.01f, 1}, {-630, 1}, {-850, 2},
-        {-189, 0},    {1e6f, 0},   // beyond the first cell
-        {-851, 2},    {-1e6f, 2},  // beyond the last cell
-        {nan, -1},                 // no cell at all
+        {-410.01f, 1}, {-630, 1},  {-850, 2}, {-189, 0}, {1e6f, 0},  // beyond the first cell
+        {-851, 2},     {-1e6f, 2},                                   // beyond the last cell
+        {nan, -1},                                                   // no cell at all
     };
-    for (const auto& [position, expected] : rows) EXPECT_EQ(strip->CheckRange(position), expected) << position;
+    for (const auto& [position, expected] : rows)
+        EXPECT_EQ(strip->CheckRange(position), expected) << position;
 }
 
 // ---- DragCell: snapping ----
@@ -229,15 +240,11 @@ TEST_F(InputWidgetsTest, ADraggedStripFollowsTheFingerAndSnapsToTheCellItIsRelea
     };
     const Row rows[] = {
         // From cell 1 (CurrentPos −520 across, −80 upright; its interval is 220 wide).
-        {Direct::Horizontal, {-80, 0}, 1},
-        {Direct::Horizontal, {150, 0}, 0},
-        {Direct::Horizontal, {-150, 0}, 2},
-        {Direct::Horizontal, {800, 0}, 0},    // far beyond the first cell
-        {Direct::Horizontal, {-2000, 0}, 2},  // far beyond the last cell
-        {Direct::Vertical, {0, 50}, 1},
-        {Direct::Vertical, {0, 150}, 2},
-        {Direct::Vertical, {0, -150}, 0},
-        {Direct::Vertical, {0, 2000}, 2},
+        {Direct::Horizontal, {-80, 0}, 1},   {Direct::Horizontal, {150, 0}, 0},
+        {Direct::Horizontal, {-150, 0}, 2},  {Direct::Horizontal, {800, 0}, 0},  // far beyond the first cell
+        {Direct::Horizontal, {-2000, 0}, 2},                                     // far beyond the last cell
+        {Direct::Vertical, {0, 50}, 1},      {Direct::Vertical, {0, 150}, 2},
+        {Direct::Vertical, {0, -150}, 0},    {Direct::Vertical, {0, 2000}, 2},
         {Direct::Vertical, {0, -800}, 0},
     };
     for (const Row& row : rows) {
@@ -249,7 +256,8 @@ TEST_F(InputWidgetsTest, ADraggedStripFollowsTheFingerAndSnapsToTheCellItIsRelea
         reported_.clear();
         // The cross coordinate is put back to 0 by the drag.
         Vector2 a = strip->transform()->anchoredPosition();
-        strip->transform()->set_anchoredPosition(row.direct == Direct::Horizontal ? Vector2{a.x, 9} : Vector2{9, a.y});
+        strip->transform()->set_anchoredPosition(row.direct == Direct::Horizontal ? Vector2{a.x, 9}
+                                                                                  : Vector2{9, a.y});
 
         const Vector2 dir = row.delta.normalized();
         const Vector2 start = MaskOnScreen(strip);
@@ -416,13 +424,19 @@ TEST_F(InputWidgetsTest, StripErrorsNameTheirCauseAndAPlayersDragNeverThrows) {
 TEST_F(InputWidgetsTest, WidgetsSavedBackToTemplatesRebuildWithTheirSettings) {
     // A screen that copies a row or a picker goes through the saved form.
     auto copy = [this](engine::GameObject* go) {
-        return engine::ui::Template::Instantiate(engine::ui::Template::Serialize(*go), mid_->transform(), "Copy");
+        return engine::ui::Template::Instantiate(engine::ui::Template::Serialize(*go), mid_->transform(),
+                                                 "Copy");
     };
     Quor::DragCell* strip = MakeStrip(Direct::Vertical);
-    auto* stripCopy = copy(strip->transform()->parent()->gameObject())->transform()->Find("Box")->gameObject()->GetComponent<Quor::DragCell>();
+    auto* stripCopy = copy(strip->transform()->parent()->gameObject())
+                          ->transform()
+                          ->Find("Box")
+                          ->gameObject()
+                          ->GetComponent<Quor::DragCell>();
     ASSERT_NE(stripCopy, nullptr);
     EXPECT_EQ(stripCopy->m_direct, Direct::Vertical);
-    EXPECT_EQ(stripCopy->m_layoutGroup, stripCopy->gameObject()->GetComponent<engine::ui::HorizontalOrVerticalLayoutGroup>());
+    EXPECT_EQ(stripCopy->m_layoutGroup,
+              stripCopy->gameObject()->GetComponent<engine::ui::HorizontalOrVerticalLayoutGroup>());
     EXPECT_EQ(stripCopy->m_array_center.size(), 3u);
 
     auto* picker = FromPackage("MaxMinSlider")->GetComponent<Quor::MaxMinSlider>();
@@ -445,10 +459,15 @@ TEST_F(InputWidgetsTest, WidgetsSavedBackToTemplatesRebuildWithTheirSettings) {
 // ---- Dropdown_ArmorProp ----
 
 TEST_F(InputWidgetsTest, ArmorPropertyDropdownListsTheElevenPropertiesInValueOrder) {
-    auto* dropdown = FromPackage("PropertyFilter")->transform()->Find("Dropdown")->gameObject()->GetComponent<Quor::Dropdown_ArmorProp>();
+    auto* dropdown = FromPackage("PropertyFilter")
+                         ->transform()
+                         ->Find("Dropdown")
+                         ->gameObject()
+                         ->GetComponent<Quor::Dropdown_ArmorProp>();
     ASSERT_NE(dropdown, nullptr);
-    const std::vector<std::string> names = {"无", "生命值", "攻击力", "防御力", "暴击率", "暴击增幅",
-                                            "攻击速度", "移动速度", "冷却缩减", "吟唱缩减", "韧性"};
+    const std::vector<std::string> names = {"无",       "生命值",   "攻击力",   "防御力",
+                                            "暴击率",   "暴击增幅", "攻击速度", "移动速度",
+                                            "冷却缩减", "吟唱缩减", "韧性"};
     ASSERT_EQ(dropdown->options().size(), names.size());
     for (size_t i = 0; i < names.size(); ++i) EXPECT_EQ(dropdown->options()[i].text, names[i]);
     EXPECT_EQ(dropdown->m_totalCount, 11);
@@ -465,7 +484,11 @@ TEST_F(InputWidgetsTest, ArmorPropertyDropdownOpensWithTheChosenOptionStartingTh
         int firstShown;  // the option at the top of the page
     };
     const Row rows[] = {{3, 0.5f, 3}, {8, 0, 6}, {0, 1, 0}, {6, 0, 6}, {10, 0, 6}, {1, 1 - 1.f / 6, 1}};
-    auto* dropdown = FromPackage("PropertyFilter", {0, 400})->transform()->Find("Dropdown")->gameObject()->GetComponent<Quor::Dropdown_ArmorProp>();
+    auto* dropdown = FromPackage("PropertyFilter", {0, 400})
+                         ->transform()
+                         ->Find("Dropdown")
+                         ->gameObject()
+                         ->GetComponent<Quor::Dropdown_ArmorProp>();
     for (const Row& row : rows) {
         SCOPED_TRACE("value " + std::to_string(row.value));
         dropdown->SetValueWithoutNotify(row.value);
@@ -614,21 +637,26 @@ class TFButtonTest : public InputWidgetsTest {
     void SetUp() override {
         InputWidgetsTest::SetUp();
         for (const char* name : {"rn", "rp", "pn", "pp"})
-            sprites_[name] = std::make_shared<engine::Sprite>(nullptr, engine::Rect{0, 0, 4, 4}, Vector2{0.5f, 0.5f},
-                                                              engine::Vector4{}, name);
+            sprites_[name] = std::make_shared<engine::Sprite>(nullptr, engine::Rect{0, 0, 4, 4},
+                                                              Vector2{0.5f, 0.5f}, engine::Vector4{}, name);
         engine::ui::Template::SetSpriteResolver(
             [this](const json& ref) { return sprites_.at(ref.get<std::string>()); });
     }
     Quor::TFButton* Make(bool pressed) {
-        const json tree = {
-            {"name", "伤害"},
-            {"rect", {{"sizeDelta", {200, 100}}}},
-            {"components",
-             {{{"type", "Image"}, {"sprite", "rn"}},
-              {{"type", "TFButton"}, {"transition", "SpriteSwap"}, {"targetGraphic", ""},
-               {"m_sprite_press_normal", "pn"}, {"m_sprite_press_press", "pp"},
-               {"m_sprite_release_normal", "rn"}, {"m_sprite_release_press", "rp"}, {"m_press", pressed}}}}};
-        auto* button = engine::ui::Template::Instantiate(tree, mid_->transform(), "TFButton")->GetComponent<Quor::TFButton>();
+        const json tree = {{"name", "伤害"},
+                           {"rect", {{"sizeDelta", {200, 100}}}},
+                           {"components",
+                            {{{"type", "Image"}, {"sprite", "rn"}},
+                             {{"type", "TFButton"},
+                              {"transition", "SpriteSwap"},
+                              {"targetGraphic", ""},
+                              {"m_sprite_press_normal", "pn"},
+                              {"m_sprite_press_press", "pp"},
+                              {"m_sprite_release_normal", "rn"},
+                              {"m_sprite_release_press", "rp"},
+                              {"m_press", pressed}}}}};
+        auto* button = engine::ui::Template::Instantiate(tree, mid_->transform(), "TFButton")
+                           ->GetComponent<Quor::TFButton>();
         button->m_pressEvent.AddListener([this](bool on) { heard_.push_back(on); });
         return button;
     }
@@ -700,9 +728,13 @@ class PropertyFilterTest : public InputWidgetsTest {
         record->m_armorProp_crit_slice = 0.025f;
         Quor::Data::Data_Config_System::SetInstance(record);
     }
-    Quor::PropertyFilter* Row(float y) { return FromPackage("PropertyFilter", {0, y})->GetComponent<Quor::PropertyFilter>(); }
+    Quor::PropertyFilter* Row(float y) {
+        return FromPackage("PropertyFilter", {0, y})->GetComponent<Quor::PropertyFilter>();
+    }
     static std::string Shown(Quor::PropertyFilter* row) { return row->m_text_value->text(); }
-    static bool StepperShown(Quor::PropertyFilter* row) { return row->m_trans_panel_button->gameObject()->activeSelf(); }
+    static bool StepperShown(Quor::PropertyFilter* row) {
+        return row->m_trans_panel_button->gameObject()->activeSelf();
+    }
     static Quor::Data::Slot_Handler_Armor Piece(std::map<Property, float> props) {
         Quor::Data::Slot_Handler_Armor piece;
         piece.m_sortedDict_armorProp = std::move(props);
@@ -737,7 +769,8 @@ TEST_F(PropertyFilterTest, ARowStartsWithoutPropertyAndAChosenPropertyShowsItsLo
         std::string text;
         float value;
     };
-    const Case cases[] = {{Property::攻击力, "35", 35}, {Property::暴击率, "12.5%", 0.125f}, {Property::生命值, "10", 10}};
+    const Case cases[] = {
+        {Property::攻击力, "35", 35}, {Property::暴击率, "12.5%", 0.125f}, {Property::生命值, "10", 10}};
     for (const Case& c : cases) {
         row->Set_PropertyType(c.property);
         EXPECT_TRUE(StepperShown(row));
@@ -765,11 +798,11 @@ TEST_F(PropertyFilterTest, TheFourButtonsStepTheValueWithinTheSlices) {
         std::string text;
     };
     const Step steps[] = {
-        {row->m_button_plus, 1, "40"},    {row->m_button_plus, 2, "45"},  {row->m_button_plus, 3, "50"},
-        {row->m_button_plus, 4, "55"},    {row->m_button_plus, 5, "60"},
-        {row->m_button_plus2, 7, "70"},   // +10 from 5 with 8 slices
-        {row->m_button_plus, 7, "70"},    // already at the last slice
-        {row->m_button_minus, 6, "65"},   {row->m_button_minus2, 0, "35"},
+        {row->m_button_plus, 1, "40"},  {row->m_button_plus, 2, "45"},
+        {row->m_button_plus, 3, "50"},  {row->m_button_plus, 4, "55"},
+        {row->m_button_plus, 5, "60"},  {row->m_button_plus2, 7, "70"},  // +10 from 5 with 8 slices
+        {row->m_button_plus, 7, "70"},                                   // already at the last slice
+        {row->m_button_minus, 6, "65"}, {row->m_button_minus2, 0, "35"},
     };
     for (const Step& s : steps) {
         TapButton(s.button);
@@ -821,11 +854,13 @@ TEST_F(PropertyFilterTest, APieceHoldingExactlyTheShownValuePassesForEveryStepOf
             ASSERT_EQ(row->m_currentIndex, k);
             // A piece drawn at step k holds the value of step k; one drawn a step lower does not pass.
             const bool exact = row->Check(Piece({{property, config.PropertyValueOfStep(property, k)}}));
-            const bool below = k > 0 && row->Check(Piece({{property, config.PropertyValueOfStep(property, k - 1)}}));
+            const bool below =
+                k > 0 && row->Check(Piece({{property, config.PropertyValueOfStep(property, k - 1)}}));
             if (!exact || below) wrong.push_back(std::to_string(p) + "/" + std::to_string(k));
         }
     }
-    EXPECT_TRUE(wrong.empty()) << wrong.size() << " property/step pairs judged wrongly, first " << wrong.front();
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " property/step pairs judged wrongly, first "
+                               << wrong.front();
 }
 
 TEST_F(PropertyFilterTest, APropertyChosenInOneRowIsTakenFromTheOtherRowSilently) {

@@ -2,7 +2,6 @@
 // text and its pause, the search bar's placement, callback and buttons, the tutorial overlay's hole (anchors,
 // touches and pixels), its dialogs and its one-shot continuation, and the widgets' life in UItem.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdint>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/seams/FoundationToDataImpl.h"
 #include "data/stores/ConfigHelper.h"
 #include "data/stores/Config_Base.h"
 #include "data/stores/Config_LocalData.h"
@@ -22,23 +22,22 @@
 #include "engine/core/Paths.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/text/TextGraphic.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Image.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
 #include "foundation/game/AudioHandler.h"
 #include "foundation/game/CasualPointHandler.h"
-#include "foundation/tools/CoroutineHelper.h"
 #include "foundation/game/EventHandler.h"
-#include "foundation/game/RootHandler.h"
 #include "foundation/game/GameManager.h"
+#include "foundation/game/RootHandler.h"
 #include "foundation/services/BattleHelper.h"
 #include "foundation/services/UH_MainMenu.h"
+#include "foundation/tools/CoroutineHelper.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/data/SeamFakes.h"
 #include "tests/support/engine/PackageBuilder.h"
 #include "tests/support/foundation/QuietServices.h"
-#include "data/seams/FoundationToDataImpl.h"
-#include "tests/support/data/SeamFakes.h"
 #include "tests/support/ui/UiFrameworkFixture.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/shared/UItem.h"
@@ -62,7 +61,9 @@ class LoadedStores final : public Quor::FoundationToDataImpl {
     bool TutorialComplete() override { return true; }
 };
 
-std::string TextOf(const engine::ui::TextGraphic* text) { return text != nullptr ? text->text() : "<none>"; }
+std::string TextOf(const engine::ui::TextGraphic* text) {
+    return text != nullptr ? text->text() : "<none>";
+}
 
 // An engine with the three layer canvases under an awake game root (as in the scene "Game"), the status
 // store loaded with its defaults from a scratch save folder, and the game's own package.
@@ -154,7 +155,8 @@ TEST_F(UItemTest, MakingACounterRaisesItsOwnEventOnceSoEveryListenerRunsAndTheAm
 
         UItem_Currency& counter = c.widget();
 
-        EXPECT_EQ(heard, std::vector<Kind>{c.kind}) << "its own event, once, reaching the listeners already there";
+        EXPECT_EQ(heard, std::vector<Kind>{c.kind})
+            << "its own event, once, reaching the listeners already there";
         EXPECT_EQ(TextOf(counter.m_text()), "4321");
         EXPECT_EQ(counter.m_recT()->gameObject()->name(), UItem_Currency::LocationOf(c.kind));
         EXPECT_EQ(&c.widget(), &counter) << "one counter for the whole run";
@@ -167,8 +169,8 @@ TEST_F(UItemTest, CountersFollowTheirCurrencyWithTheShortNumberTextWhileNoScreen
         std::int64_t value;
         const char* shown;
     };
-    const Amount amounts[] = {{0, "0"},           {9999, "9999"},       {10000, "1万"},
-                              {10500, "1.05万"},  {99999999, "9999.99万"}, {123456789, "1.23亿"}};
+    const Amount amounts[] = {{0, "0"},          {9999, "9999"},          {10000, "1万"},
+                              {10500, "1.05万"}, {99999999, "9999.99万"}, {123456789, "1.23亿"}};
     for (const CurrencyCase& c : kCurrencies) {
         SCOPED_TRACE(UItem_Currency::LocationOf(c.kind));
         UItem_Currency& counter = c.widget();
@@ -242,7 +244,7 @@ TEST_F(UItemTest, CountdownShowsWholeMinutesAndSecondsWithTwoDigitsEach) {
         float seconds;
         const char* shown;
     };
-    const Case cases[] = {{125.7f, "02:05"}, {59.99f, "00:59"}, {0, "00:00"},     {360, "06:00"},
+    const Case cases[] = {{125.7f, "02:05"}, {59.99f, "00:59"},    {0, "00:00"},     {360, "06:00"},
                           {61, "01:01"},     {3599.999f, "59:59"}, {6000, "100:00"}, {-3, "00:00"}};
     for (const Case& c : cases) {
         EXPECT_EQ(UItem_CasualPoint::CountdownText(c.seconds), c.shown) << c.seconds;
@@ -287,8 +289,8 @@ TEST_F(UItemTest, PausedCountdownKeepsItsTextThroughEventsAndFramesUntilTheNextS
 TEST_F(UItemTest, SearchBarSetParentStretchesItCollapsedAndRunsTheNewSearchWithAnEmptyText) {
     Quor::UItem_SearchBar& bar = UItem::SearchBar();
     std::vector<std::string> first, second;
-    engine::RectTransform* area = engine::GameObject::CreateUI("Area", ScreenPanel("UH_Config"))
-                                      ->rectTransform();
+    engine::RectTransform* area =
+        engine::GameObject::CreateUI("Area", ScreenPanel("UH_Config"))->rectTransform();
     area->set_anchoredPosition({0, 900});
     area->set_sizeDelta({1000, 110});
 
@@ -380,10 +382,8 @@ TEST_F(UItemTest, HoleOfAQuarterAndAHalfSetsTheFourPanelsAroundIt) {
     struct Expected {
         engine::Vector2 min, max;
     };
-    const Expected expected[4] = {{{0, 0}, {0.75f, 0.5f}},
-                                  {{0.75f, 0}, {1, 0.75f}},
-                                  {{0, 0.5f}, {0.25f, 1}},
-                                  {{0.25f, 0.75f}, {1, 1}}};
+    const Expected expected[4] = {
+        {{0, 0}, {0.75f, 0.5f}}, {{0.75f, 0}, {1, 0.75f}}, {{0, 0.5f}, {0.25f, 1}}, {{0.25f, 0.75f}, {1, 1}}};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE("panel " + std::to_string(i + 1));
         engine::RectTransform* panel = overlay.m_recT_mask(i);
@@ -443,7 +443,8 @@ TEST_F(UItemTest, TouchesReachTheScreenBelowOnlyThroughTheHole) {
     Frames(1);
     Tap(Pixel(0.5f, 0.6f));
     EXPECT_EQ(clicks, 1) << "inside the hole";
-    for (engine::Vector2 outside : {Pixel(0.5f, 0.3f), Pixel(0.1f, 0.6f), Pixel(0.9f, 0.6f), Pixel(0.5f, 0.9f)}) {
+    for (engine::Vector2 outside :
+         {Pixel(0.5f, 0.3f), Pixel(0.1f, 0.6f), Pixel(0.9f, 0.6f), Pixel(0.5f, 0.9f)}) {
         Tap(outside);
     }
     EXPECT_EQ(clicks, 1) << "the dark panels take every touch outside it";
@@ -489,8 +490,8 @@ TEST_F(UItemTest, BlankTextsAreEmptyOrUnicodeWhiteSpaceOnly) {
         const char* text;
         bool blank;
     };
-    const Case cases[] = {{"", true},        {"   ", true},       {"\t\r\n", true}, {"\u3000\u3000", true},
-                          {"\u00A0", true},  {" 开始 ", false},    {"x", false},     {"\xFF", false}};
+    const Case cases[] = {{"", true},       {"   ", true},     {"\t\r\n", true}, {"\u3000\u3000", true},
+                          {"\u00A0", true}, {" 开始 ", false}, {"x", false},     {"\xFF", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(UItem_TutorialHelper::IsBlank(c.text), c.blank) << '"' << c.text << '"';
     }
@@ -502,7 +503,8 @@ TEST_F(UItemTest, EachDialogShowsItsTextOrIsHiddenAndUntouchableWhenBlank) {
         const char* top;
         const char* bottom;
     };
-    const Case cases[] = {{"拖动摇杆移动", "\u3000 "}, {"", "点击技能按钮释放技能"}, {"上方", "下方"}, {" ", ""}};
+    const Case cases[] = {
+        {"拖动摇杆移动", "\u3000 "}, {"", "点击技能按钮释放技能"}, {"上方", "下方"}, {" ", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.top) + " | " + c.bottom);
         overlay.Active(std::nullopt, c.top, c.bottom);
@@ -511,9 +513,9 @@ TEST_F(UItemTest, EachDialogShowsItsTextOrIsHiddenAndUntouchableWhenBlank) {
             engine::ui::TextGraphic* content;
             const char* text;
         };
-        for (const Dialog& d : {Dialog{overlay.m_group_panel_dialogTop(), overlay.m_text_contentTop(), c.top},
-                                Dialog{overlay.m_group_panel_dialogBottom(), overlay.m_text_contentBottom(),
-                                       c.bottom}}) {
+        for (const Dialog& d :
+             {Dialog{overlay.m_group_panel_dialogTop(), overlay.m_text_contentTop(), c.top},
+              Dialog{overlay.m_group_panel_dialogBottom(), overlay.m_text_contentBottom(), c.bottom}}) {
             const bool shown = !UItem_TutorialHelper::IsBlank(d.text);
             EXPECT_EQ(d.group->alpha(), shown ? 1.0f : 0.0f);
             EXPECT_EQ(d.group->blocksRaycasts(), shown);
@@ -553,7 +555,8 @@ TEST_F(UItemTest, AContinuationThatOpensTheNextDialogKeepsThatDialogsOwnContinua
     std::vector<std::string> steps;
     overlay.Active(std::nullopt, "", "第一步", [&] {
         steps.push_back("first");
-        overlay.Active(engine::Rect{0.1f, 0.1f, 0.2f, 0.2f}, "", "第二步", [&] { steps.push_back("second"); });
+        overlay.Active(engine::Rect{0.1f, 0.1f, 0.2f, 0.2f}, "", "第二步",
+                       [&] { steps.push_back("second"); });
     });
     Frames(1);
     // Taps on the bottom dialog's box, low on the screen.
@@ -579,7 +582,8 @@ TEST_F(UItemTest, AContinuationNotYetRunIsDroppedByALaterShowingOrAClose) {
     const Case cases[] = {
         {"reopened in the same frame", [](UItem_TutorialHelper& o) { o.Active(std::nullopt, "新", "", {}); },
          false},
-        {"reopened a frame later", [](UItem_TutorialHelper& o) { o.Active(std::nullopt, "新", "", {}); }, true},
+        {"reopened a frame later", [](UItem_TutorialHelper& o) { o.Active(std::nullopt, "新", "", {}); },
+         true},
         {"closed, then reopened",
          [](UItem_TutorialHelper& o) {
              o.Close();

@@ -8,9 +8,9 @@
 #include "data/records/NotImplementedError.h"
 #include "engine/core/GameObject.h"
 #include "foundation/assets/BundleHelper.h"
-#include "foundation/tools/BundlePool.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/game/RootHandler.h"
+#include "foundation/tools/BundlePool.h"
 #include "ui/framework/AdaptiveHelper.h"
 #include "ui/framework/UIHelper.h"
 

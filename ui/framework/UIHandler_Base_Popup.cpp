@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/EventTrigger.h"
+#include "engine/ui/widgets/Button.h"
 #include "foundation/tools/Extension.h"
 
 namespace Quor {

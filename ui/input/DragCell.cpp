@@ -19,7 +19,9 @@
 namespace Quor {
 namespace {
 
-float Along(engine::Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+float Along(engine::Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
 
 void SetAlong(engine::Vector2& v, int axis, float value) {
     if (axis == 0)
@@ -45,7 +47,8 @@ engine::RectTransform* DragCell::Mask() const {
     engine::Transform* strip = m_recT ? m_recT : transform();
     engine::Transform* mask = strip->parent();
     if (!mask || !mask->isRect())
-        throw std::logic_error("DragCell \"" + gameObject()->name() + "\": the strip needs a mask rectangle as its parent");
+        throw std::logic_error("DragCell \"" + gameObject()->name() +
+                               "\": the strip needs a mask rectangle as its parent");
     return mask;
 }
 
@@ -266,8 +269,8 @@ void DragCell::SnapAfterDrag() {
 void DragCell::RegisterTemplateType() {
     engine::ui::TemplateRegistry::Register<DragCell>("DragCell", [](auto& s, DragCell& c) {
         s.EnumProp(
-            "m_direct", c, [](DragCell& d) { return d.m_direct; }, [](DragCell& d, Direct v) { d.m_direct = v; },
-            kDragCellDirectNames);
+            "m_direct", c, [](DragCell& d) { return d.m_direct; },
+            [](DragCell& d, Direct v) { d.m_direct = v; }, kDragCellDirectNames);
         s.template RefProp<engine::ui::HorizontalOrVerticalLayoutGroup>(
             "m_layoutGroup", c, [](DragCell& d) { return d.m_layoutGroup; },
             [](DragCell& d, engine::ui::HorizontalOrVerticalLayoutGroup* g) { d.m_layoutGroup = g; });

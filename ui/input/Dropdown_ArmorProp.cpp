@@ -7,9 +7,9 @@
 #include "data/records/Enum_ArmorProp.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/Text.h"
-#include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/templates/TemplateRegistry.h"
 #include "engine/ui/templates/WidgetTemplates.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
 namespace Quor {
 
@@ -21,7 +21,8 @@ const std::vector<engine::ui::Dropdown::OptionData>& Dropdown_ArmorProp::m_list_
     static const std::vector<OptionData> options = [] {
         std::vector<OptionData> list;
         for (int p = 0; p <= static_cast<int>(Data::Enum_ArmorProp::Enum::韧性); ++p)
-            list.push_back({Data::Enum_ArmorProp::ToGoodString(static_cast<Data::Enum_ArmorProp::Enum>(p)), nullptr});
+            list.push_back(
+                {Data::Enum_ArmorProp::ToGoodString(static_cast<Data::Enum_ArmorProp::Enum>(p)), nullptr});
         return list;
     }();
     return options;
@@ -35,7 +36,8 @@ void Dropdown_ArmorProp::Awake() {
     if (engine::ui::Text* text = itemText())
         if (engine::Transform* option = text->transform()->parent()) m_item_size = option->rect().size();
     const float pageHeight = templateRect() ? templateRect()->rect().height : 0.f;
-    m_count_onePage = m_item_size.y > 0 ? static_cast<int>(std::nearbyint(pageHeight / m_item_size.y)) : m_totalCount;
+    m_count_onePage =
+        m_item_size.y > 0 ? static_cast<int>(std::nearbyint(pageHeight / m_item_size.y)) : m_totalCount;
 }
 
 void Dropdown_ArmorProp::OnPointerClick(engine::ui::PointerEventData& e) {
@@ -67,14 +69,15 @@ void Dropdown_ArmorProp::DestroyDropdownList(engine::GameObject* list) {
 
 void Dropdown_ArmorProp::RegisterTemplateType() {
     engine::ui::WidgetTemplates::Register();
-    engine::ui::TemplateRegistry::Register<Dropdown_ArmorProp>("Dropdown_ArmorProp", [](auto& s, Dropdown_ArmorProp& d) {
-        if (const auto* dropdown = engine::ui::TemplateRegistry::Find("Dropdown")) {
-            if constexpr (std::decay_t<decltype(s)>::kReading)
-                dropdown->read(d, s);
-            else
-                dropdown->write(d, s);
-        }
-    });
+    engine::ui::TemplateRegistry::Register<Dropdown_ArmorProp>(
+        "Dropdown_ArmorProp", [](auto& s, Dropdown_ArmorProp& d) {
+            if (const auto* dropdown = engine::ui::TemplateRegistry::Find("Dropdown")) {
+                if constexpr (std::decay_t<decltype(s)>::kReading)
+                    dropdown->read(d, s);
+                else
+                    dropdown->write(d, s);
+            }
+        });
 }
 
 }  // namespace Quor

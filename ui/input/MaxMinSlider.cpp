@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/widgets/Slider.h"
 #include "engine/ui/templates/TemplateRegistry.h"
 #include "engine/ui/templates/WidgetTemplates.h"
+#include "engine/ui/widgets/Slider.h"
 
 namespace Quor {
 
@@ -15,10 +15,18 @@ void MaxMinSlider::Init() {
     m_slider_max->set_value(m_maxValue);
 }
 
-float MaxMinSlider::MinSlider_Value() const { return m_slider_min->value(); }
-float MaxMinSlider::MaxSlider_Value() const { return m_slider_max->value(); }
-engine::RectTransform* MaxMinSlider::MinSlider_HandleRect() const { return m_slider_min->handleRect(); }
-engine::RectTransform* MaxMinSlider::MaxSlider_HandleRect() const { return m_slider_max->handleRect(); }
+float MaxMinSlider::MinSlider_Value() const {
+    return m_slider_min->value();
+}
+float MaxMinSlider::MaxSlider_Value() const {
+    return m_slider_max->value();
+}
+engine::RectTransform* MaxMinSlider::MinSlider_HandleRect() const {
+    return m_slider_min->handleRect();
+}
+engine::RectTransform* MaxMinSlider::MaxSlider_HandleRect() const {
+    return m_slider_max->handleRect();
+}
 
 void MaxMinSlider::Awake() {
     if (!m_slider_min || !m_slider_max || !m_recT_fill)

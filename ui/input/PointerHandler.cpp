@@ -5,8 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/canvas/EventTrigger.h"
 #include "foundation/game/EventHandler.h"
-#include "foundation/tools/Extension.h"
 #include "foundation/game/GameManager.h"
+#include "foundation/tools/Extension.h"
 #include "foundation/tools/Listener.h"
 
 namespace Quor {

@@ -26,7 +26,8 @@ void PropertyFilter::Awake() {
     auto part = [this](const char* path) -> engine::Transform* {
         engine::Transform* t = transform()->Find(path);
         if (!t)
-            throw std::logic_error("PropertyFilter \"" + gameObject()->name() + "\": no child \"" + path + "\"");
+            throw std::logic_error("PropertyFilter \"" + gameObject()->name() + "\": no child \"" + path +
+                                   "\"");
         return t;
     };
     auto button = [&part](const char* path) -> engine::ui::Button* {

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "engine/render/Sprite.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/UIEvent.h"
+#include "engine/ui/widgets/Button.h"
 
 namespace Quor {
 

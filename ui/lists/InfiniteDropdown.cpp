@@ -10,12 +10,12 @@
 #include "engine/text/TextGraphic.h"
 #include "engine/ui/canvas/EventTrigger.h"
 #include "engine/ui/canvas/Image.h"
-#include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/templates/TemplateRegistry.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "foundation/tools/CoroutineHelper.h"
-#include "ui/framework/UIHelper.h"
 #include "foundation/tools/Extension.h"
 #include "foundation/tools/Pool.h"
+#include "ui/framework/UIHelper.h"
 #include "ui/lists/InfiniteScroll_Vertical.h"
 
 namespace Quor {
@@ -203,7 +203,8 @@ void InfiniteDropdown::ChooseOption(engine::GameObject* option) {
 std::optional<float> InfiniteDropdown::PointerY(const engine::ui::PointerEventData& e) const {
     if (m_infiniteScroll == nullptr || m_infiniteScroll->m_content == nullptr) return std::nullopt;
     const engine::Transform* parent = m_infiniteScroll->m_content->parent();
-    const engine::RectTransform* frame = parent != nullptr && parent->isRect() ? parent : m_infiniteScroll->m_content;
+    const engine::RectTransform* frame =
+        parent != nullptr && parent->isRect() ? parent : m_infiniteScroll->m_content;
     engine::Vector2 local;
     if (!UIHelper::ScreenPointToLocal(*frame, e.position, local)) return std::nullopt;
     return local.y;

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/templates/TemplateReader.h"
 #include "engine/ui/templates/TemplateWriter.h"
+#include "engine/ui/widgets/ScrollRect.h"
 #include "foundation/tools/CoroutineHelper.h"
 
 namespace Quor {

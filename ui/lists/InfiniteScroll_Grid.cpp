@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Object.h"
-#include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/templates/TemplateRegistry.h"
+#include "engine/ui/widgets/ScrollRect.h"
 
 namespace Quor {
 

@@ -47,7 +47,8 @@ UItem_Currency& UItem::Diamond() {
 }
 
 UItem_Currency& UItem::Gold() {
-    return Obtain(State().m_gold, [] { return std::make_unique<UItem_Currency>(UItem_Currency::Kind::Gold); });
+    return Obtain(State().m_gold,
+                  [] { return std::make_unique<UItem_Currency>(UItem_Currency::Kind::Gold); });
 }
 
 UItem_Currency& UItem::QuestScope() {

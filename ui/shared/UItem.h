@@ -1,4 +1,5 @@
-// The single shared widgets: the tutorial overlay, the search bar, and the currency and casual-point counters.
+// The single shared widgets: the tutorial overlay, the search bar, and the currency and casual-point
+// counters.
 //
 // Several screens show the same widget in turn. Each widget is one object, made from its template
 // "UItem_<Name>" on the first read of its accessor and kept for the rest of the run; a screen borrows it

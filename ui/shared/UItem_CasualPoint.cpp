@@ -47,7 +47,7 @@ std::string UItem_CasualPoint::CountdownText(float seconds) {
     const double minutes = std::floor(t / 60);
     const double rest = std::min(std::floor(std::fmod(t, 60.0)), 59.0);
     return engine::text::FormatComposite("{0:d2}:{1:d2}", static_cast<long long>(minutes),
-                                   static_cast<long long>(rest));
+                                         static_cast<long long>(rest));
 }
 
 void UItem_CasualPoint::RefreshPoints() {

@@ -18,7 +18,9 @@ UItem_CasualPoint2::UItem_CasualPoint2() : UItem_Widget("UItem_CasualPoint2") {
         });
 }
 
-void UItem_CasualPoint2::SetParent(engine::Transform* parent) { PlaceUnder(parent); }
+void UItem_CasualPoint2::SetParent(engine::Transform* parent) {
+    PlaceUnder(parent);
+}
 
 void UItem_CasualPoint2::Refresh() {
     engine::ui::TextGraphic* text = m_text_casualPoint_.get();

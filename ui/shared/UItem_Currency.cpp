@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "data/records/NotImplementedError.h"
+#include "data/rules/MathHelper.h"
 #include "data/stores/ConfigHelper.h"
 #include "data/stores/Config_LocalData.h"
-#include "data/rules/MathHelper.h"
-#include "data/records/NotImplementedError.h"
 #include "engine/text/TextGraphic.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
@@ -49,7 +49,9 @@ UItem_Currency::UItem_Currency(Kind kind) : UItem_Widget(LocationOf(kind)), m_ki
     });
 }
 
-void UItem_Currency::SetParent(engine::Transform* parent) { PlaceUnder(parent); }
+void UItem_Currency::SetParent(engine::Transform* parent) {
+    PlaceUnder(parent);
+}
 
 void UItem_Currency::Refresh() {
     engine::ui::TextGraphic* text = m_text_.get();

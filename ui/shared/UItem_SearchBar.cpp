@@ -27,12 +27,12 @@ UItem_SearchBar::UItem_SearchBar() : UItem_Widget("UItem_SearchBar") {
             if (!alive.expired()) step(*this);
         };
     };
-    FindPart<engine::ui::Button>("Panel_Open")
-        ->onClick()
-        .AddListener(guarded([](UItem_SearchBar& bar) { bar.SetExpanded(true); }));
-    FindPart<engine::ui::Button>("Panel_Close")
-        ->onClick()
-        .AddListener(guarded([](UItem_SearchBar& bar) { bar.SetExpanded(false); }));
+    FindPart<engine::ui::Button>("Panel_Open")->onClick().AddListener(guarded([](UItem_SearchBar& bar) {
+        bar.SetExpanded(true);
+    }));
+    FindPart<engine::ui::Button>("Panel_Close")->onClick().AddListener(guarded([](UItem_SearchBar& bar) {
+        bar.SetExpanded(false);
+    }));
     FindPart<engine::ui::Button>("Panel_Close/InputField/Button_Clear")
         ->onClick()
         .AddListener(guarded([](UItem_SearchBar& bar) { bar.Clear(); }));

@@ -8,14 +8,14 @@
 
 #include "engine/core/Utf8.h"
 #include "engine/text/TextGraphic.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
-#include "foundation/tools/CoroutineHelper.h"
-#include "foundation/tools/Extension.h"
+#include "engine/ui/widgets/Button.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/game/RootHandler.h"
+#include "foundation/tools/CoroutineHelper.h"
+#include "foundation/tools/Extension.h"
 
 namespace Quor {
 namespace {
@@ -30,7 +30,9 @@ bool IsWhiteSpace(char32_t c) {
            c == 0x3000;
 }
 
-float Clamp01(float v) { return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f); }
+float Clamp01(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
 
 }  // namespace
 
@@ -126,10 +128,10 @@ void UItem_TutorialHelper::Active(std::optional<engine::Rect> hole, std::string_
     const engine::Rect h = HoleOf(hole);
     const float x = h.x, y = h.y, w = h.width, hh = h.height;
     const engine::Vector2 anchors[4][2] = {
-        {{0, 0}, {x + w, y}},          // below the hole, from the left edge to its right side
-        {{x + w, 0}, {1, y + hh}},     // right of it, from the bottom up to its top
-        {{0, y}, {x, 1}},              // left of it, from its bottom up to the top
-        {{x, y + hh}, {1, 1}},         // above it, from its left side to the right edge
+        {{0, 0}, {x + w, y}},       // below the hole, from the left edge to its right side
+        {{x + w, 0}, {1, y + hh}},  // right of it, from the bottom up to its top
+        {{0, y}, {x, 1}},           // left of it, from its bottom up to the top
+        {{x, y + hh}, {1, 1}},      // above it, from its left side to the right edge
     };
     for (int i = 0; i < 4; ++i) {
         engine::RectTransform* panel = m_recT_mask(i);
@@ -158,15 +160,16 @@ void UItem_TutorialHelper::Active(std::optional<engine::Rect> hole, std::string_
             });
     }
     // 5. Rebuild every layout group of the overlay at once.
-    Tools::CoroutineHelper::WaitAtEndFrame(host, [root = engine::Ref<engine::GameObject>(root->gameObject())] {
-        engine::GameObject* overlay = root.get();
-        if (overlay == nullptr) return;
-        std::vector<engine::ui::LayoutGroup*> groups;
-        overlay->GetComponentsInChildren(groups);
-        for (engine::ui::LayoutGroup* group : groups) {
-            engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(group->transform());
-        }
-    });
+    Tools::CoroutineHelper::WaitAtEndFrame(
+        host, [root = engine::Ref<engine::GameObject>(root->gameObject())] {
+            engine::GameObject* overlay = root.get();
+            if (overlay == nullptr) return;
+            std::vector<engine::ui::LayoutGroup*> groups;
+            overlay->GetComponentsInChildren(groups);
+            for (engine::ui::LayoutGroup* group : groups) {
+                engine::ui::LayoutRebuilder::ForceRebuildLayoutImmediate(group->transform());
+            }
+        });
 }
 
 void UItem_TutorialHelper::Close() {
@@ -183,17 +186,19 @@ void UItem_TutorialHelper::ShowDialog(Dialog& dialog, std::string_view text, boo
     if (shown) {
         if (engine::ui::TextGraphic* content = dialog.content.get()) content->set_text(std::string(text));
     }
-    if (engine::ui::TextGraphic* hint = dialog.continueText.get()) hint->gameObject()->SetActive(withContinue);
+    if (engine::ui::TextGraphic* hint = dialog.continueText.get())
+        hint->gameObject()->SetActive(withContinue);
 }
 
 Tools::Listener<> UItem_TutorialHelper::NextDialogListener(NextDialogAction action) {
-    return Tools::Listener<>::Keyed(this, &kContinuationTag, [this, alive = lifeToken(), action = std::move(action)] {
-        if (alive.expired()) return;
-        Close();
-        action();
-        // The continuation may have ended the run (and this overlay with it).
-        if (!alive.expired()) _onNextDialog.RemoveAllListener();
-    });
+    return Tools::Listener<>::Keyed(this, &kContinuationTag,
+                                    [this, alive = lifeToken(), action = std::move(action)] {
+                                        if (alive.expired()) return;
+                                        Close();
+                                        action();
+                                        // The continuation may have ended the run (and this overlay with it).
+                                        if (!alive.expired()) _onNextDialog.RemoveAllListener();
+                                    });
 }
 
 void UItem_TutorialHelper::DropContinuation() {

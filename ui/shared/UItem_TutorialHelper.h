@@ -2,8 +2,8 @@
 //
 // Made once by UItem from the template "UItem_TutorialHelper" and hidden until the tutorial script shows it.
 // "Panel_Mask" holds four dark panels (children 0 to 3) that Active lays around the hole, so touches reach
-// the screens below only through it; "Panel_DialogBottom" and "Panel_DialogTop" are fading groups, each with a
-// "Button_Next" holding "Text_Content" and "Text_Continue". A press on either button raises _onNextDialog;
+// the screens below only through it; "Panel_DialogBottom" and "Panel_DialogTop" are fading groups, each with
+// a "Button_Next" holding "Text_Content" and "Text_Continue". A press on either button raises _onNextDialog;
 // with a continuation, that closes the overlay and runs it once. UItem owns the overlay; main thread only.
 #pragma once
 
@@ -84,7 +84,8 @@ class UItem_TutorialHelper final : public UItem_Widget {
 
     Dialog FindDialog(const std::string& panel);
     void ShowDialog(Dialog& dialog, std::string_view text, bool withContinue);
-    // The removable listener that carries the current continuation (equal by owner and tag, whatever it runs).
+    // The removable listener that carries the current continuation (equal by owner and tag, whatever it
+    // runs).
     Tools::Listener<> NextDialogListener(NextDialogAction action);
     // Drops the continuation listener, registered or still waiting for the end of the frame.
     void DropContinuation();

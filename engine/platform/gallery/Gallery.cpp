@@ -71,9 +71,10 @@ PixelBuffer Gallery::ShrinkToFit(const PixelBuffer& src, int maxSize) {
                     for (int c = 0; c < 4; ++c) sum[c] += PixelBuffer::Channel(p, c);
                 }
             uint32_t n = static_cast<uint32_t>((y1 - y0) * (x1 - x0));
-            out.SetPixel(x, y,
-                         PixelBuffer::Pack(static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
-                                     static_cast<uint8_t>(sum[2] / n), static_cast<uint8_t>(sum[3] / n)));
+            out.SetPixel(
+                x, y,
+                PixelBuffer::Pack(static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
+                                  static_cast<uint8_t>(sum[2] / n), static_cast<uint8_t>(sum[3] / n)));
         }
     }
     return out;

@@ -20,7 +20,8 @@ HeadlessBackend::HeadlessBackend(const BackendOptions& options)
     // The software renderer works on plain memory and needs no SDL subsystem: no video driver is asked for.
     init_ = std::make_unique<SdlInit>(0);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!surface_) throw std::runtime_error(std::string("cannot make the offscreen surface: ") + SDL_GetError());
+    if (!surface_)
+        throw std::runtime_error(std::string("cannot make the offscreen surface: ") + SDL_GetError());
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface_);
     if (!r) {
         std::string why = SDL_GetError();

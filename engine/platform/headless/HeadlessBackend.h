@@ -22,7 +22,7 @@ class SdlInit;
 class SdlRenderer;
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     // Throws std::invalid_argument for a size without area, std::runtime_error when the surface or
     // the software renderer cannot be made.
     explicit HeadlessBackend(const BackendOptions& options);
@@ -36,12 +36,12 @@ public:
     double Now() const override;
     void Sleep(double seconds) override;
 
-private:
+  private:
     std::unique_ptr<SdlInit> init_;  // keeps SDL from being shut down under this backend
     SDL_Surface* surface_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     std::unique_ptr<LetterboxRenderer> letterbox_;  // set when the screen's shape is limited
-    Vector2Int size_;  // the surface
+    Vector2Int size_;                               // the surface
     std::chrono::steady_clock::time_point start_;
 };
 

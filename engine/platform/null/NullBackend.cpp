@@ -11,8 +11,8 @@ namespace engine {
 namespace {
 Vector2Int CheckedSize(const BackendOptions& o) {
     if (o.width <= 0 || o.height <= 0)
-        throw std::invalid_argument("screen size " + std::to_string(o.width) + "x" + std::to_string(o.height) +
-                                    " has no area");
+        throw std::invalid_argument("screen size " + std::to_string(o.width) + "x" +
+                                    std::to_string(o.height) + " has no area");
     if (!o.screenShape.limited()) return {o.width, o.height};
     // Nothing is shown, so there are no bars: the screen is what the window's screen would be.
     RectInt screen = FitScreen({o.width, o.height}, o.screenShape);

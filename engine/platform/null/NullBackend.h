@@ -13,7 +13,7 @@
 namespace engine {
 
 class NullBackend : public Backend {
-public:
+  public:
     // Throws std::invalid_argument for a size without area.
     explicit NullBackend(const BackendOptions& options);
 
@@ -25,7 +25,7 @@ public:
     double Now() const override;
     void Sleep(double seconds) override;
 
-private:
+  private:
     Vector2Int size_;
     NullRenderer renderer_;
     std::chrono::steady_clock::time_point start_;

@@ -6,13 +6,15 @@ namespace engine {
 
 namespace {
 class NullTexture final : public RenderTexture {
-public:
+  public:
     NullTexture(int w, int h, bool target, uint64_t owner) : RenderTexture(w, h, target, owner) {}
     using RenderTexture::set_opaque;
 };
 }  // namespace
 
-Vector2Int NullRenderer::OutputSize() const { return onTarget_ ? targetSize_ : screen_; }
+Vector2Int NullRenderer::OutputSize() const {
+    return onTarget_ ? targetSize_ : screen_;
+}
 
 std::shared_ptr<RenderTexture> NullRenderer::CreateTexture(const PixelBuffer& image) {
     if (image.empty()) return nullptr;
@@ -41,7 +43,8 @@ void NullRenderer::SetRenderTarget(RenderTexture* target) {
 bool NullRenderer::ReadPixels(const RectInt& rect, PixelBuffer& out) {
     if (rect.w <= 0 || rect.h <= 0 || int64_t{rect.w} * rect.h > int64_t{8192} * 8192) return false;
     Vector2Int size = OutputSize();
-    if (rect.x >= size.x || rect.y >= size.y || int64_t{rect.x} + rect.w <= 0 || int64_t{rect.y} + rect.h <= 0)
+    if (rect.x >= size.x || rect.y >= size.y || int64_t{rect.x} + rect.w <= 0 ||
+        int64_t{rect.y} + rect.h <= 0)
         return false;
     out = PixelBuffer(rect.w, rect.h, 0);
     return true;

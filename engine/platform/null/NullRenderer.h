@@ -10,7 +10,7 @@
 namespace engine {
 
 class NullRenderer : public Renderer {
-public:
+  public:
     explicit NullRenderer(Vector2Int screenSize) : screen_(screenSize) {}
 
     Vector2Int OutputSize() const override;
@@ -22,13 +22,14 @@ public:
     void FillRect(const Rect&, Color, BlendMode = BlendMode::Alpha) override {}
     void DrawTexture(RenderTexture&, const Rect&, const Rect&, Color, float = 0, Vector2 = {},
                      BlendMode = BlendMode::Alpha) override {}
-    void DrawGeometry(RenderTexture*, const Vertex*, int, const int*, int, BlendMode = BlendMode::Alpha) override {}
+    void DrawGeometry(RenderTexture*, const Vertex*, int, const int*, int,
+                      BlendMode = BlendMode::Alpha) override {}
     void SetRenderTarget(RenderTexture* target) override;
     bool ReadPixels(const RectInt& rect, PixelBuffer& out) override;
     bool ReadScreen(PixelBuffer& out) override;
     void Present() override {}
 
-private:
+  private:
     Vector2Int screen_;
     // Size of the bound target; the texture itself is not kept, so it may be dropped while bound.
     bool onTarget_ = false;

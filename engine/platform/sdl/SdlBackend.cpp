@@ -78,9 +78,9 @@ SdlBackend::SdlBackend(const BackendOptions& options) : start_(std::chrono::stea
         throw std::invalid_argument("window size " + std::to_string(options.width) + "x" +
                                     std::to_string(options.height) + " has no area");
     // Hints that shape event delivery must be in place before the video subsystem starts.
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");           // the mouse does not fake fingers
-    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");     // back arrives as a key
-    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");    // long Chinese compositions arrive whole
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");         // the mouse does not fake fingers
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");   // back arrives as a key
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");  // long Chinese compositions arrive whole
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
 
     // With no display named at all, SDL's search would only print a line about the Wayland socket and

@@ -22,7 +22,7 @@ class SdlInit;
 class SdlRenderer;
 
 class SdlBackend : public Backend {
-public:
+  public:
     // Throws std::runtime_error when there is no display (saying how to run headless instead) or no
     // renderer at all.
     explicit SdlBackend(const BackendOptions& options);
@@ -41,7 +41,7 @@ public:
     // Name of the SDL render driver in use ("opengl", "software", ...).
     const char* rendererName() const { return rendererName_; }
 
-private:
+  private:
     void UpdateSizes();
 
     std::unique_ptr<SdlInit> init_;

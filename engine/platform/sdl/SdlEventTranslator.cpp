@@ -27,7 +27,9 @@ Vector2 SdlEventTranslator::FromWindow(float x, float y) const {
 }
 
 RectInt SdlEventTranslator::ToWindow(const RectInt& r) const {
-    auto scale = [](int v, int to, int from) { return static_cast<int>(static_cast<int64_t>(v) * to / from); };
+    auto scale = [](int v, int to, int from) {
+        return static_cast<int>(static_cast<int64_t>(v) * to / from);
+    };
     const int x = r.x + screen_.x, y = r.y + screen_.y;
     return {scale(x, window_.x, pixels_.x), scale(y, window_.y, pixels_.y), scale(r.w, window_.x, pixels_.x),
             scale(r.h, window_.y, pixels_.y)};
@@ -36,26 +38,40 @@ RectInt SdlEventTranslator::ToWindow(const RectInt& r) const {
 KeyCode SdlEventTranslator::MapKey(int scancode) {
     switch (scancode) {
         case SDL_SCANCODE_ESCAPE:
-        case SDL_SCANCODE_AC_BACK: return KeyCode::Escape;  // Android's back button
+        case SDL_SCANCODE_AC_BACK:
+            return KeyCode::Escape;  // Android's back button
         case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER: return KeyCode::Return;
-        case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
-        case SDL_SCANCODE_DELETE: return KeyCode::Delete;
-        case SDL_SCANCODE_LEFT: return KeyCode::Left;
-        case SDL_SCANCODE_RIGHT: return KeyCode::Right;
-        case SDL_SCANCODE_HOME: return KeyCode::Home;
-        case SDL_SCANCODE_END: return KeyCode::End;
-        case SDL_SCANCODE_TAB: return KeyCode::Tab;
-        case SDL_SCANCODE_F1: return KeyCode::F1;
-        case SDL_SCANCODE_F2: return KeyCode::F2;
-        case SDL_SCANCODE_F3: return KeyCode::F3;
-        default: return KeyCode::None;
+        case SDL_SCANCODE_KP_ENTER:
+            return KeyCode::Return;
+        case SDL_SCANCODE_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDL_SCANCODE_DELETE:
+            return KeyCode::Delete;
+        case SDL_SCANCODE_LEFT:
+            return KeyCode::Left;
+        case SDL_SCANCODE_RIGHT:
+            return KeyCode::Right;
+        case SDL_SCANCODE_HOME:
+            return KeyCode::Home;
+        case SDL_SCANCODE_END:
+            return KeyCode::End;
+        case SDL_SCANCODE_TAB:
+            return KeyCode::Tab;
+        case SDL_SCANCODE_F1:
+            return KeyCode::F1;
+        case SDL_SCANCODE_F2:
+            return KeyCode::F2;
+        case SDL_SCANCODE_F3:
+            return KeyCode::F3;
+        default:
+            return KeyCode::None;
     }
 }
 
 int SdlEventTranslator::FindFinger(int64_t device, int64_t id) const {
     for (size_t i = 0; i < fingers_.size(); ++i)
-        if (fingers_[i].used && fingers_[i].device == device && fingers_[i].id == id) return static_cast<int>(i);
+        if (fingers_[i].used && fingers_[i].device == device && fingers_[i].id == id)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -88,7 +104,8 @@ void SdlEventTranslator::CancelAll(InputState& input) {
 bool SdlEventTranslator::Translate(const SDL_Event& e, InputState& input) {
     switch (e.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING: return false;
+        case SDL_APP_TERMINATING:
+            return false;
 
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
@@ -96,18 +113,24 @@ bool SdlEventTranslator::Translate(const SDL_Event& e, InputState& input) {
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) paused_ = true;
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) paused_ = false;
             return true;
-        case SDL_APP_WILLENTERBACKGROUND: paused_ = true; return true;
-        case SDL_APP_DIDENTERFOREGROUND: paused_ = false; return true;
+        case SDL_APP_WILLENTERBACKGROUND:
+            paused_ = true;
+            return true;
+        case SDL_APP_DIDENTERFOREGROUND:
+            paused_ = false;
+            return true;
 
         // ---- Mouse: the left button is touch 0. Events SDL made up from touches are left out, the
         // fingers arrive on their own.
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_) return true;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || mouseDown_)
+                return true;
             mouseDown_ = true;
             input.PointerDown(0, FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             return true;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) return true;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+                return true;
             mouseDown_ = false;
             input.PointerUp(0, FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             return true;
@@ -169,7 +192,8 @@ bool SdlEventTranslator::Translate(const SDL_Event& e, InputState& input) {
             composing_ = text[0] != '\0';
             return true;
         }
-        default: return true;
+        default:
+            return true;
     }
 }
 

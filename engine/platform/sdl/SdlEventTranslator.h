@@ -18,7 +18,7 @@ union SDL_Event;
 namespace engine {
 
 class SdlEventTranslator {
-public:
+  public:
     // The window size in SDL's window units and the drawable size in pixels (they differ on high-DPI
     // displays); mouse positions come in window units, finger positions as fractions of the window.
     // `screen` is where the game's screen sits in the drawable, in pixels from the top-left (the whole
@@ -42,7 +42,7 @@ public:
     // True while the window is minimised or the app is in the background.
     bool paused() const { return paused_; }
 
-private:
+  private:
     struct Finger {
         int64_t device = 0;
         int64_t id = 0;

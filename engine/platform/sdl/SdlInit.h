@@ -12,7 +12,7 @@
 namespace engine {
 
 class SdlInit {
-public:
+  public:
     // `subsystems` are SDL_INIT_* flags (0 for none). Check ok(); a failed start holds nothing.
     explicit SdlInit(uint32_t subsystems);
     ~SdlInit();
@@ -25,7 +25,7 @@ public:
     // Number of live holders in the process (for tests).
     static int holders();
 
-private:
+  private:
     uint32_t subsystems_ = 0;
     bool ok_ = false;
     std::string error_;

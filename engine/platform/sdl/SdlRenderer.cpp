@@ -20,14 +20,20 @@ namespace {
 constexpr int64_t kMaxReadPixels = int64_t{8192} * 8192;
 constexpr int kMaxComplaints = 20;
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::lround(mathf::Clamp01(v) * 255.f)); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(mathf::Clamp01(v) * 255.f));
+}
 
 SDL_BlendMode ToSdl(BlendMode mode) {
     switch (mode) {
-        case BlendMode::Alpha: return SDL_BLENDMODE_BLEND;
-        case BlendMode::Additive: return SDL_BLENDMODE_ADD;
-        case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
-        case BlendMode::None: return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha:
+            return SDL_BLENDMODE_BLEND;
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply:
+            return SDL_BLENDMODE_MUL;
+        case BlendMode::None:
+            return SDL_BLENDMODE_NONE;
     }
     return SDL_BLENDMODE_BLEND;
 }
@@ -64,21 +70,22 @@ struct SdlRenderer::Shared {
 };
 
 class SdlRenderer::Texture final : public RenderTexture {
-public:
+  public:
     Texture(std::shared_ptr<Shared> shared, SDL_Texture* texture, int w, int h, bool target, uint64_t owner)
         : RenderTexture(w, h, target, owner), shared_(std::move(shared)), texture_(texture) {}
     ~Texture() override {
         // Destroying the renderer already freed every texture it made.
         if (!shared_->renderer) return;
         // SDL would fall back to the window; keep drawing on the main output instead.
-        if (SDL_GetRenderTarget(shared_->renderer) == texture_) SDL_SetRenderTarget(shared_->renderer, shared_->frame);
+        if (SDL_GetRenderTarget(shared_->renderer) == texture_)
+            SDL_SetRenderTarget(shared_->renderer, shared_->frame);
         if (shared_->clearPending && shared_->clearTarget == texture_) shared_->clearPending = false;
         SDL_DestroyTexture(texture_);
     }
     SDL_Texture* sdl() const { return texture_; }
     using RenderTexture::set_opaque;
 
-private:
+  private:
     std::shared_ptr<Shared> shared_;
     SDL_Texture* texture_;
 };
@@ -135,7 +142,9 @@ Vector2Int SdlRenderer::OutputSize() const {
     return MainSize();
 }
 
-SDL_Texture* SdlRenderer::MainTarget() const { return frame_; }
+SDL_Texture* SdlRenderer::MainTarget() const {
+    return frame_;
+}
 
 // Makes the frame texture match the output size (after creation and after the window changed size).
 void SdlRenderer::SyncFrame() {
@@ -150,7 +159,8 @@ void SdlRenderer::SyncFrame() {
     }
     size.x = std::max(size.x, 1);
     size.y = std::max(size.y, 1);
-    SDL_Texture* made = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    SDL_Texture* made =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
     if (!made) {
         // Keep the old frame (drawn stretched) rather than lose the output.
         Log::Warning(std::string("cannot resize the frame texture: ") + SDL_GetError());
@@ -197,7 +207,8 @@ SdlRenderer::Texture* SdlRenderer::Own(RenderTexture* texture, const char* opera
     if (t && t->ownerId() == instanceId()) return t;
     if (complaints_ < kMaxComplaints) {
         ++complaints_;
-        Log::Error(std::string(operation) + ": the texture was made by another renderer (or before the device was reset)");
+        Log::Error(std::string(operation) +
+                   ": the texture was made by another renderer (or before the device was reset)");
     }
     return nullptr;
 }
@@ -207,11 +218,11 @@ std::shared_ptr<RenderTexture> SdlRenderer::CreateTexture(const PixelBuffer& ima
         Log::Error("CreateTexture: the picture is empty");
         return nullptr;
     }
-    SDL_Texture* tex =
-        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
+    SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                         image.width(), image.height());
     if (!tex) {
-        Log::Error("CreateTexture " + std::to_string(image.width()) + "x" + std::to_string(image.height()) + ": " +
-                   SDL_GetError());
+        Log::Error("CreateTexture " + std::to_string(image.width()) + "x" + std::to_string(image.height()) +
+                   ": " + SDL_GetError());
         return nullptr;
     }
     SDL_UpdateTexture(tex, nullptr, image.data(), image.width() * 4);
@@ -224,12 +235,15 @@ std::shared_ptr<RenderTexture> SdlRenderer::CreateTexture(const PixelBuffer& ima
 
 std::shared_ptr<RenderTexture> SdlRenderer::CreateTargetTexture(int width, int height) {
     if (width <= 0 || height <= 0) {
-        Log::Error("CreateTargetTexture: size " + std::to_string(width) + "x" + std::to_string(height) + " has no area");
+        Log::Error("CreateTargetTexture: size " + std::to_string(width) + "x" + std::to_string(height) +
+                   " has no area");
         return nullptr;
     }
-    SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* tex =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!tex) {
-        Log::Error("CreateTargetTexture " + std::to_string(width) + "x" + std::to_string(height) + ": " + SDL_GetError());
+        Log::Error("CreateTargetTexture " + std::to_string(width) + "x" + std::to_string(height) + ": " +
+                   SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
@@ -248,8 +262,9 @@ void SdlRenderer::UpdateTexture(RenderTexture& texture, const PixelBuffer& image
     Texture* t = Own(&texture, "UpdateTexture");
     if (!t) return;
     if (image.width() != t->width() || image.height() != t->height()) {
-        Log::Error("UpdateTexture: picture " + std::to_string(image.width()) + "x" + std::to_string(image.height()) +
-                   " does not fit texture " + std::to_string(t->width()) + "x" + std::to_string(t->height()));
+        Log::Error("UpdateTexture: picture " + std::to_string(image.width()) + "x" +
+                   std::to_string(image.height()) + " does not fit texture " + std::to_string(t->width()) +
+                   "x" + std::to_string(t->height()));
         return;
     }
     // A clear still waiting for this texture comes before the new pixels.
@@ -330,8 +345,8 @@ void SdlRenderer::FillRect(const Rect& pixels, Color color, BlendMode blend) {
     SDL_RenderFillRectF(sdl_, &r);
 }
 
-void SdlRenderer::DrawTexture(RenderTexture& texture, const Rect& src, const Rect& dst, Color tint, float angleDegrees,
-                              Vector2 pivot, BlendMode blend) {
+void SdlRenderer::DrawTexture(RenderTexture& texture, const Rect& src, const Rect& dst, Color tint,
+                              float angleDegrees, Vector2 pivot, BlendMode blend) {
     if (clipEmpty_) return;
     Texture* t = Own(&texture, "DrawTexture");
     if (!t || !Finite(src) || !Finite(dst) || !std::isfinite(angleDegrees) || !std::isfinite(pivot.x) ||
@@ -363,7 +378,8 @@ void SdlRenderer::DrawTexture(RenderTexture& texture, const Rect& src, const Rec
     }
     // SDL copies whole texels; atlas rectangles are whole pixels anyway.
     SDL_Rect s{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
-               std::max(1, static_cast<int>(std::lround(src.width))), std::max(1, static_cast<int>(std::lround(src.height)))};
+               std::max(1, static_cast<int>(std::lround(src.width))),
+               std::max(1, static_cast<int>(std::lround(src.height)))};
 
     // A rotated copy keeps blending: its corners outside the picture would otherwise be copied too.
     const uint8_t alpha = ToByte(tint.a);
@@ -380,8 +396,8 @@ void SdlRenderer::DrawTexture(RenderTexture& texture, const Rect& src, const Rec
     }
 }
 
-void SdlRenderer::DrawGeometry(RenderTexture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                               int indexCount, BlendMode blend) {
+void SdlRenderer::DrawGeometry(RenderTexture* texture, const Vertex* vertices, int vertexCount,
+                               const int* indices, int indexCount, BlendMode blend) {
     if (clipEmpty_ || vertexCount <= 0) return;
     auto complain = [&](const std::string& what) {
         if (complaints_ < kMaxComplaints) {
@@ -391,11 +407,12 @@ void SdlRenderer::DrawGeometry(RenderTexture* texture, const Vertex* vertices, i
     };
     if (!vertices) return complain("no vertices");
     if (indices) {
-        if (indexCount <= 0 || indexCount % 3 != 0) return complain(std::to_string(indexCount) + " indices do not make triangles");
+        if (indexCount <= 0 || indexCount % 3 != 0)
+            return complain(std::to_string(indexCount) + " indices do not make triangles");
         for (int i = 0; i < indexCount; ++i)
             if (indices[i] < 0 || indices[i] >= vertexCount)
-                return complain("index " + std::to_string(indices[i]) + " outside " + std::to_string(vertexCount) +
-                                " vertices");
+                return complain("index " + std::to_string(indices[i]) + " outside " +
+                                std::to_string(vertexCount) + " vertices");
     } else if (vertexCount % 3 != 0) {
         return complain(std::to_string(vertexCount) + " vertices do not make triangles");
     }
@@ -453,7 +470,8 @@ void SdlRenderer::SetRenderTarget(RenderTexture* target) {
 bool SdlRenderer::ReadPixels(const RectInt& rect, PixelBuffer& out) {
     if (rect.w <= 0 || rect.h <= 0) return false;
     if (int64_t{rect.w} * rect.h > kMaxReadPixels) {
-        Log::Error("ReadPixels: " + std::to_string(rect.w) + "x" + std::to_string(rect.h) + " is too large to read");
+        Log::Error("ReadPixels: " + std::to_string(rect.w) + "x" + std::to_string(rect.h) +
+                   " is too large to read");
         return false;
     }
     const Vector2Int size = OutputSize();
@@ -462,7 +480,8 @@ bool SdlRenderer::ReadPixels(const RectInt& rect, PixelBuffer& out) {
     const int64_t y1 = std::min<int64_t>(int64_t{rect.y} + rect.h, size.y);
     if (x1 <= x0 || y1 <= y0) return false;
 
-    SDL_Rect inside{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    SDL_Rect inside{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                    static_cast<int>(y1 - y0)};
     FlushClear();
     PixelBuffer part(inside.w, inside.h);
     if (SDL_RenderReadPixels(sdl_, &inside, SDL_PIXELFORMAT_ABGR8888, part.data(), inside.w * 4) != 0) {

@@ -18,7 +18,7 @@ struct SDL_Texture;
 namespace engine {
 
 class SdlRenderer : public Renderer {
-public:
+  public:
     enum class Output { Direct, Buffered };
 
     // Takes ownership of `renderer`. Buffered output needs render-target support; without it the
@@ -33,8 +33,8 @@ public:
     void Clear(Color color) override;
     void SetClip(const RectInt* clip) override;
     void FillRect(const Rect& pixels, Color color, BlendMode blend = BlendMode::Alpha) override;
-    void DrawTexture(RenderTexture& texture, const Rect& src, const Rect& dst, Color tint, float angleDegrees = 0,
-                     Vector2 pivot = {}, BlendMode blend = BlendMode::Alpha) override;
+    void DrawTexture(RenderTexture& texture, const Rect& src, const Rect& dst, Color tint,
+                     float angleDegrees = 0, Vector2 pivot = {}, BlendMode blend = BlendMode::Alpha) override;
     void DrawGeometry(RenderTexture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount, BlendMode blend = BlendMode::Alpha) override;
     void SetRenderTarget(RenderTexture* target) override;
@@ -52,7 +52,7 @@ public:
     // foreign from now on, and Texture2D uploads its pixels again on the next draw.
     void OnDeviceReset();
 
-private:
+  private:
     struct Shared;
     class Texture;
 

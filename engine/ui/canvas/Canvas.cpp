@@ -69,7 +69,8 @@ void DrawSubtree(GameObject& obj, DrawContext& ctx, const Matrix2D& parentModel)
 
 }  // namespace
 
-Canvas* Canvas::Create(std::string name, Transform* parent, RenderMode mode, Camera* camera, int sortingOrder) {
+Canvas* Canvas::Create(std::string name, Transform* parent, RenderMode mode, Camera* camera,
+                       int sortingOrder) {
     GameObject* go = GameObject::CreateUI(std::move(name), parent);
     Canvas* canvas = go->AddComponent<Canvas>();
     canvas->renderMode_ = mode;
@@ -125,7 +126,8 @@ void Canvas::UpdatePlacement() {
     Vector2Int px = cam ? cam->pixelSize() : Screen::size();
     auto* scaler = GetComponent<CanvasScaler>();
     bool scaled = scaler && scaler->enabled();
-    Vector2 size = scaled ? scaler->CanvasSizeFor(px) : Vector2{static_cast<float>(px.x), static_cast<float>(px.y)};
+    Vector2 size =
+        scaled ? scaler->CanvasSizeFor(px) : Vector2{static_cast<float>(px.x), static_cast<float>(px.y)};
     // Point anchors and a centred pivot make the rect exactly sizeDelta, whatever the parent is.
     t->set_anchorMin({0.5f, 0.5f});
     t->set_anchorMax({0.5f, 0.5f});

@@ -49,7 +49,7 @@ inline constexpr std::array<std::pair<RenderMode, std::string_view>, 3> kRenderM
 }};
 
 class Canvas : public Drawable {
-public:
+  public:
     // Makes a UI object with a Canvas in `mode`; screen-space canvases also get a CanvasScaler
     // (reference 1080 x 2400, matching width) and every canvas a GraphicRaycaster.
     static Canvas* Create(std::string name, Transform* parent, RenderMode mode, Camera* camera = nullptr,
@@ -97,7 +97,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> camera_;
     int sortingOrder_ = 0;

@@ -16,7 +16,7 @@ class GameObject;
 namespace engine::ui {
 
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha() const { return alpha_; }
     void set_alpha(float a) { alpha_ = mathf::Clamp01(a); }
     bool blocksRaycasts() const { return blocksRaycasts_; }
@@ -32,7 +32,7 @@ public:
     // The product of the alphas of the enabled groups on `obj` and above it.
     static float CombinedAlpha(const GameObject& obj);
 
-private:
+  private:
     float alpha_ = 1;
     bool blocksRaycasts_ = true;
     bool interactable_ = true;

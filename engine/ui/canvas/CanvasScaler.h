@@ -18,7 +18,7 @@
 namespace engine::ui {
 
 class CanvasScaler : public Component {
-public:
+  public:
     enum class ScaleMode { ConstantPixelSize = 0, ScaleWithScreenSize = 1 };
 
     ScaleMode uiScaleMode() const { return mode_; }
@@ -37,7 +37,7 @@ public:
     // The canvas size in units for a screen of `screenPixels`.
     Vector2 CanvasSizeFor(Vector2Int screenPixels) const;
 
-private:
+  private:
     ScaleMode mode_ = ScaleMode::ScaleWithScreenSize;
     Vector2 reference_{1080, 2400};
     float match_ = 0;

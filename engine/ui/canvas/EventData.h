@@ -42,69 +42,69 @@ struct BaseEventData {
 
 struct PointerEventData : BaseEventData {
     int pointerId = 0;
-    Vector2 position;        // screen pixels, origin bottom-left
-    Vector2 delta;           // movement since the last event
-    Vector2 pressPosition;   // where the press started
+    Vector2 position;       // screen pixels, origin bottom-left
+    Vector2 delta;          // movement since the last event
+    Vector2 pressPosition;  // where the press started
     Vector2 scrollDelta;
-    double clickTime = 0;    // unscaled time of the last click
+    double clickTime = 0;  // unscaled time of the last click
     int clickCount = 0;
     bool dragging = false;
     bool eligibleForClick = false;
-    GameObject* pointerEnter = nullptr;        // object under the pointer that got enter
-    GameObject* pointerPress = nullptr;        // object that handles the press
-    GameObject* rawPointerPress = nullptr;     // object hit at press time
-    GameObject* pointerDrag = nullptr;         // object that handles the drag
+    GameObject* pointerEnter = nullptr;           // object under the pointer that got enter
+    GameObject* pointerPress = nullptr;           // object that handles the press
+    GameObject* rawPointerPress = nullptr;        // object hit at press time
+    GameObject* pointerDrag = nullptr;            // object that handles the drag
     GameObject* pointerCurrentRaycast = nullptr;  // object under the pointer now
     GameObject* pointerPressRaycast = nullptr;    // object under the pointer at press time
 };
 
 class IPointerEnterHandler {
-public:
+  public:
     virtual ~IPointerEnterHandler() = default;
     virtual void OnPointerEnter(PointerEventData& e) = 0;
 };
 class IPointerExitHandler {
-public:
+  public:
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(PointerEventData& e) = 0;
 };
 class IPointerDownHandler {
-public:
+  public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& e) = 0;
 };
 class IPointerUpHandler {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& e) = 0;
 };
 class IPointerClickHandler {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };
 class IInitializePotentialDragHandler {
-public:
+  public:
     virtual ~IInitializePotentialDragHandler() = default;
     virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
 };
 class IBeginDragHandler {
-public:
+  public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& e) = 0;
 };
 class IDragHandler {
-public:
+  public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& e) = 0;
 };
 class IEndDragHandler {
-public:
+  public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
 class IScrollHandler {
-public:
+  public:
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(PointerEventData& e) = 0;
 };

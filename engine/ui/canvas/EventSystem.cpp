@@ -25,9 +25,13 @@ bool Contains(const std::vector<GameObject*>& list, const GameObject* obj) {
 
 }  // namespace
 
-EventSystem::EventSystem(UISystem& ui) : ui_(&ui) { ui.engine().AddSystem(this); }
+EventSystem::EventSystem(UISystem& ui) : ui_(&ui) {
+    ui.engine().AddSystem(this);
+}
 
-EventSystem::~EventSystem() { Unregister(); }
+EventSystem::~EventSystem() {
+    Unregister();
+}
 
 void EventSystem::Unregister() {
     if (!registered_) return;
@@ -141,14 +145,15 @@ void EventSystem::Press(PointerState& s, GameObject* hit) {
     }
     UpdateHover(s, hit);  // touch: enter comes with the finger, before down
 
-    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, d, &IPointerDownHandler::OnPointerDown);
+    GameObject* pressed =
+        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, d, &IPointerDownHandler::OnPointerDown);
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     d.pointerPress = pressed;
     d.rawPointerPress = hit;
     d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
     if (d.pointerDrag)
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(d.pointerDrag, d,
-                                                                &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            d.pointerDrag, d, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
 }
 
 void EventSystem::Drag(PointerState& s) {
@@ -186,7 +191,8 @@ void EventSystem::Release(PointerState& s, GameObject* hit, bool canceled) {
             m.handler = clickHandler;
             d.clickCount = m.count;
             d.clickTime = m.time;
-            ExecuteEvents::Execute<IPointerClickHandler>(d.pointerPress, d, &IPointerClickHandler::OnPointerClick);
+            ExecuteEvents::Execute<IPointerClickHandler>(d.pointerPress, d,
+                                                         &IPointerClickHandler::OnPointerClick);
         }
         if (d.pointerDrag && d.dragging)
             ExecuteEvents::Execute<IEndDragHandler>(d.pointerDrag, d, &IEndDragHandler::OnEndDrag);
@@ -220,7 +226,8 @@ void EventSystem::UpdateHover(PointerState& s, GameObject* target) {
     // Then enter, innermost first, to the objects newly under it.
     for (GameObject* o : chain) {
         s.hovered.emplace_back(o);
-        if (!Contains(kept, o)) ExecuteEvents::Execute<IPointerEnterHandler>(o, d, &IPointerEnterHandler::OnPointerEnter);
+        if (!Contains(kept, o))
+            ExecuteEvents::Execute<IPointerEnterHandler>(o, d, &IPointerEnterHandler::OnPointerEnter);
     }
 }
 

@@ -38,7 +38,7 @@ namespace engine::ui {
 class UISystem;
 
 class EventSystem final : public EngineSystem {
-public:
+  public:
     explicit EventSystem(UISystem& ui);
     ~EventSystem() override;
     EventSystem(const EventSystem&) = delete;
@@ -69,7 +69,7 @@ public:
     // Takes the system out of its engine's frame loop (its UISystem is retiring).
     void Unregister();
 
-private:
+  private:
     // What the system remembers of one finger between frames; the objects are weak references.
     struct PointerState {
         PointerEventData data;

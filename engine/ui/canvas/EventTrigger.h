@@ -26,18 +26,18 @@ class EventTrigger : public Component,
                      public IDragHandler,
                      public IEndDragHandler,
                      public IScrollHandler {
-public:
+  public:
     using Callback = std::function<void(BaseEventData&)>;
 
     // The listeners of one entry.
     class TriggerEvent {
-    public:
+      public:
         void AddListener(Callback callback) { listeners_.push_back(std::move(callback)); }
         void RemoveAllListeners() { listeners_.clear(); }
         int listenerCount() const { return static_cast<int>(listeners_.size()); }
         void Invoke(BaseEventData& data) const;
 
-    private:
+      private:
         std::vector<Callback> listeners_;
     };
 
@@ -64,7 +64,7 @@ public:
     void OnEndDrag(PointerEventData& e) override { Dispatch(EventTriggerType::EndDrag, e); }
     void OnScroll(PointerEventData& e) override { Dispatch(EventTriggerType::Scroll, e); }
 
-private:
+  private:
     // Runs the entries of kind `id`. Entries added by a listener run from the next event on.
     void Dispatch(EventTriggerType id, BaseEventData& data);
 };

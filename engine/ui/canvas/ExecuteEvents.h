@@ -15,7 +15,7 @@
 namespace engine::ui {
 
 class ExecuteEvents {
-public:
+  public:
     // Whether `obj` has an enabled, active component implementing H.
     template <class H>
     static bool CanHandle(const GameObject* obj) {
@@ -39,7 +39,8 @@ public:
         if (!obj || obj->destroyed()) return false;  // an object on its way out gets no more events
         std::vector<Ref<Component>> receivers;
         for (auto& c : obj->components())
-            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled() && !c->destroyed()) receivers.emplace_back(c.get());
+            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled() && !c->destroyed())
+                receivers.emplace_back(c.get());
         bool any = false;
         for (auto& r : receivers) {
             Component* c = r.get();

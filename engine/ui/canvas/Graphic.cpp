@@ -5,9 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
-#include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/RectMask2D.h"
+#include "engine/ui/layout/LayoutRebuilder.h"
 
 namespace engine::ui {
 namespace {
@@ -33,7 +33,8 @@ Canvas* Graphic::canvas() const {
 bool Graphic::IsRaycastLocationValid(Vector2 p) const {
     Rect r = transform()->rect();
     const Vector4& pad = raycastPadding_;
-    return p.x >= r.xMin() - pad.x && p.x <= r.xMax() + pad.z && p.y >= r.yMin() - pad.y && p.y <= r.yMax() + pad.w;
+    return p.x >= r.xMin() - pad.x && p.x <= r.xMax() + pad.z && p.y >= r.yMin() - pad.y &&
+           p.y <= r.yMax() + pad.w;
 }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
@@ -55,14 +56,17 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) const {
         auto* m = o->GetComponent<Mask>();
         if ((rm && rm->enabled()) || (m && m->enabled() && m->graphic())) {
             Vector2 p;
-            if (!ScreenPointToLocalPointInRectangle(*o->transform(), screenPoint, eventCamera, p)) return false;
+            if (!ScreenPointToLocalPointInRectangle(*o->transform(), screenPoint, eventCamera, p))
+                return false;
             if (!ContainsInclusive(o->transform()->rect(), p)) return false;
         }
     }
     return true;
 }
 
-std::shared_ptr<Material> Graphic::material() const { return material_ ? material_ : Material::DefaultUI(); }
+std::shared_ptr<Material> Graphic::material() const {
+    return material_ ? material_ : Material::DefaultUI();
+}
 
 void Graphic::SetLayoutDirty() {
     if (gameObject()) LayoutRebuilder::MarkLayoutForRebuild(transform());

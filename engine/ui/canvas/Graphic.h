@@ -23,7 +23,7 @@ namespace engine::ui {
 class Canvas;
 
 class Graphic : public Drawable {
-public:
+  public:
     Color color() const { return color_; }
     void set_color(Color c);
     bool raycastTarget() const { return raycastTarget_; }
@@ -69,7 +69,7 @@ public:
     // The material assigned to this graphic; null when it draws with the shared default.
     const std::shared_ptr<Material>& assignedMaterial() const { return material_; }
 
-private:
+  private:
     std::shared_ptr<Material> material_;
     Color color_ = Color::white();
     Vector4 raycastPadding_;

@@ -15,7 +15,9 @@ bool ContainsInclusive(const Rect& r, Vector2 p) {
     return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
 }
 
-bool Invertible(const Matrix2D& m) { return std::fabs(m.a * m.d - m.b * m.c) > 1e-12f; }
+bool Invertible(const Matrix2D& m) {
+    return std::fabs(m.a * m.d - m.b * m.c) > 1e-12f;
+}
 
 struct HitWalk {
     Vector2 screen;
@@ -65,7 +67,9 @@ struct HitWalk {
 
 }  // namespace
 
-Canvas* GraphicRaycaster::canvas() const { return GetComponent<Canvas>(); }
+Canvas* GraphicRaycaster::canvas() const {
+    return GetComponent<Canvas>();
+}
 
 const Camera* GraphicRaycaster::eventCamera() const {
     Canvas* c = canvas();

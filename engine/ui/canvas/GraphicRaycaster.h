@@ -30,7 +30,7 @@ struct RaycastResult {
 };
 
 class GraphicRaycaster : public Component {
-public:
+  public:
     // Appends the hits of `screenPoint` on this object's canvas to `out`, topmost first; with
     // `firstOnly` at most one. A hit needs an active, enabled graphic with raycastTarget whose
     // IsRaycastLocationValid accepts the point; RectMask2D and Mask clip hits to their rect, and a

@@ -54,7 +54,8 @@ Polygon Pie(const Rect& rect, Vector2 c, float from, float sweep) {
         while (a >= from + 360) a -= 360;
         if (a > from + 1e-3f && a < from + sweep - 1e-3f) corners.push_back({a, k});
     }
-    std::sort(corners.begin(), corners.end(), [](const Corner& x, const Corner& y) { return x.angle < y.angle; });
+    std::sort(corners.begin(), corners.end(),
+              [](const Corner& x, const Corner& y) { return x.angle < y.angle; });
     for (auto& k : corners) p.push_back(k.at);
     p.push_back(ExitPoint(rect, c, Direction(from + sweep)));
     return p;
@@ -63,7 +64,8 @@ Polygon Pie(const Rect& rect, Vector2 c, float from, float sweep) {
 // Texture coordinates (normalised, top-left origin) of a point of `rect` showing `sprite`.
 Vector2 TextureUV(const Sprite* sprite, const Rect& rect, Vector2 p) {
     if (!sprite || !sprite->texture()) return {0, 0};
-    float tw = static_cast<float>(sprite->texture()->width()), th = static_cast<float>(sprite->texture()->height());
+    float tw = static_cast<float>(sprite->texture()->width()),
+          th = static_cast<float>(sprite->texture()->height());
     if (tw <= 0 || th <= 0) return {0, 0};
     float su = rect.width != 0 ? (p.x - rect.x) / rect.width : 0;
     float sv = rect.height != 0 ? (p.y - rect.y) / rect.height : 0;
@@ -147,7 +149,8 @@ std::vector<Image::SliceCell> Image::SliceCells(const Rect& r) const {
     if (!s) return cells;
     Vector2 size = s->size();
     Vector4 px = s->border();  // left, bottom, right, top in sprite pixels
-    float l = px.x / ppuMultiplier_, b = px.y / ppuMultiplier_, rr = px.z / ppuMultiplier_, t = px.w / ppuMultiplier_;
+    float l = px.x / ppuMultiplier_, b = px.y / ppuMultiplier_, rr = px.z / ppuMultiplier_,
+          t = px.w / ppuMultiplier_;
     // A rect smaller than its borders shrinks them in proportion, so the pieces never overlap.
     if (l + rr > r.width && l + rr > 0) {
         float k = r.width / (l + rr);
@@ -174,7 +177,8 @@ std::vector<Image::SliceCell> Image::SliceCells(const Rect& r) const {
 }
 
 void Image::DrawSliced(DrawContext& ctx, const Matrix2D& model, const Rect& r) const {
-    for (const SliceCell& cell : SliceCells(r)) ctx.DrawRect(model, cell.rect, sprite_.get(), color(), cell.uv);
+    for (const SliceCell& cell : SliceCells(r))
+        ctx.DrawRect(model, cell.rect, sprite_.get(), color(), cell.uv);
 }
 
 std::vector<std::vector<Vector2>> Image::FillPolygons(const Rect& r) const {
@@ -190,7 +194,10 @@ std::vector<std::vector<Vector2>> Image::FillPolygons(const Rect& r) const {
             part.height = r.height * f;
             if (fillOrigin_ == static_cast<int>(OriginVertical::Top)) part.y = r.yMax() - part.height;
         }
-        out.push_back({{part.xMin(), part.yMin()}, {part.xMax(), part.yMin()}, {part.xMax(), part.yMax()}, {part.xMin(), part.yMax()}});
+        out.push_back({{part.xMin(), part.yMin()},
+                       {part.xMax(), part.yMin()},
+                       {part.xMax(), part.yMax()},
+                       {part.xMin(), part.yMax()}});
         return out;
     }
     // Radial fills: a pie around `centre`, swept from the start direction. `low` is the
@@ -200,13 +207,17 @@ std::vector<std::vector<Vector2>> Image::FillPolygons(const Rect& r) const {
     int o = fillOrigin_ & 3;
     if (fillMethod_ == FillMethod::Radial90) {
         static const float kLow[4] = {0, -90, 180, 90};  // BottomLeft, TopLeft, TopRight, BottomRight
-        const Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
+        const Vector2 corners[4] = {
+            {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
         centre = corners[o];
         span = 90;
         start = kLow[o];
     } else if (fillMethod_ == FillMethod::Radial180) {
         static const float kLow[4] = {0, -90, 180, 90};  // Bottom, Left, Top, Right
-        const Vector2 mids[4] = {{r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()}, {r.xMax(), r.center().y}};
+        const Vector2 mids[4] = {{r.center().x, r.yMin()},
+                                 {r.xMin(), r.center().y},
+                                 {r.center().x, r.yMax()},
+                                 {r.xMax(), r.center().y}};
         centre = mids[o];
         span = 180;
         start = kLow[o];
@@ -242,7 +253,8 @@ void Image::DrawFilled(DrawContext& ctx, const Matrix2D& model, const Rect& r) c
             idx.push_back(base + static_cast<int>(i) + 1);
         }
     }
-    ctx.DrawTriangles(model, tex, verts.data(), static_cast<int>(verts.size()), idx.data(), static_cast<int>(idx.size()));
+    ctx.DrawTriangles(model, tex, verts.data(), static_cast<int>(verts.size()), idx.data(),
+                      static_cast<int>(idx.size()));
 }
 
 }  // namespace engine::ui

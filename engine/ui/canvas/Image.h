@@ -19,7 +19,7 @@
 namespace engine::ui {
 
 class Image : public Graphic, public ILayoutElement {
-public:
+  public:
     enum class Type { Simple = 0, Sliced = 1, Filled = 2 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
     // fillOrigin values per method.
@@ -32,24 +32,48 @@ public:
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
     void set_sprite(std::shared_ptr<Sprite> s);
     Type type() const { return type_; }
-    void set_type(Type t) { type_ = t; SetVerticesDirty(); }
+    void set_type(Type t) {
+        type_ = t;
+        SetVerticesDirty();
+    }
     FillMethod fillMethod() const { return fillMethod_; }
-    void set_fillMethod(FillMethod m) { fillMethod_ = m; SetVerticesDirty(); }
+    void set_fillMethod(FillMethod m) {
+        fillMethod_ = m;
+        SetVerticesDirty();
+    }
     int fillOrigin() const { return fillOrigin_; }
-    void set_fillOrigin(int origin) { fillOrigin_ = origin; SetVerticesDirty(); }
+    void set_fillOrigin(int origin) {
+        fillOrigin_ = origin;
+        SetVerticesDirty();
+    }
     float fillAmount() const { return fillAmount_; }
-    void set_fillAmount(float amount) { fillAmount_ = mathf::Clamp01(amount); SetVerticesDirty(); }
+    void set_fillAmount(float amount) {
+        fillAmount_ = mathf::Clamp01(amount);
+        SetVerticesDirty();
+    }
     bool fillClockwise() const { return fillClockwise_; }
-    void set_fillClockwise(bool cw) { fillClockwise_ = cw; SetVerticesDirty(); }
+    void set_fillClockwise(bool cw) {
+        fillClockwise_ = cw;
+        SetVerticesDirty();
+    }
     // Sliced images only: whether the centre piece is drawn.
     bool fillCenter() const { return fillCenter_; }
-    void set_fillCenter(bool on) { fillCenter_ = on; SetVerticesDirty(); }
+    void set_fillCenter(bool on) {
+        fillCenter_ = on;
+        SetVerticesDirty();
+    }
     // Simple and filled images: fit the sprite's aspect inside the rect (around the pivot).
     bool preserveAspect() const { return preserveAspect_; }
-    void set_preserveAspect(bool on) { preserveAspect_ = on; SetVerticesDirty(); }
+    void set_preserveAspect(bool on) {
+        preserveAspect_ = on;
+        SetVerticesDirty();
+    }
     // Sliced borders are sprite pixels divided by this (2 makes the borders half as wide).
     float pixelsPerUnitMultiplier() const { return ppuMultiplier_; }
-    void set_pixelsPerUnitMultiplier(float m) { ppuMultiplier_ = m > 0.01f ? m : 0.01f; SetVerticesDirty(); }
+    void set_pixelsPerUnitMultiplier(float m) {
+        ppuMultiplier_ = m > 0.01f ? m : 0.01f;
+        SetVerticesDirty();
+    }
 
     // Sizes the rect to the sprite's pixel size (anchors collapsed to the lower-left anchor).
     void SetNativeSize();
@@ -77,7 +101,7 @@ public:
     // inside `rect`; empty when nothing is visible. Exposed for tests and for hit shapes.
     std::vector<std::vector<Vector2>> FillPolygons(const Rect& rect) const;
 
-private:
+  private:
     Rect DrawingRect(const Rect& rect) const;
     void DrawSliced(DrawContext& ctx, const Matrix2D& model, const Rect& rect) const;
     void DrawFilled(DrawContext& ctx, const Matrix2D& model, const Rect& rect) const;

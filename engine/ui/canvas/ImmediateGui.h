@@ -34,7 +34,7 @@ class Font;
 namespace engine::ui {
 
 class ImmediateGui final : public EngineSystem {
-public:
+  public:
     // How a label looks. Text is shown as it stands (no rich-text tags), one line per '\n', never wrapped and
     // never clipped to its rect: a rect of width 0 just gives the text a starting point.
     struct Style {
@@ -75,7 +75,7 @@ public:
     // After every canvas (UISystem draws at 100) and any other render pass.
     int renderOrder() const override { return 10000; }
 
-private:
+  private:
     explicit ImmediateGui(Engine& engine);
     Renderer& RendererInPass(const char* operation) const;
 

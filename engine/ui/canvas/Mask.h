@@ -13,14 +13,14 @@ namespace engine::ui {
 class Graphic;
 
 class Mask : public Component {
-public:
+  public:
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void set_showMaskGraphic(bool on) { showMaskGraphic_ = on; }
     // The graphic on the same object that defines the masked area; null when there is none (the mask
     // then does nothing).
     Graphic* graphic() const;
 
-private:
+  private:
     bool showMaskGraphic_ = true;
 };
 

@@ -17,7 +17,8 @@ void RawImage::SetNativeSize() {
     if (!texture_) return;
     Transform* t = transform();
     t->set_anchorMax(t->anchorMin());
-    t->set_sizeDelta({std::round(texture_->width() * uvRect_.width), std::round(texture_->height() * uvRect_.height)});
+    t->set_sizeDelta(
+        {std::round(texture_->width() * uvRect_.width), std::round(texture_->height() * uvRect_.height)});
     SetLayoutDirty();
 }
 

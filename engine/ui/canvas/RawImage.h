@@ -14,7 +14,7 @@
 namespace engine::ui {
 
 class RawImage : public Graphic {
-public:
+  public:
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
     void set_texture(std::shared_ptr<Texture2D> t);
     Rect uvRect() const { return uvRect_; }
@@ -24,7 +24,7 @@ public:
 
     void DrawGraphic(DrawContext& ctx, const Matrix2D& model) override;
 
-private:
+  private:
     std::shared_ptr<Texture2D> texture_;
     std::shared_ptr<Sprite> whole_;  // the texture as one sprite, for the drawing helpers
     Rect uvRect_{0, 0, 1, 1};

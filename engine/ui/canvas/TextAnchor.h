@@ -36,8 +36,12 @@ inline constexpr std::array<std::pair<TextAnchor, std::string_view>, 9> kTextAnc
 }};
 
 // 0 for the left column, 0.5 for the centre, 1 for the right.
-constexpr float HorizontalFraction(TextAnchor a) { return static_cast<float>(static_cast<int>(a) % 3) * 0.5f; }
+constexpr float HorizontalFraction(TextAnchor a) {
+    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
 // 0 for the upper row, 0.5 for the middle, 1 for the lower (measured downwards from the top).
-constexpr float VerticalFractionFromTop(TextAnchor a) { return static_cast<float>(static_cast<int>(a) / 3) * 0.5f; }
+constexpr float VerticalFractionFromTop(TextAnchor a) {
+    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+}
 
 }  // namespace engine::ui

@@ -10,8 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/canvas/EventSystem.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutGroup.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
@@ -124,10 +124,13 @@ void UISystem::AddCanvas(Canvas* c) {
     if (std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end()) canvases_.push_back(c);
 }
 
-void UISystem::RemoveCanvas(Canvas* c) { std::erase(canvases_, c); }
+void UISystem::RemoveCanvas(Canvas* c) {
+    std::erase(canvases_, c);
+}
 
 std::vector<Canvas*> UISystem::RootCanvasesInDrawOrder() const {
-    std::vector<GameObject*> roots = World::current() ? World::current()->roots() : std::vector<GameObject*>{};
+    std::vector<GameObject*> roots =
+        World::current() ? World::current()->roots() : std::vector<GameObject*>{};
     struct Item {
         Canvas* canvas;
         int overlay;

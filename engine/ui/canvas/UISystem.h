@@ -27,7 +27,7 @@ class Canvas;
 class EventSystem;
 
 class UISystem final : public EngineSystem {
-public:
+  public:
     // The system of the current engine, made and registered on first use; null without an engine.
     // Every Acquire is paired with one Release by the same user.
     static UISystem* Acquire();
@@ -71,7 +71,7 @@ public:
     int renderOrder() const override { return 100; }
     std::optional<Vector2> ScreenPositionOf(GameObject& obj) override;
 
-private:
+  private:
     explicit UISystem(Engine& engine);
     // A hash of what a registered controller's layout depends on beyond explicit dirty marks.
     static uint64_t LayoutSignature(const Component& controller);

@@ -1,9 +1,9 @@
 #include "engine/ui/layout/ContentSizeFitter.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/canvas/UISystem.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
 #include "engine/ui/layout/LayoutUtility.h"
-#include "engine/ui/canvas/UISystem.h"
 
 namespace engine::ui {
 
@@ -22,7 +22,8 @@ void ContentSizeFitter::set_verticalFit(FitMode m) {
 void ContentSizeFitter::Fit(int axis) {
     if (fit_[axis] == FitMode::Unconstrained) return;
     Transform& t = *transform();
-    float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(t, axis) : LayoutUtility::GetPreferredSize(t, axis);
+    float size = fit_[axis] == FitMode::MinSize ? LayoutUtility::GetMinSize(t, axis)
+                                                : LayoutUtility::GetPreferredSize(t, axis);
     t.SetSizeWithCurrentAnchors(axis == 0 ? Transform::Axis::Horizontal : Transform::Axis::Vertical, size);
 }
 

@@ -17,7 +17,7 @@ namespace engine::ui {
 class UISystem;
 
 class ContentSizeFitter : public Component, public ILayoutSelfController {
-public:
+  public:
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
     FitMode horizontalFit() const { return fit_[0]; }
@@ -32,7 +32,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Fit(int axis);
 
     FitMode fit_[2] = {FitMode::Unconstrained, FitMode::Unconstrained};

@@ -8,7 +8,9 @@
 
 namespace engine::ui {
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? a / b + (a % b != 0 ? 1 : 0) : a; }
+int CeilDiv(int a, int b) {
+    return b > 0 ? a / b + (a % b != 0 ? 1 : 0) : a;
+}
 }  // namespace
 
 void GridLayoutGroup::set_startCorner(Corner c) {
@@ -69,11 +71,13 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = constraintCount_;
     } else {
         float width = rectSize().x;
-        int cellsX = std::max(1, static_cast<int>(std::floor((width - padding().horizontal() + spacing_.x + 0.001f) /
-                                                             (cellSize_.x + spacing_.x))));
+        int cellsX =
+            std::max(1, static_cast<int>(std::floor((width - padding().horizontal() + spacing_.x + 0.001f) /
+                                                    (cellSize_.x + spacing_.x))));
         minRows = CeilDiv(count, cellsX);
     }
-    float space = static_cast<float>(padding().vertical()) + (cellSize_.y + spacing_.y) * minRows - spacing_.y;
+    float space =
+        static_cast<float>(padding().vertical()) + (cellSize_.y + spacing_.y) * minRows - spacing_.y;
     SetLayoutInputForAxis(space, space, -1, 1);
 }
 
@@ -98,14 +102,18 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellsY = constraintCount_;
         cellsX = CeilDiv(count, cellsY);
     } else {
-        cellsX = cellSize_.x + spacing_.x <= 0
-                     ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((size.x - padding().horizontal() + spacing_.x + 0.001f) /
-                                                               (cellSize_.x + spacing_.x))));
-        cellsY = cellSize_.y + spacing_.y <= 0
-                     ? INT_MAX
-                     : std::max(1, static_cast<int>(std::floor((size.y - padding().vertical() + spacing_.y + 0.001f) /
-                                                               (cellSize_.y + spacing_.y))));
+        cellsX =
+            cellSize_.x + spacing_.x <= 0
+                ? INT_MAX
+                : std::max(
+                      1, static_cast<int>(std::floor((size.x - padding().horizontal() + spacing_.x + 0.001f) /
+                                                     (cellSize_.x + spacing_.x))));
+        cellsY =
+            cellSize_.y + spacing_.y <= 0
+                ? INT_MAX
+                : std::max(1,
+                           static_cast<int>(std::floor((size.y - padding().vertical() + spacing_.y + 0.001f) /
+                                                       (cellSize_.y + spacing_.y))));
     }
     int cornerX = static_cast<int>(startCorner_) % 2;
     int cornerY = static_cast<int>(startCorner_) / 2;
@@ -119,7 +127,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualY = std::clamp(cellsY, 1, count);
         actualX = std::clamp(cellsX, 1, CeilDiv(count, perMainAxis));
     }
-    Vector2 required{actualX * cellSize_.x + (actualX - 1) * spacing_.x, actualY * cellSize_.y + (actualY - 1) * spacing_.y};
+    Vector2 required{actualX * cellSize_.x + (actualX - 1) * spacing_.x,
+                     actualY * cellSize_.y + (actualY - 1) * spacing_.y};
     Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     for (int i = 0; i < count; ++i) {
         int px, py;
@@ -132,8 +141,10 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         }
         if (cornerX == 1) px = actualX - 1 - px;
         if (cornerY == 1) py = actualY - 1 - py;
-        SetChildAlongAxis(rectChildren_[static_cast<size_t>(i)], 0, start.x + (cellSize_.x + spacing_.x) * px, cellSize_.x);
-        SetChildAlongAxis(rectChildren_[static_cast<size_t>(i)], 1, start.y + (cellSize_.y + spacing_.y) * py, cellSize_.y);
+        SetChildAlongAxis(rectChildren_[static_cast<size_t>(i)], 0, start.x + (cellSize_.x + spacing_.x) * px,
+                          cellSize_.x);
+        SetChildAlongAxis(rectChildren_[static_cast<size_t>(i)], 1, start.y + (cellSize_.y + spacing_.y) * py,
+                          cellSize_.y);
     }
 }
 

@@ -14,7 +14,7 @@
 namespace engine::ui {
 
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
@@ -38,7 +38,7 @@ public:
     void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
     void SetLayoutVertical() override { SetCellsAlongAxis(1); }
 
-private:
+  private:
     void SetCellsAlongAxis(int axis);
 
     Corner startCorner_ = Corner::UpperLeft;
@@ -59,10 +59,11 @@ inline constexpr std::array<std::pair<GridLayoutGroup::Axis, std::string_view>, 
     {GridLayoutGroup::Axis::Horizontal, "Horizontal"},
     {GridLayoutGroup::Axis::Vertical, "Vertical"},
 }};
-inline constexpr std::array<std::pair<GridLayoutGroup::Constraint, std::string_view>, 3> kGridConstraintNames{{
-    {GridLayoutGroup::Constraint::Flexible, "Flexible"},
-    {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
-    {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"},
-}};
+inline constexpr std::array<std::pair<GridLayoutGroup::Constraint, std::string_view>, 3> kGridConstraintNames{
+    {
+        {GridLayoutGroup::Constraint::Flexible, "Flexible"},
+        {GridLayoutGroup::Constraint::FixedColumnCount, "FixedColumnCount"},
+        {GridLayoutGroup::Constraint::FixedRowCount, "FixedRowCount"},
+    }};
 
 }  // namespace engine::ui

@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
 
     void CalculateLayoutInputHorizontal() override {

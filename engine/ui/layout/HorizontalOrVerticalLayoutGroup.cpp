@@ -19,8 +19,8 @@ void HorizontalOrVerticalLayoutGroup::SetFlag(bool& flag, bool on) {
     SetDirty();
 }
 
-void HorizontalOrVerticalLayoutGroup::GetChildSizes(const Transform& child, int axis, float& min, float& preferred,
-                                                    float& flexible) const {
+void HorizontalOrVerticalLayoutGroup::GetChildSizes(const Transform& child, int axis, float& min,
+                                                    float& preferred, float& flexible) const {
     if (!control_[axis]) {
         min = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
         preferred = min;
@@ -66,7 +66,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     std::vector<Transform*> children = rectChildren_;
     if (reverse_) std::reverse(children.begin(), children.end());
     if (alongOtherAxis) {
-        float innerSize = size - static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
+        float innerSize =
+            size - static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical());
         for (Transform* child : children) {
             float min, preferred, flexible;
             GetChildSizes(*child, axis, min, preferred, flexible);
@@ -87,14 +88,16 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {
         if (GetTotalFlexibleSize(axis) == 0)
-            pos = GetStartOffset(axis, GetTotalPreferredSize(axis) -
-                                           static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical()));
+            pos = GetStartOffset(
+                axis, GetTotalPreferredSize(axis) -
+                          static_cast<float>(axis == 0 ? padding().horizontal() : padding().vertical()));
         else if (GetTotalFlexibleSize(axis) > 0)
             itemFlexibleMultiplier = surplus / GetTotalFlexibleSize(axis);
     }
     float minMaxLerp = 0;
     if (GetTotalMinSize(axis) != GetTotalPreferredSize(axis))
-        minMaxLerp = mathf::Clamp01((size - GetTotalMinSize(axis)) / (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
+        minMaxLerp = mathf::Clamp01((size - GetTotalMinSize(axis)) /
+                                    (GetTotalPreferredSize(axis) - GetTotalMinSize(axis)));
     for (Transform* child : children) {
         float min, preferred, flexible;
         GetChildSizes(*child, axis, min, preferred, flexible);

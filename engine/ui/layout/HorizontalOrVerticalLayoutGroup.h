@@ -12,7 +12,7 @@
 namespace engine::ui {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing() const { return spacing_; }
     void set_spacing(float s);
     bool childForceExpandWidth() const { return forceExpand_[0]; }
@@ -32,12 +32,12 @@ public:
     bool reverseArrangement() const { return reverse_; }
     void set_reverseArrangement(bool on) { SetFlag(reverse_, on); }
 
-protected:
+  protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
     void CalcAlongAxis(int axis);
     void SetChildrenAlongAxis(int axis);
 
-private:
+  private:
     void SetFlag(bool& flag, bool on);
     void GetChildSizes(const Transform& child, int axis, float& min, float& preferred, float& flexible) const;
 

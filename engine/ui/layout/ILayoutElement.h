@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 class ILayoutElement {
-public:
+  public:
     virtual ~ILayoutElement() = default;
     // Called bottom-up before sizes along that axis are read.
     virtual void CalculateLayoutInputHorizontal() {}
@@ -26,7 +26,7 @@ public:
 
 // Sets the size or position of rect transforms, called top-down after the inputs were calculated.
 class ILayoutController {
-public:
+  public:
     virtual ~ILayoutController() = default;
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;
@@ -40,7 +40,7 @@ class ILayoutSelfController : public ILayoutController {};
 
 // An element that layout groups leave out when it says so.
 class ILayoutIgnorer {
-public:
+  public:
     virtual ~ILayoutIgnorer() = default;
     virtual bool ignoreLayout() const = 0;
 };

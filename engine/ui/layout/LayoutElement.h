@@ -11,7 +11,7 @@
 namespace engine::ui {
 
 class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer {
-public:
+  public:
     bool ignoreLayout() const override { return ignoreLayout_; }
     void set_ignoreLayout(bool on) { Set(ignoreLayout_, on); }
     float minWidth() const override { return min_[0]; }
@@ -32,7 +32,7 @@ public:
     void OnEnable() override { SetDirty(); }
     void OnDisable() override { SetDirty(); }
 
-private:
+  private:
     template <class T>
     void Set(T& field, T value) {
         if (field == value) return;

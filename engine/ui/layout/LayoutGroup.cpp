@@ -1,9 +1,9 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/canvas/UISystem.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LayoutRebuilder.h"
-#include "engine/ui/canvas/UISystem.h"
 
 namespace engine::ui {
 
@@ -34,7 +34,9 @@ void LayoutGroup::CollectChildren() {
     }
 }
 
-void LayoutGroup::CalculateLayoutInputHorizontal() { CollectChildren(); }
+void LayoutGroup::CalculateLayoutInputHorizontal() {
+    CollectChildren();
+}
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
     totalMin_[axis] = totalMin;
@@ -46,10 +48,13 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
     return axis == 0 ? HorizontalFraction(childAlignment_) : VerticalFractionFromTop(childAlignment_);
 }
 
-Vector2 LayoutGroup::rectSize() const { return transform()->rect().size(); }
+Vector2 LayoutGroup::rectSize() const {
+    return transform()->rect().size();
+}
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    float required = requiredSpaceWithoutPadding +
+                     static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
     float available = axis == 0 ? rectSize().x : rectSize().y;
     float surplus = available - required;
     float start = static_cast<float>(axis == 0 ? padding_.left : padding_.top);

@@ -11,9 +11,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/ui/layout/ILayoutElement.h"
 #include "engine/ui/canvas/RectOffset.h"
 #include "engine/ui/canvas/TextAnchor.h"
+#include "engine/ui/layout/ILayoutElement.h"
 
 namespace engine {
 class Transform;
@@ -24,7 +24,7 @@ namespace engine::ui {
 class UISystem;
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup {
-public:
+  public:
     const RectOffset& padding() const { return padding_; }
     void set_padding(RectOffset p);
     TextAnchor childAlignment() const { return childAlignment_; }
@@ -48,7 +48,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     // Collects the children that take part (active, rect transform, not ignoring layout).
     void CollectChildren();
     void SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis);
@@ -62,11 +62,12 @@ protected:
     Vector2 rectSize() const;
     // Places `child` at `pos` (from the left, or down from the top) along `axis`; with `size` >= 0 also
     // sizes it. `scaleFactor` is the child's scale along the axis when scales count.
-    static void SetChildAlongAxis(Transform* child, int axis, float pos, float size = -1, float scaleFactor = 1);
+    static void SetChildAlongAxis(Transform* child, int axis, float pos, float size = -1,
+                                  float scaleFactor = 1);
 
     std::vector<Transform*> rectChildren_;
 
-private:
+  private:
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
     float totalMin_[2] = {0, 0};

@@ -2,8 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/layout/ILayoutElement.h"
 #include "engine/ui/canvas/UISystem.h"
+#include "engine/ui/layout/ILayoutElement.h"
 
 namespace engine::ui {
 namespace {
@@ -16,7 +16,9 @@ bool HasEnabled(const GameObject* obj) {
     return false;
 }
 
-bool Participates(const GameObject& obj) { return obj.activeInHierarchy() && !obj.destroyed() && obj.transform()->isRect(); }
+bool Participates(const GameObject& obj) {
+    return obj.activeInHierarchy() && !obj.destroyed() && obj.transform()->isRect();
+}
 
 void Calculate(GameObject& obj, bool horizontal) {
     if (!Participates(obj)) return;

@@ -12,7 +12,7 @@
 namespace engine::ui {
 
 class LayoutRebuilder {
-public:
+  public:
     // Rebuilds the layout of `rect`'s subtree at once (the canvas above is placed first).
     static void ForceRebuildLayoutImmediate(Transform* rect);
     // Queues the layout `rect` belongs to for this frame's Layout step. Does nothing for an object

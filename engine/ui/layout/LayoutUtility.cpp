@@ -33,12 +33,14 @@ float LayoutUtility::GetMinSize(const Transform& rect, int axis) {
 }
 
 float LayoutUtility::GetPreferredSize(const Transform& rect, int axis) {
-    float pref = GetLayoutProperty(rect, axis == 0 ? &ILayoutElement::preferredWidth : &ILayoutElement::preferredHeight, 0);
+    float pref = GetLayoutProperty(
+        rect, axis == 0 ? &ILayoutElement::preferredWidth : &ILayoutElement::preferredHeight, 0);
     return std::max(GetMinSize(rect, axis), pref);
 }
 
 float LayoutUtility::GetFlexibleSize(const Transform& rect, int axis) {
-    return GetLayoutProperty(rect, axis == 0 ? &ILayoutElement::flexibleWidth : &ILayoutElement::flexibleHeight, 0);
+    return GetLayoutProperty(rect,
+                             axis == 0 ? &ILayoutElement::flexibleWidth : &ILayoutElement::flexibleHeight, 0);
 }
 
 }  // namespace engine::ui

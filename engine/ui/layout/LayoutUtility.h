@@ -12,7 +12,7 @@ namespace engine::ui {
 class ILayoutElement;
 
 class LayoutUtility {
-public:
+  public:
     // axis 0 is horizontal, 1 vertical.
     static float GetMinSize(const Transform& rect, int axis);
     // At least the min size.

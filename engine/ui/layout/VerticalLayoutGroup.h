@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
-public:
+  public:
     VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
 
     void CalculateLayoutInputHorizontal() override {

@@ -23,8 +23,9 @@ Template::SpriteResolver& CustomResolver() {
 
 // Builds one template: the objects first (inactive), then the references.
 class Builder {
-public:
-    Builder(std::string location, const Template::SpriteResolver& sprites) : location_(std::move(location)), sprites_(sprites) {}
+  public:
+    Builder(std::string location, const Template::SpriteResolver& sprites)
+        : location_(std::move(location)), sprites_(sprites) {}
 
     GameObject* BuildRoot(const json& node, Transform* parent, bool& rootActive) {
         RequireObject(node, location_);
@@ -45,8 +46,10 @@ public:
         }
     }
 
-private:
-    [[noreturn]] static void Fail(const std::string& where, const std::string& what) { throw TemplateError(where + ": " + what); }
+  private:
+    [[noreturn]] static void Fail(const std::string& where, const std::string& what) {
+        throw TemplateError(where + ": " + what);
+    }
 
     static void RequireObject(const json& j, const std::string& where) {
         if (!j.is_object()) Fail(where, "expected an object");
@@ -60,15 +63,17 @@ private:
     }
 
     template <class T>
-    static void Value(const json& obj, const char* key, T& out, const std::string& where, const char* prefix) {
+    static void Value(const json& obj, const char* key, T& out, const std::string& where,
+                      const char* prefix) {
         auto it = obj.find(key);
         if (it == obj.end()) return;
         std::string error;
-        if (!TemplateReader::ReadValue(*it, out, error)) Fail(where, std::string(prefix) + key + ": " + error);
+        if (!TemplateReader::ReadValue(*it, out, error))
+            Fail(where, std::string(prefix) + key + ": " + error);
     }
 
-    static void CheckKeys(const json& obj, std::initializer_list<const char*> allowed, const std::string& where,
-                          const std::string& prefix) {
+    static void CheckKeys(const json& obj, std::initializer_list<const char*> allowed,
+                          const std::string& where, const std::string& prefix) {
         for (auto& [key, value] : obj.items()) {
             (void)value;
             bool ok = false;
@@ -79,7 +84,9 @@ private:
 
     static void ReadRect(const json& r, Transform& t, const std::string& where) {
         RequireObject(r, where + ": rect");
-        CheckKeys(r, {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta", "scale", "rotation"}, where, "rect.");
+        CheckKeys(r,
+                  {"anchorMin", "anchorMax", "pivot", "anchoredPosition", "sizeDelta", "scale", "rotation"},
+                  where, "rect.");
         Vector2 v2;
         v2 = t.anchorMin();
         Value(r, "anchorMin", v2, where, "rect.");
@@ -125,7 +132,8 @@ private:
         RequireObject(node, where);
         if (depth > Template::kMaxDepth)
             Fail(where, "objects nested deeper than " + std::to_string(Template::kMaxDepth) + " levels");
-        CheckKeys(node, {"name", "active", "layer", "rect", "transform", "components", "children"}, where, "");
+        CheckKeys(node, {"name", "active", "layer", "rect", "transform", "components", "children"}, where,
+                  "");
         bool plain = node.contains("transform");
         if (plain && node.contains("rect")) Fail(where, "give either \"rect\" or \"transform\", not both");
         bool active = true;
@@ -155,7 +163,9 @@ private:
             if (!it->is_array()) Fail(where, "children: expected a list");
             for (size_t i = 0; i < it->size(); ++i) {
                 const json& child = (*it)[i];
-                std::string childWhere = where + "/" + (child.is_object() ? NameOf(child, where) : "children[" + std::to_string(i) + "]");
+                std::string childWhere =
+                    where + "/" +
+                    (child.is_object() ? NameOf(child, where) : "children[" + std::to_string(i) + "]");
                 Build(child, go->transform(), childWhere, depth + 1, nullptr);
             }
         }
@@ -184,7 +194,7 @@ private:
     const Template::SpriteResolver& sprites_;
     std::vector<TemplateReader::PendingRef> pending_;
 
-public:
+  public:
     GameObject* root_ = nullptr;
 };
 
@@ -213,7 +223,8 @@ json SerializeNode(GameObject& obj, GameObject& root) {
         const Component& ref = *c;
         const TemplateRegistry::Entry* entry = TemplateRegistry::Find(typeid(ref));
         if (!entry) {
-            Log::Warning("template save: \"" + obj.name() + "\" has a component without a template schema; left out");
+            Log::Warning("template save: \"" + obj.name() +
+                         "\" has a component without a template schema; left out");
             continue;
         }
         json cj = json::object();
@@ -240,10 +251,14 @@ std::shared_ptr<Sprite> Template::DefaultSpriteResolver(const json& ref) {
     return SpriteRef(ref.at("atlas").get<std::string>(), ref.at("sprite").get<std::string>()).Get();
 }
 
-void Template::SetSpriteResolver(SpriteResolver resolver) { CustomResolver() = std::move(resolver); }
+void Template::SetSpriteResolver(SpriteResolver resolver) {
+    CustomResolver() = std::move(resolver);
+}
 
-GameObject* Template::Instantiate(const json& tree, Transform* parent, const std::string& location, bool active) {
-    SpriteResolver resolver = CustomResolver() ? CustomResolver() : SpriteResolver(&Template::DefaultSpriteResolver);
+GameObject* Template::Instantiate(const json& tree, Transform* parent, const std::string& location,
+                                  bool active) {
+    SpriteResolver resolver =
+        CustomResolver() ? CustomResolver() : SpriteResolver(&Template::DefaultSpriteResolver);
     Builder builder(location, resolver);
     bool rootActive = true;
     try {
@@ -260,7 +275,9 @@ GameObject* Template::Instantiate(const json& tree, Transform* parent, const std
     }
 }
 
-json Template::Serialize(GameObject& root) { return SerializeNode(root, root); }
+json Template::Serialize(GameObject& root) {
+    return SerializeNode(root, root);
+}
 
 void Template::InstallInto(AssetPackage& package) {
     package.SetInstantiator([](const TemplateAsset& asset, bool active) {

@@ -5,19 +5,19 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/CanvasScaler.h"
-#include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/canvas/EventTrigger.h"
 #include "engine/ui/canvas/GraphicRaycaster.h"
-#include "engine/ui/layout/GridLayoutGroup.h"
-#include "engine/ui/layout/HorizontalLayoutGroup.h"
 #include "engine/ui/canvas/Image.h"
-#include "engine/ui/layout/LayoutElement.h"
-#include "engine/ui/canvas/MaterialTemplateField.h"
 #include "engine/ui/canvas/Mask.h"
+#include "engine/ui/canvas/MaterialTemplateField.h"
 #include "engine/ui/canvas/RawImage.h"
 #include "engine/ui/canvas/RectMask2D.h"
-#include "engine/ui/templates/TemplateRegistry.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/HorizontalLayoutGroup.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/VerticalLayoutGroup.h"
+#include "engine/ui/templates/TemplateRegistry.h"
 
 namespace engine::ui {
 namespace {
@@ -35,7 +35,8 @@ void GraphicFields(S& s, G& g) {
 template <class S, class L>
 void LayoutGroupFields(S& s, L& l) {
     s.Prop("padding", l, &LayoutGroup::padding, &LayoutGroup::set_padding);
-    s.EnumProp("childAlignment", l, &LayoutGroup::childAlignment, &LayoutGroup::set_childAlignment, kTextAnchorNames);
+    s.EnumProp("childAlignment", l, &LayoutGroup::childAlignment, &LayoutGroup::set_childAlignment,
+               kTextAnchorNames);
 }
 
 template <class S, class L>
@@ -61,9 +62,12 @@ void TemplateRegistry::RegisterUiComponents() {
         s.Prop("planeDistance", c, &Canvas::planeDistance, &Canvas::set_planeDistance);
     });
     Register<CanvasScaler>("CanvasScaler", [](auto& s, CanvasScaler& c) {
-        s.EnumProp("uiScaleMode", c, &CanvasScaler::uiScaleMode, &CanvasScaler::set_uiScaleMode, kScaleModeNames);
-        s.Prop("referenceResolution", c, &CanvasScaler::referenceResolution, &CanvasScaler::set_referenceResolution);
-        s.Prop("matchWidthOrHeight", c, &CanvasScaler::matchWidthOrHeight, &CanvasScaler::set_matchWidthOrHeight);
+        s.EnumProp("uiScaleMode", c, &CanvasScaler::uiScaleMode, &CanvasScaler::set_uiScaleMode,
+                   kScaleModeNames);
+        s.Prop("referenceResolution", c, &CanvasScaler::referenceResolution,
+               &CanvasScaler::set_referenceResolution);
+        s.Prop("matchWidthOrHeight", c, &CanvasScaler::matchWidthOrHeight,
+               &CanvasScaler::set_matchWidthOrHeight);
         s.Prop("scaleFactor", c, &CanvasScaler::scaleFactor, &CanvasScaler::set_scaleFactor);
     });
     Register<GraphicRaycaster>("GraphicRaycaster", [](auto&, GraphicRaycaster&) {});
@@ -71,7 +75,8 @@ void TemplateRegistry::RegisterUiComponents() {
         s.Prop("alpha", g, &CanvasGroup::alpha, &CanvasGroup::set_alpha);
         s.Prop("blocksRaycasts", g, &CanvasGroup::blocksRaycasts, &CanvasGroup::set_blocksRaycasts);
         s.Prop("interactable", g, &CanvasGroup::interactable, &CanvasGroup::set_interactable);
-        s.Prop("ignoreParentGroups", g, &CanvasGroup::ignoreParentGroups, &CanvasGroup::set_ignoreParentGroups);
+        s.Prop("ignoreParentGroups", g, &CanvasGroup::ignoreParentGroups,
+               &CanvasGroup::set_ignoreParentGroups);
     });
     Register<Image>("Image", [](auto& s, Image& i) {
         GraphicFields(s, i);
@@ -83,7 +88,8 @@ void TemplateRegistry::RegisterUiComponents() {
         s.Prop("fillClockwise", i, &Image::fillClockwise, &Image::set_fillClockwise);
         s.Prop("fillCenter", i, &Image::fillCenter, &Image::set_fillCenter);
         s.Prop("preserveAspect", i, &Image::preserveAspect, &Image::set_preserveAspect);
-        s.Prop("pixelsPerUnitMultiplier", i, &Image::pixelsPerUnitMultiplier, &Image::set_pixelsPerUnitMultiplier);
+        s.Prop("pixelsPerUnitMultiplier", i, &Image::pixelsPerUnitMultiplier,
+               &Image::set_pixelsPerUnitMultiplier);
     });
     Register<RawImage>("RawImage", [](auto& s, RawImage& i) {
         GraphicFields(s, i);
@@ -95,8 +101,10 @@ void TemplateRegistry::RegisterUiComponents() {
     });
     // Entries hold code; templates only place the trigger, screens add the entries.
     Register<EventTrigger>("EventTrigger", [](auto&, EventTrigger&) {});
-    Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](auto& s, HorizontalLayoutGroup& l) { LinearLayoutFields(s, l); });
-    Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](auto& s, VerticalLayoutGroup& l) { LinearLayoutFields(s, l); });
+    Register<HorizontalLayoutGroup>("HorizontalLayoutGroup",
+                                    [](auto& s, HorizontalLayoutGroup& l) { LinearLayoutFields(s, l); });
+    Register<VerticalLayoutGroup>("VerticalLayoutGroup",
+                                  [](auto& s, VerticalLayoutGroup& l) { LinearLayoutFields(s, l); });
     Register<GridLayoutGroup>("GridLayoutGroup", [](auto& s, GridLayoutGroup& g) {
         using G = GridLayoutGroup;
         LayoutGroupFields(s, g);

@@ -11,7 +11,7 @@
 namespace engine::ui {
 
 class TemplateError : public std::runtime_error {
-public:
+  public:
     explicit TemplateError(const std::string& message) : std::runtime_error(message) {}
 };
 

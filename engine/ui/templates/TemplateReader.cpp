@@ -32,8 +32,9 @@ bool AsInt(const nlohmann::json& j, int& out) {
 
 bool Numbers(const nlohmann::json& j, size_t minCount, size_t maxCount, float* out, std::string& error) {
     auto fail = [&] {
-        error = minCount == maxCount ? "expected " + std::to_string(minCount) + " numbers"
-                                     : "expected " + std::to_string(minCount) + " or " + std::to_string(maxCount) + " numbers";
+        error = minCount == maxCount
+                    ? "expected " + std::to_string(minCount) + " numbers"
+                    : "expected " + std::to_string(minCount) + " or " + std::to_string(maxCount) + " numbers";
         return false;
     };
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return fail();
@@ -51,7 +52,11 @@ bool Numbers(const nlohmann::json& j, size_t minCount, size_t maxCount, float* o
 
 TemplateReader::TemplateReader(const nlohmann::json& fields, std::string where, std::string typeName,
                                std::vector<PendingRef>& pending, const SpriteResolver& sprites)
-    : fields_(&fields), where_(std::move(where)), typeName_(std::move(typeName)), pending_(&pending), sprites_(&sprites) {}
+    : fields_(&fields),
+      where_(std::move(where)),
+      typeName_(std::move(typeName)),
+      pending_(&pending),
+      sprites_(&sprites) {}
 
 const nlohmann::json* TemplateReader::Take(std::string_view key) {
     auto it = fields_->find(key);
@@ -81,7 +86,8 @@ void TemplateReader::CheckAllRead() const {
     }
 }
 
-void TemplateReader::ResolveLater(std::string_view key, std::string path, std::function<void(GameObject*)> assign) {
+void TemplateReader::ResolveLater(std::string_view key, std::string path,
+                                  std::function<void(GameObject*)> assign) {
     pending_->push_back({std::move(path), Where(key), std::move(assign)});
 }
 

@@ -10,14 +10,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -28,7 +27,7 @@
 namespace engine::ui {
 
 class TemplateReader {
-public:
+  public:
     // A reference waiting for the tree: the path, the message prefix and what to do with the object.
     struct PendingRef {
         std::string path;
@@ -59,7 +58,8 @@ public:
 
     // An enumeration written by name (numbers are accepted too).
     template <class C, class G, class S, class E, size_t N>
-    void EnumProp(std::string_view key, C& obj, G get, S set, const std::array<std::pair<E, std::string_view>, N>& names) {
+    void EnumProp(std::string_view key, C& obj, G get, S set,
+                  const std::array<std::pair<E, std::string_view>, N>& names) {
         (void)get;
         const nlohmann::json* j = Take(key);
         if (!j) return;
@@ -128,10 +128,11 @@ public:
         for (size_t i = 0; i < j->size(); ++i) {
             if (!(*j)[i].is_string()) Fail(key, "item " + std::to_string(i) + ": expected an object path");
             std::string where = Where(key) + "[" + std::to_string(i) + "]";
-            pending_->push_back({(*j)[i].get<std::string>(), where, [&obj, set, where, slots, remaining, i](GameObject* go) {
-                                     (*slots)[i] = Convert<T>(go, where);
-                                     if (--*remaining == 0) std::invoke(set, obj, *slots);
-                                 }});
+            pending_->push_back(
+                {(*j)[i].get<std::string>(), where, [&obj, set, where, slots, remaining, i](GameObject* go) {
+                     (*slots)[i] = Convert<T>(go, where);
+                     if (--*remaining == 0) std::invoke(set, obj, *slots);
+                 }});
         }
     }
 
@@ -152,14 +153,13 @@ public:
     static bool ReadValue(const nlohmann::json& j, Rect& v, std::string& error);
     static bool ReadValue(const nlohmann::json& j, RectOffset& v, std::string& error);
 
-
     [[noreturn]] void Fail(std::string_view key, const std::string& reason) const;
     // "<location>/<path>: <Type>.<key>".
     std::string Where(std::string_view key) const;
     // Throws for the first field of the component that no schema entry read (a misspelt field).
     void CheckAllRead() const;
 
-private:
+  private:
     const nlohmann::json* Take(std::string_view key);
     std::shared_ptr<Sprite> ResolveSprite(std::string_view key, const nlohmann::json& j) const;
 
@@ -182,7 +182,9 @@ private:
             return go->transform();
         } else {
             T* c = go->GetComponent<T>();
-            if (!c) throw TemplateError(where + ": the object \"" + go->name() + "\" has no component of the referenced type");
+            if (!c)
+                throw TemplateError(where + ": the object \"" + go->name() +
+                                    "\" has no component of the referenced type");
             return c;
         }
     }

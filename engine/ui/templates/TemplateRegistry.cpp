@@ -1,12 +1,11 @@
 #include "engine/ui/templates/TemplateRegistry.h"
 
-#include "engine/effects/EffectTemplates.h"
-#include "engine/text/TextTemplates.h"
-#include "engine/ui/templates/WidgetTemplates.h"
-
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/effects/EffectTemplates.h"
+#include "engine/text/TextTemplates.h"
+#include "engine/ui/templates/WidgetTemplates.h"
 
 namespace engine::ui {
 namespace {
@@ -71,7 +70,8 @@ std::vector<std::string> TemplateRegistry::typeNames() {
     return out;
 }
 
-void TemplateRegistry::RememberSprite(const std::shared_ptr<Sprite>& sprite, const nlohmann::json& reference) {
+void TemplateRegistry::RememberSprite(const std::shared_ptr<Sprite>& sprite,
+                                      const nlohmann::json& reference) {
     if (!sprite) return;
     auto& list = Get().sprites;
     std::erase_if(list, [](const State::SpriteRecord& r) { return r.sprite.expired(); });

@@ -14,12 +14,11 @@
 
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <typeindex>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Sprite.h"
@@ -29,7 +28,7 @@
 namespace engine::ui {
 
 class TemplateRegistry {
-public:
+  public:
     struct Entry {
         std::string typeName;
         std::type_index type = typeid(void);
@@ -61,7 +60,7 @@ public:
     static void RememberSprite(const std::shared_ptr<Sprite>& sprite, const nlohmann::json& reference);
     static nlohmann::json SpriteReferenceOf(const std::shared_ptr<Sprite>& sprite);
 
-private:
+  private:
     // Registers the components of engine/ui (defined in TemplateComponents.cpp).
     static void RegisterUiComponents();
     static void EnsureBuiltins();

@@ -16,7 +16,8 @@ nlohmann::json TemplateWriter::PathOf(const GameObject* obj) const {
         o = o->parent();
     }
     if (!o) {
-        Log::Warning("template save: \"" + obj->name() + "\" lies outside the saved tree; reference written as null");
+        Log::Warning("template save: \"" + obj->name() +
+                     "\" lies outside the saved tree; reference written as null");
         return nullptr;
     }
     std::reverse(names.begin(), names.end());
@@ -32,7 +33,8 @@ nlohmann::json TemplateWriter::SpriteReference(const std::shared_ptr<Sprite>& sp
     if (!sprite) return nullptr;
     nlohmann::json ref = TemplateRegistry::SpriteReferenceOf(sprite);
     if (ref.is_null())
-        Log::Warning("template save: sprite \"" + sprite->name() + "\" was not read from a template; written as null");
+        Log::Warning("template save: sprite \"" + sprite->name() +
+                     "\" was not read from a template; written as null");
     return ref;
 }
 

@@ -7,13 +7,12 @@
 
 #include <array>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -23,7 +22,7 @@
 namespace engine::ui {
 
 class TemplateWriter {
-public:
+  public:
     // Writes into `out` (a JSON object); paths are relative to `root`.
     TemplateWriter(nlohmann::json& out, GameObject& root) : out_(&out), root_(&root) {}
 
@@ -36,7 +35,8 @@ public:
     }
 
     template <class C, class G, class S, class E, size_t N>
-    void EnumProp(std::string_view key, C& obj, G get, S set, const std::array<std::pair<E, std::string_view>, N>& names) {
+    void EnumProp(std::string_view key, C& obj, G get, S set,
+                  const std::array<std::pair<E, std::string_view>, N>& names) {
         (void)set;
         E value = std::invoke(get, obj);
         for (auto& [v, name] : names)
@@ -86,7 +86,7 @@ public:
     // The reference a sprite was read from (see TemplateRegistry::RememberSprite); null otherwise.
     static nlohmann::json SpriteReference(const std::shared_ptr<Sprite>& sprite);
 
-private:
+  private:
     static const GameObject* ObjectOf(const GameObject* o) { return o; }
     static const GameObject* ObjectOf(const Transform* t) { return t ? t->gameObject() : nullptr; }
     static const GameObject* ObjectOf(const Component* c) { return c ? c->gameObject() : nullptr; }

@@ -4,14 +4,14 @@
 
 #include "engine/text/Text.h"
 #include "engine/text/TextTemplates.h"
-#include "engine/ui/widgets/Button.h"
-#include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/canvas/Graphic.h"
 #include "engine/ui/canvas/Image.h"
+#include "engine/ui/templates/TemplateRegistry.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/Slider.h"
-#include "engine/ui/templates/TemplateRegistry.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "engine/ui/widgets/ToggleGroup.h"
 

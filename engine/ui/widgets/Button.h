@@ -6,8 +6,8 @@
 // outside it. Subclasses extend OnPointerClick (calling this one first). The object owns it.
 #pragma once
 
-#include "engine/ui/widgets/Selectable.h"
 #include "engine/ui/canvas/UIEvent.h"
+#include "engine/ui/widgets/Selectable.h"
 
 namespace engine::ui {
 

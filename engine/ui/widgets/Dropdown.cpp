@@ -6,12 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/text/Text.h"
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/templates/Template.h"
-#include "engine/ui/widgets/Toggle.h"
 #include "engine/ui/templates/WidgetTemplates.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Toggle.h"
 
 namespace engine::ui {
 namespace {

@@ -17,8 +17,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Sprite.h"
-#include "engine/ui/widgets/Selectable.h"
 #include "engine/ui/canvas/UIEvent.h"
+#include "engine/ui/widgets/Selectable.h"
 
 namespace engine {
 class GameObject;

@@ -19,8 +19,8 @@
 #include <utility>
 
 #include "engine/core/Object.h"
-#include "engine/ui/widgets/Selectable.h"
 #include "engine/ui/canvas/UIEvent.h"
+#include "engine/ui/widgets/Selectable.h"
 
 namespace engine {
 class GameObject;

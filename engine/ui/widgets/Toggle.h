@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "engine/core/Object.h"
-#include "engine/ui/widgets/Selectable.h"
 #include "engine/ui/canvas/UIEvent.h"
+#include "engine/ui/widgets/Selectable.h"
 
 namespace engine::ui {
 

@@ -67,8 +67,9 @@ TEST_F(DefaultItemsTest, ShopPoolsAreFoundByPositionAndOfferEveryGoodsType) {
         Data_Config_Shop::ShopType type;
         std::size_t distinctNeeded;
     };
-    for (const Pool& p : {Pool{Data_Config_Shop::ShopType::能源币, 3}, Pool{Data_Config_Shop::ShopType::金币, 3},
-                          Pool{Data_Config_Shop::ShopType::悬赏积分, 6}}) {
+    for (const Pool& p :
+         {Pool{Data_Config_Shop::ShopType::能源币, 3}, Pool{Data_Config_Shop::ShopType::金币, 3},
+          Pool{Data_Config_Shop::ShopType::悬赏积分, 6}}) {
         const auto& list = shop.GoodsList(p.type);
         std::set<const Data_Goods*> drawable;
         std::int64_t total = 0;

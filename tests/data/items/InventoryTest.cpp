@@ -108,7 +108,8 @@ TEST_F(MaterialStackTest, EveryTransformStoneIsAStackOfItsOwn) {
     EXPECT_EQ(inventory.m_list_slotHandler_material[0]->m_quality, Quality::紫色);
     EXPECT_EQ(inventory.m_list_slotHandler_material[1]->m_params_transformStone->second, 3.0f);
     EXPECT_EQ(inventory.GetCount_Material(1006), 2);
-    EXPECT_THROW(inventory.Create_TransformStone(Quality::白色, P::无, 1.0f), Quor::Data::NotImplementedError);
+    EXPECT_THROW(inventory.Create_TransformStone(Quality::白色, P::无, 1.0f),
+                 Quor::Data::NotImplementedError);
     EXPECT_THROW(inventory.Create_TransformStone(Quality::白色, static_cast<P>(11), 1.0f),
                  Quor::Data::NotImplementedError);
 }
@@ -180,7 +181,8 @@ TEST_F(ArmorInventoryTest, PiecesBeyondAThousandOverflowAndComeBackWhenANormalPi
     EXPECT_EQ(inventory.m_list_slotId_armorNormalInventory.size(), 1000u);
     EXPECT_EQ(inventory.m_list_slotId_armorNormalInventory.back(), pieces[1001]->m_slotId);
     EXPECT_TRUE(pieces[1001]->m_inNormalInventory);
-    EXPECT_EQ(inventory.m_list_slotId_armorTempInventory, (std::vector<std::int64_t>{pieces[1000]->m_slotId}));
+    EXPECT_EQ(inventory.m_list_slotId_armorTempInventory,
+              (std::vector<std::int64_t>{pieces[1000]->m_slotId}));
     EXPECT_EQ(inventory.m_dict_slotHandler_armor.count(pieces[17]->m_slotId), 0u);
 
     // Deleting an overflow piece leaves the normal list alone.
@@ -239,7 +241,8 @@ TEST_F(ArmorInventoryTest, RewardPiecesBreakAtOnceWhenTheirQualityIsSetSoExceptO
 using ShopTest = ItemsTest;
 
 int CopiesOf(const std::vector<Slot_Handler_Goods>& list, std::int64_t dataId) {
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [&](const auto& g) { return g.DataId() == dataId; }));
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [&](const auto& g) { return g.DataId() == dataId; }));
 }
 
 TEST_F(ShopTest, TheFirstStartFillsAllThreeShopsWithinTheirSizeAndCopyLimits) {
@@ -250,7 +253,8 @@ TEST_F(ShopTest, TheFirstStartFillsAllThreeShopsWithinTheirSizeAndCopyLimits) {
         std::size_t size;
         int copies;
     };
-    for (const Case& c : {Case{ShopType::能源币, 9, 3}, Case{ShopType::金币, 9, 3}, Case{ShopType::悬赏积分, 12, 2}}) {
+    for (const Case& c :
+         {Case{ShopType::能源币, 9, 3}, Case{ShopType::金币, 9, 3}, Case{ShopType::悬赏积分, 12, 2}}) {
         const auto& list = inventory.ShopList(c.shop);
         EXPECT_EQ(list.size(), c.size) << static_cast<int>(c.shop);
         for (const auto& offer : list) {
@@ -267,19 +271,18 @@ TEST_F(ShopTest, TheFirstStartFillsAllThreeShopsWithinTheirSizeAndCopyLimits) {
         EXPECT_TRUE(a.m_quality > b.m_quality || (a.m_quality == b.m_quality && a.m_price >= b.m_price)) << i;
     }
     const auto& diamond = inventory.m_list_slotHandler_goods_diamond;
-    EXPECT_TRUE(std::all_of(diamond.begin(), diamond.end(), [](const auto& g) { return g.m_discount == 1.0f; }));
+    EXPECT_TRUE(
+        std::all_of(diamond.begin(), diamond.end(), [](const auto& g) { return g.m_discount == 1.0f; }));
 }
 
 TEST_F(ShopTest, ARefillStopsWhenThePoolCannotYieldMoreDistinctOffers) {
     Config_Inventory& inventory = LoadStores();
     using G = Quor::Data::Data_Goods::GoodsType;
     // Five records that can be drawn and a last one of weight 1, which the draw rule never returns.
-    shop->m_list_allDataGoods_questScope = {Goods(3000, G::金币, Quality::白色, 5, 1),
-                                            Goods(3001, G::金币, Quality::白色, 5, 2),
-                                            Goods(3002, G::金币, Quality::白色, 5, 3),
-                                            Goods(3003, G::金币, Quality::白色, 5, 4),
-                                            Goods(3004, G::金币, Quality::白色, 5, 5),
-                                            Goods(3005, G::金币, Quality::白色, 1, 6)};
+    shop->m_list_allDataGoods_questScope = {
+        Goods(3000, G::金币, Quality::白色, 5, 1), Goods(3001, G::金币, Quality::白色, 5, 2),
+        Goods(3002, G::金币, Quality::白色, 5, 3), Goods(3003, G::金币, Quality::白色, 5, 4),
+        Goods(3004, G::金币, Quality::白色, 5, 5), Goods(3005, G::金币, Quality::白色, 1, 6)};
     inventory.Update_OneShopGoods(ShopType::悬赏积分);
     const auto& list = inventory.m_list_slotHandler_goods_questScope;
     EXPECT_EQ(list.size(), 10u);
@@ -293,8 +296,8 @@ TEST_F(ShopTest, TheSameSeedGivesTheSameStock) {
         std::vector<std::string> out;
         for (ShopType shop : {ShopType::能源币, ShopType::金币, ShopType::悬赏积分}) {
             for (const auto& g : inventory.ShopList(shop))
-                out.push_back(std::to_string(g.DataId()) + "/" + std::to_string(g.CustomId().value_or(-1)) + "/" +
-                              std::to_string(g.m_discount));
+                out.push_back(std::to_string(g.DataId()) + "/" + std::to_string(g.CustomId().value_or(-1)) +
+                              "/" + std::to_string(g.m_discount));
         }
         return out;
     };
@@ -340,13 +343,14 @@ TEST_F(InventoryFileTest, SavingAndLoadingKeepsEveryMemberInTheFilesOrder) {
     inventory.Save();
 
     const auto json = ReadSavedJson(PathOf("inventory.cfg"));
-    EXPECT_EQ(Keys(json), (std::vector<std::string>{"m_dict_slotHandler_armor", "m_dict_unlockedArmorId",
-                                                     "m_list_slotHandler_material", "m_list_slotHandler_consumable",
-                                                     "m_list_slotHandler_goods_diamond", "m_list_slotHandler_goods_gold",
-                                                     "m_list_slotHandler_goods_questScope"}));
+    EXPECT_EQ(Keys(json),
+              (std::vector<std::string>{"m_dict_slotHandler_armor", "m_dict_unlockedArmorId",
+                                        "m_list_slotHandler_material", "m_list_slotHandler_consumable",
+                                        "m_list_slotHandler_goods_diamond", "m_list_slotHandler_goods_gold",
+                                        "m_list_slotHandler_goods_questScope"}));
     const auto& savedB = json["m_dict_slotHandler_armor"][std::to_string(b->m_slotId)];
     EXPECT_EQ(Keys(savedB), (std::vector<std::string>{"m_isLocked", "m_slotId", "m_armorId", "m_quality",
-                                                       "m_equipStates", "m_sortedDict_armorProp"}));
+                                                      "m_equipStates", "m_sortedDict_armorProp"}));
     EXPECT_EQ(savedB["m_equipStates"], 16);
     for (const auto& [name, value] : savedB["m_sortedDict_armorProp"].items()) {
         EXPECT_NO_THROW(Quor::Data::Enum_ArmorProp::ToValue(name)) << name;  // keys are member names

@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
-#include "data/stores/ConfigHelper.h"
-#include "data/stores/Config_Inventory.h"
-#include "data/stores/Config_LocalData.h"
-#include "data/stores/Config_System.h"
+#include "data/items/Slot_Handler_Armor.h"
 #include "data/records/Data_Armor.h"
 #include "data/records/Data_Config_Shop.h"
 #include "data/records/Data_Config_System.h"
 #include "data/records/Data_Consumable.h"
 #include "data/records/Data_Material.h"
-#include "data/items/Slot_Handler_Armor.h"
+#include "data/stores/ConfigHelper.h"
+#include "data/stores/Config_Inventory.h"
+#include "data/stores/Config_LocalData.h"
+#include "data/stores/Config_System.h"
 #include "engine/core/Random.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
@@ -139,11 +139,15 @@ class ItemsTest : public quor::test::StatusTest {
         toasts.clear();
         return Inventory();
     }
-    static Config_Inventory& Inventory() { return *ConfigHelper::Get<Config_Inventory>(ConfigHelper::Store::Inventory); }
+    static Config_Inventory& Inventory() {
+        return *ConfigHelper::Get<Config_Inventory>(ConfigHelper::Store::Inventory);
+    }
     static Quor::Config_LocalData& LocalData() {
         return *ConfigHelper::Get<Quor::Config_LocalData>(ConfigHelper::Store::LocalData);
     }
-    static Quor::Config_System& System() { return *ConfigHelper::Get<Quor::Config_System>(ConfigHelper::Store::System); }
+    static Quor::Config_System& System() {
+        return *ConfigHelper::Get<Quor::Config_System>(ConfigHelper::Store::System);
+    }
 
     // Drops the loaded stores and loads them again from their files.
     Config_Inventory& Reload() {

@@ -7,12 +7,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "data/records/Data_Config_System.h"
-#include "data/records/NotImplementedError.h"
 #include "data/items/Slot_Handler_Armor.h"
 #include "data/items/Slot_Handler_Consumable.h"
 #include "data/items/Slot_Handler_Goods.h"
 #include "data/items/Slot_Handler_Material.h"
+#include "data/records/Data_Config_System.h"
+#include "data/records/NotImplementedError.h"
 #include "foundation/assets/AssetsHelper.h"
 #include "tests/data/items/ItemsFixture.h"
 
@@ -81,15 +81,18 @@ TEST_F(ArmorTest, PropertyTextsCarryTheExactMarkup) {
     };
     const Case cases[] = {
         {P::攻击力, 12.5f, "攻击力+12.5", "攻击力+12.5" + NB + "<size=31>[1" + NB + "-" + NB + "100]</size>"},
-        {P::生命值, 250.0f, "生命值+250", "生命值+250" + NB + "<size=31>[10" + NB + "-" + NB + "1000]</size>"},
-        {P::暴击率, 0.0525f, "暴击率+5.25%", "暴击率+5.25%" + NB + "<size=31>[0.3" + NB + "-" + NB + "30]%</size>"},
+        {P::生命值, 250.0f, "生命值+250",
+         "生命值+250" + NB + "<size=31>[10" + NB + "-" + NB + "1000]</size>"},
+        {P::暴击率, 0.0525f, "暴击率+5.25%",
+         "暴击率+5.25%" + NB + "<size=31>[0.3" + NB + "-" + NB + "30]%</size>"},
         {P::暴击率, 0.05f, "暴击率+5%", "暴击率+5%" + NB + "<size=31>[0.3" + NB + "-" + NB + "30]%</size>"},
         {P::韧性, 0.0003f, "韧性+0.03%", "韧性+0.03%" + NB + "<size=31>[0.03" + NB + "-" + NB + "3]%</size>"},
         {P::无, 1.0f, "", ""},
         {static_cast<P>(11), 1.0f, "", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Slot_Handler_Armor::Get_PropString_Simple(c.prop, c.value), c.simple) << static_cast<int>(c.prop);
+        EXPECT_EQ(Slot_Handler_Armor::Get_PropString_Simple(c.prop, c.value), c.simple)
+            << static_cast<int>(c.prop);
         EXPECT_EQ(Slot_Handler_Armor::Get_PropString_WithRange(c.prop, c.value), c.withRange)
             << static_cast<int>(c.prop);
     }
@@ -98,10 +101,10 @@ TEST_F(ArmorTest, PropertyTextsCarryTheExactMarkup) {
 TEST_F(ArmorTest, NewLineTextListsPropertiesInAscendingOrderWithTransparentNames) {
     Slot_Handler_Armor piece;
     piece.m_sortedDict_armorProp = {{P::暴击率, 0.05f}, {P::攻击力, 12.5f}};
-    const std::string expected = "攻击力+12.5\r\n\r\n<color=#00000000>攻击力</color><size=31>" + NB + NB + "[1" + NB +
-                                 "-" + NB + "100]</size>" + "\r\n\r\n\r\n" +
-                                 "暴击率+5%\r\n\r\n<color=#00000000>暴击率</color><size=31>" + NB + NB + "[0.3" + NB +
-                                 "-" + NB + "30]%</size>";
+    const std::string expected = "攻击力+12.5\r\n\r\n<color=#00000000>攻击力</color><size=31>" + NB + NB +
+                                 "[1" + NB + "-" + NB + "100]</size>" + "\r\n\r\n\r\n" +
+                                 "暴击率+5%\r\n\r\n<color=#00000000>暴击率</color><size=31>" + NB + NB +
+                                 "[0.3" + NB + "-" + NB + "30]%</size>";
     EXPECT_EQ(Slot_Handler_Armor::Get_PropString_NewLine(piece), expected);
     EXPECT_EQ(Slot_Handler_Armor::Get_PropString_NewLine(Slot_Handler_Armor()), "");
 }
@@ -152,7 +155,8 @@ TEST_F(GoodsTest, IconsNamesAndDescriptionsByGoodsType) {
     const std::string other = Quor::AssetsHelper::AtlasLocation(Quor::AssetsHelper::Atlas::其它图标);
     const std::string armorAtlas = Quor::AssetsHelper::AtlasLocation(Quor::AssetsHelper::Atlas::装备图标);
     const Case cases[] = {
-        {G::指定装备, 1, 101, armorAtlas, "龙鳞甲", "龙鳞甲", "购买后将获得一件<H>紫色</H>品质的装备：<E=装备类型>龙鳞甲_101_3</E>"},
+        {G::指定装备, 1, 101, armorAtlas, "龙鳞甲", "龙鳞甲",
+         "购买后将获得一件<H>紫色</H>品质的装备：<E=装备类型>龙鳞甲_101_3</E>"},
         {G::随机装备, 1, 0, other, "随机装备", "随机紫色装备", "购买后将获得一件<H>紫色</H>品质的随机装备"},
         {G::随机改造石, 1, 4, other, "随机改造石_暴击率", "随机的改造石：暴击率",
          "购买后将获得一个<H>紫色</H>品质的<H>随机改造石：暴击率</H>"},
@@ -183,7 +187,8 @@ using StackTest = ItemsTest;
 TEST_F(StackTest, AStoneDescriptionAddsItsPropertyWithRangeAndOthersDoNot) {
     Slot_Handler_Material stone(materials[1008], 1);
     stone.m_params_transformStone = Slot_Handler_Material::StoneParams(P::暴击率, 0.05f);
-    EXPECT_EQ(stone.Get_Describe(), "材料说明1008\r\n" + Slot_Handler_Armor::Get_PropString_WithRange(P::暴击率, 0.05f));
+    EXPECT_EQ(stone.Get_Describe(),
+              "材料说明1008\r\n" + Slot_Handler_Armor::Get_PropString_WithRange(P::暴击率, 0.05f));
     Slot_Handler_Material shards(materials[1003], 10);
     EXPECT_EQ(shards.Get_Describe(), "材料说明1003");
     EXPECT_EQ(shards.m_quality, Quality::蓝色);

@@ -34,15 +34,17 @@ TEST(SortHelperNameTest, MixedNamesOrderByFirstCharacterKeyThenLengthThenWhole) 
     std::sort(names.begin(), names.end(),
               [](const std::string& a, const std::string& b) { return SortHelper::CompareName(a, b) < 0; });
     // 阿 "a" and "apple" share the key "a" (case ignored): the shorter name first; 北 "bei" sorts after "b".
-    EXPECT_EQ(names, (std::vector<std::string>{"阿里", "apple", "b", "Banana", "北京", "北京大学", "草莓", "中国"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"阿里", "apple", "b", "Banana", "北京", "北京大学", "草莓", "中国"}));
     EXPECT_EQ(SortHelper::CompareName("Abc", "abc"), 0);
     EXPECT_LT(SortHelper::CompareName("", "a"), 0);
 }
 
 using SortTest = ItemsTest;
 
-std::shared_ptr<Slot_Handler_Armor> Piece(std::int64_t slotId, Quality q, bool locked = false,
-                                          Slot_Handler_Armor::EquipStates pages = Slot_Handler_Armor::EquipStates::未穿戴) {
+std::shared_ptr<Slot_Handler_Armor> Piece(
+    std::int64_t slotId, Quality q, bool locked = false,
+    Slot_Handler_Armor::EquipStates pages = Slot_Handler_Armor::EquipStates::未穿戴) {
     auto piece = std::make_shared<Slot_Handler_Armor>();
     piece->m_slotId = slotId;
     piece->m_quality = q;
@@ -59,8 +61,9 @@ std::vector<std::int64_t> Ids(const SortHelper::ArmorList& list) {
 
 TEST_F(SortTest, ArmourOrdersByPageLockQualityAndNewerFirst) {
     using E = Slot_Handler_Armor::EquipStates;
-    SortHelper::ArmorList list = {Piece(3, Quality::紫色), Piece(9, Quality::紫色), Piece(1, Quality::白色, true),
-                                  Piece(5, Quality::橙色), Piece(7, Quality::绿色, false, E::第二页)};
+    SortHelper::ArmorList list = {Piece(3, Quality::紫色), Piece(9, Quality::紫色),
+                                  Piece(1, Quality::白色, true), Piece(5, Quality::橙色),
+                                  Piece(7, Quality::绿色, false, E::第二页)};
     SortHelper::Sort_Armor_Locked_Quality_Time(list);
     EXPECT_EQ(Ids(list), (std::vector<std::int64_t>{1, 5, 9, 3, 7}));
     SortHelper::Sort_Armor_Equipped_Locked_Quality_Time(list, static_cast<E>(2 | 4));
@@ -80,11 +83,12 @@ TEST_F(SortTest, ArmourTypesUnlockedFirstThenBestQualityThenName) {
     armors[104] = extra;
     inventory.ArmorUnlockQuality(102, Quality::蓝色);
     inventory.ArmorUnlockQuality(104, Quality::蓝色);
-    std::vector<std::shared_ptr<const Quor::Data::Data_Armor>> list = {armors[101], armors[102], armors[103], armors[104]};
+    std::vector<std::shared_ptr<const Quor::Data::Data_Armor>> list = {armors[101], armors[102], armors[103],
+                                                                       armors[104]};
     SortHelper::Sort_ArmorType_UnlockQuality_Name(list);
     // 暗影斗篷 "an" before 斧头 "fu" at equal quality; then the locked types by name: Aegis, 龙鳞甲 "long".
-    EXPECT_EQ(list, (std::vector<std::shared_ptr<const Quor::Data::Data_Armor>>{armors[102], armors[104], armors[103],
-                                                                               armors[101]}));
+    EXPECT_EQ(list, (std::vector<std::shared_ptr<const Quor::Data::Data_Armor>>{armors[102], armors[104],
+                                                                                armors[103], armors[101]}));
 }
 
 TEST_F(SortTest, MaterialsOrderByQualityNameThenCountConsistentlyForStones) {
@@ -101,22 +105,23 @@ TEST_F(SortTest, MaterialsOrderByQualityNameThenCountConsistentlyForStones) {
     std::vector<std::shared_ptr<Slot_Handler_Material>> list = {stoneLow, shardsSmall, extractor, stoneHigh,
                                                                 shardsLarge};
     SortHelper::Sort_Material_Count_Quality_Name(list);
-    EXPECT_EQ(list, (std::vector<std::shared_ptr<Slot_Handler_Material>>{stoneHigh, shardsLarge, shardsSmall, extractor,
-                                                                         stoneLow}));
+    EXPECT_EQ(list, (std::vector<std::shared_ptr<Slot_Handler_Material>>{stoneHigh, shardsLarge, shardsSmall,
+                                                                         extractor, stoneLow}));
 }
 
 TEST_F(SortTest, ConsumablesOrderByNameThenCount) {
     auto stack = [&](int type, int count) {
         return std::make_shared<Quor::Data::Slot_Handler_Consumable>(consumables[type], count);
     };
-    auto levelUp = stack(1008, 1);      // 升十级 "sheng"
-    auto goldSmall = stack(1001, 2);    // 获取金币 "huo"
+    auto levelUp = stack(1008, 1);    // 升十级 "sheng"
+    auto goldSmall = stack(1001, 2);  // 获取金币 "huo"
     auto goldLarge = stack(1001, 50);
-    auto levelDown = stack(1009, 1);    // 降十级 "jiang"
-    std::vector<std::shared_ptr<Quor::Data::Slot_Handler_Consumable>> list = {levelUp, goldSmall, levelDown, goldLarge};
+    auto levelDown = stack(1009, 1);  // 降十级 "jiang"
+    std::vector<std::shared_ptr<Quor::Data::Slot_Handler_Consumable>> list = {levelUp, goldSmall, levelDown,
+                                                                              goldLarge};
     SortHelper::Sort_Consumable_Count_Name(list);
-    EXPECT_EQ(list, (std::vector<std::shared_ptr<Quor::Data::Slot_Handler_Consumable>>{goldLarge, goldSmall, levelDown,
-                                                                                       levelUp}));
+    EXPECT_EQ(list, (std::vector<std::shared_ptr<Quor::Data::Slot_Handler_Consumable>>{goldLarge, goldSmall,
+                                                                                       levelDown, levelUp}));
 }
 
 TEST_F(SortTest, OffersOrderByDiscountThenQualityThenPriceThenName) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/engine/EngineFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
+#include "tests/support/engine/EngineFixture.h"
 
 using namespace engine;
 using quor::test::EngineTest;
@@ -14,7 +14,7 @@ using quor::test::EngineTest;
 namespace {
 // Journals outlive the engine, whose teardown still calls OnDisable and OnDestroy.
 class ObjectTest : public EngineTest {
-protected:
+  protected:
     std::vector<std::string> j;
 };
 
@@ -26,8 +26,9 @@ std::vector<std::string> Names(Transform* parent) {
 
 // Records its life cycle calls into a shared journal.
 class Recorder : public Component {
-public:
-    explicit Recorder(std::vector<std::string>* journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
+  public:
+    explicit Recorder(std::vector<std::string>* journal, std::string tag)
+        : journal_(journal), tag_(std::move(tag)) {}
     void Awake() override { Log("Awake"); }
     void OnEnable() override { Log("OnEnable"); }
     void Start() override { Log("Start"); }
@@ -37,7 +38,7 @@ public:
     void OnDestroy() override { Log("OnDestroy"); }
     void OnApplicationPause(bool p) override { Log(p ? "Pause" : "Resume"); }
 
-private:
+  private:
     void Log(const char* what) { journal_->push_back(tag_ + ":" + what); }
     std::vector<std::string>* journal_;
     std::string tag_;
@@ -103,7 +104,8 @@ TEST_F(ObjectTest, ActivityIsInheritedAndDrivesTheLifeCycle) {
     EXPECT_EQ(j, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
     j.clear();
     Frames(2);
-    EXPECT_EQ(j, (std::vector<std::string>{"c:Start", "c:Update", "c:LateUpdate", "c:Update", "c:LateUpdate"}));
+    EXPECT_EQ(j,
+              (std::vector<std::string>{"c:Start", "c:Update", "c:LateUpdate", "c:Update", "c:LateUpdate"}));
     j.clear();
     parent->SetActive(false);
     Frames(1);
@@ -192,13 +194,13 @@ TEST_F(ObjectTest, ApplicationPauseReachesAwakeBehaviours) {
 
 // Throws from the callback named at construction.
 class Thrower : public Component {
-public:
+  public:
     explicit Thrower(std::string failing) : failing_(std::move(failing)) {}
     void Start() override { Fail("Start"); }
     void Update() override { Fail("Update"); }
     void LateUpdate() override { Fail("LateUpdate"); }
 
-private:
+  private:
     void Fail(const char* what) {
         if (failing_ == what) throw std::runtime_error(std::string("broken ") + what);
     }
@@ -218,8 +220,8 @@ TEST_F(ObjectTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
         Frames(2);
         EXPECT_EQ(std::count(j.begin(), j.end(), "g:Update"), 2);
         EXPECT_EQ(std::count(j.begin(), j.end(), "g:LateUpdate"), 2);
-        EXPECT_TRUE(log.Contains(std::string(failing) + " of (anonymous namespace)::Thrower on \"Bad\" failed: broken " +
-                                 failing));
+        EXPECT_TRUE(log.Contains(std::string(failing) +
+                                 " of (anonymous namespace)::Thrower on \"Bad\" failed: broken " + failing));
         EXPECT_EQ(log.Count(LogLevel::Error), std::string(failing) == "Start" ? 1 : 2);
         GameObject::DestroyImmediate(bad);
         GameObject::DestroyImmediate(good);

@@ -9,8 +9,8 @@ namespace {
 struct LayoutCase {
     const char* name;
     Vector2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
-    Rect expectedRect;        // in the child's own space
-    Vector2 expectedLocal;    // local position of the pivot in the parent
+    Rect expectedRect;      // in the child's own space
+    Vector2 expectedLocal;  // local position of the pivot in the parent
 };
 void PrintTo(const LayoutCase& c, std::ostream* os) {
     *os << c.name;
@@ -18,16 +18,47 @@ void PrintTo(const LayoutCase& c, std::ostream* os) {
 
 // Parent: 1080 x 2400 with its pivot in the middle, so its rect spans (-540,-1200)..(540,1200).
 const LayoutCase kCases[] = {
-    {"centred point anchor", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100},
-     {-100, -50, 200, 100}, {0, 0}},
-    {"top-left corner, pivot top-left", {0, 1}, {0, 1}, {0, 1}, {20, -30}, {300, 80},
-     {0, -80, 300, 80}, {-520, 1170}},
+    {"centred point anchor",
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0.5f, 0.5f},
+     {0, 0},
+     {200, 100},
+     {-100, -50, 200, 100},
+     {0, 0}},
+    {"top-left corner, pivot top-left",
+     {0, 1},
+     {0, 1},
+     {0, 1},
+     {20, -30},
+     {300, 80},
+     {0, -80, 300, 80},
+     {-520, 1170}},
     {"stretch full", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {-540, -1200, 1080, 2400}, {0, 0}},
-    {"stretch with margins", {0, 0}, {1, 1}, {0.5f, 0.5f}, {10, 0}, {-40, -100},
-     {-520, -1150, 1040, 2300}, {10, 0}},
-    {"bottom bar stretched horizontally", {0, 0}, {1, 0}, {0.5f, 0}, {0, 50}, {0, 200},
-     {-540, 0, 1080, 200}, {0, -1150}},
-    {"right column, pivot right", {1, 0}, {1, 1}, {1, 0.5f}, {0, 0}, {300, 0}, {-300, -1200, 300, 2400}, {540, 0}},
+    {"stretch with margins",
+     {0, 0},
+     {1, 1},
+     {0.5f, 0.5f},
+     {10, 0},
+     {-40, -100},
+     {-520, -1150, 1040, 2300},
+     {10, 0}},
+    {"bottom bar stretched horizontally",
+     {0, 0},
+     {1, 0},
+     {0.5f, 0},
+     {0, 50},
+     {0, 200},
+     {-540, 0, 1080, 200},
+     {0, -1150}},
+    {"right column, pivot right",
+     {1, 0},
+     {1, 1},
+     {1, 0.5f},
+     {0, 0},
+     {300, 0},
+     {-300, -1200, 300, 2400},
+     {540, 0}},
 };
 
 class RectLayoutTest : public EngineTest, public ::testing::WithParamInterface<LayoutCase> {};
@@ -73,7 +104,7 @@ TEST_F(EngineTest, OffsetsMoveEdgesAndKeepTheOtherEdge) {
     auto corners = rt->GetWorldCorners();
     EXPECT_NEAR(corners[0].x, -490, 1e-3);  // bottom-left
     EXPECT_NEAR(corners[0].y, -480, 1e-3);
-    EXPECT_NEAR(corners[2].x, 470, 1e-3);   // top-right
+    EXPECT_NEAR(corners[2].x, 470, 1e-3);  // top-right
     EXPECT_NEAR(corners[2].y, 460, 1e-3);
 
     // Offsets zero after stretching: the child follows its parent's size.

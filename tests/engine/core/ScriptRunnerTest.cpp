@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/engine/EngineFixture.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/Camera.h"
+#include "tests/support/engine/EngineFixture.h"
 
 using namespace engine;
 using quor::test::EngineTest;
@@ -12,7 +12,7 @@ namespace {
 
 // Records the phases and positions of touch 0 as game code would read them.
 class TouchLog : public Component {
-public:
+  public:
     struct Entry {
         TouchPhase phase;
         Vector2 position;

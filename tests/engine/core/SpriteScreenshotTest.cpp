@@ -27,7 +27,7 @@ void ExpectPixel(const PixelBuffer& img, int x, int y, uint32_t expected, const 
 }
 
 class SpriteScreenshotTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         EngineOptions o;
         o.backend = BackendKind::Headless;
@@ -39,7 +39,8 @@ protected:
         // 8 x 8 picture in four quadrants: red, green on top; blue, white below.
         PixelBuffer img(8, 8);
         for (int y = 0; y < 8; ++y)
-            for (int x = 0; x < 8; ++x) img.SetPixel(x, y, y < 4 ? (x < 4 ? kRed : kGreen) : (x < 4 ? kBlue : kWhite));
+            for (int x = 0; x < 8; ++x)
+                img.SetPixel(x, y, y < 4 ? (x < 4 ? kRed : kGreen) : (x < 4 ? kBlue : kWhite));
         sprite_ = Sprite::Create(std::make_shared<Texture2D>(std::move(img), "quad"));
     }
     SpriteRenderer* Place(Vector2 at, float size) {
@@ -75,7 +76,7 @@ TEST_F(SpriteScreenshotTest, QuadrantsLandWhereTheCameraShowsThem) {
 
 TEST_F(SpriteScreenshotTest, RotationTintAndOrderApply) {
     SpriteRenderer* turned = Place({0, 0}, 100);
-    turned->transform()->set_localRotation(90);  // counter-clockwise: the red corner goes to the bottom-left
+    turned->transform()->set_localRotation(90);   // counter-clockwise: the red corner goes to the bottom-left
     SpriteRenderer* faded = Place({80, 80}, 20);  // drawn later, on top, half transparent
     faded->color = {1, 1, 1, 0.5f};
     PixelBuffer img = Shot();

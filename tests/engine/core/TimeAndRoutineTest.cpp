@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/engine/EngineFixture.h"
 #include "engine/core/Routine.h"
-#include "engine/render/Drawable.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+#include "tests/support/engine/EngineFixture.h"
 
 using namespace engine;
 using quor::test::EngineTest;
@@ -12,7 +12,7 @@ using quor::test::EngineTest;
 namespace {
 // Journals outlive the engine, whose teardown still calls OnDisable and OnDestroy.
 class RoutineTest : public EngineTest {
-protected:
+  protected:
     std::vector<std::string> j;
 };
 
@@ -20,12 +20,12 @@ class Host : public Component {};
 
 // Writes into the journal when the frame is drawn, so tests can see what came before rendering.
 class RenderProbe : public Drawable {
-public:
+  public:
     explicit RenderProbe(std::vector<std::string>* j) : j_(j) {}
     void Draw(DrawContext&) override { j_->push_back("render"); }
     void Update() override { j_->push_back("update"); }
 
-private:
+  private:
     std::vector<std::string>* j_;
 };
 

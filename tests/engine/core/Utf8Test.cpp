@@ -63,7 +63,10 @@ const std::vector<DecodeCase>& DecodeCases() {
         {"FourByteLowest", "\xF0\x90\x80\x80", {0x10000}},
         {"FourByteEmoji", "\xF0\x9F\x98\x80", {0x1F600}},
         {"FourByteHighest", "\xF4\x8F\xBF\xBF", {0x10FFFF}},
-        {"Mixed", "a\xE4\xB8\xAD\xF0\x9F\x98\x80" "b", {U'a', 0x4E2D, 0x1F600, U'b'}},
+        {"Mixed",
+         "a\xE4\xB8\xAD\xF0\x9F\x98\x80"
+         "b",
+         {U'a', 0x4E2D, 0x1F600, U'b'}},
         // overlong forms: one error per byte
         {"OverlongSlashTwoBytes", "\xC0\xAF", {kBad, kBad}},
         {"OverlongC1", "\xC1\xBF", {kBad, kBad}},
@@ -85,12 +88,18 @@ const std::vector<DecodeCase>& DecodeCases() {
         {"TruncatedTwoBytes", "\xC3", {kBad}},
         {"TruncatedThreeBytes", "\xE4\xB8", {kBad, kBad}},
         {"TruncatedFourBytes", "\xF0\x9F\x98", {kBad, kBad, kBad}},
-        {"TruncatedThenAscii", "\xE4\xB8" "a", {kBad, kBad, U'a'}},
+        {"TruncatedThenAscii",
+         "\xE4\xB8"
+         "a",
+         {kBad, kBad, U'a'}},
         {"TruncatedThenWhole", "\xF0\x9F\x98\xF0\x9F\x98\x80", {kBad, kBad, kBad, 0x1F600}},
         {"LeadThenLead", "\xC3\xC3\xA9", {kBad, 0xE9}},
         // continuation bytes with no lead
         {"StrayContinuation", "\x80", {kBad}},
-        {"StrayBetweenAscii", "a\xBF" "b", {U'a', kBad, U'b'}},
+        {"StrayBetweenAscii",
+         "a\xBF"
+         "b",
+         {U'a', kBad, U'b'}},
         {"ContinuationAfterWhole", "\xE4\xB8\xAD\xAD", {0x4E2D, kBad}},
     };
     return cases;
@@ -149,13 +158,20 @@ TEST(Utf8Test, AppendWritesTheShortestFormAndReplacesWhatIsNotAScalarValue) {
         std::string bytes;
     };
     const Case cases[] = {
-        {0x00, std::string(1, '\0')}, {0x41, "A"},
-        {0x7F, "\x7F"},               {0x80, "\xC2\x80"},
-        {0x7FF, "\xDF\xBF"},          {0x800, "\xE0\xA0\x80"},
-        {0x4E2D, "\xE4\xB8\xAD"},     {0xFFFF, "\xEF\xBF\xBF"},
-        {0x10000, "\xF0\x90\x80\x80"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"},
-        {0xD800, "\xEF\xBF\xBD"},     {0xDFFF, "\xEF\xBF\xBD"},
-        {0x110000, "\xEF\xBF\xBD"},   {0xFFFFFFFF, "\xEF\xBF\xBD"},
+        {0x00, std::string(1, '\0')},
+        {0x41, "A"},
+        {0x7F, "\x7F"},
+        {0x80, "\xC2\x80"},
+        {0x7FF, "\xDF\xBF"},
+        {0x800, "\xE0\xA0\x80"},
+        {0x4E2D, "\xE4\xB8\xAD"},
+        {0xFFFF, "\xEF\xBF\xBF"},
+        {0x10000, "\xF0\x90\x80\x80"},
+        {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+        {0xD800, "\xEF\xBF\xBD"},
+        {0xDFFF, "\xEF\xBF\xBD"},
+        {0x110000, "\xEF\xBF\xBD"},
+        {0xFFFFFFFF, "\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
         std::string out = "x";
@@ -180,7 +196,9 @@ TEST(Utf8Test, EveryScalarValueSurvivesAppendThenNext) {
 }
 
 TEST(Utf8Test, OffsetsAndBackspaceWalkWholeCharacters) {
-    const std::string text = "a\xE4\xB8\xAD\xF0\x9F\x98\x80" "b";  // a 中 😀 b
+    const std::string text =
+        "a\xE4\xB8\xAD\xF0\x9F\x98\x80"
+        "b";  // a 中 😀 b
     const std::size_t starts[] = {0, 1, 4, 8, 9};
     for (std::size_t n = 0; n < 5; ++n) EXPECT_EQ(utf8::OffsetOf(text, n), starts[n]) << n;
     EXPECT_EQ(utf8::OffsetOf(text, 100), text.size());

@@ -38,7 +38,7 @@ const char* kOutline = R"({
 })";
 
 class EffectTemplatesTest : public quor::test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterEffectTemplates();

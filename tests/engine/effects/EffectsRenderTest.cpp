@@ -14,7 +14,7 @@ namespace effectstest {
 namespace {
 
 class EffectsRenderTest : public ScreenTest {
-protected:
+  protected:
     // One still particle of `size` at the centre of a UI object placed at `r` under `parent`.
     ParticleSystem* OneParticle(Transform* parent, Rect r, float size, uint32_t colour) {
         GameObject* go = Box("Particles", parent, r);
@@ -110,7 +110,8 @@ TEST_F(EffectsRenderTest, PropertyBlocksOverrideTheSharedMaterialPerRenderer) {
 }
 
 TEST_F(EffectsRenderTest, WarningRangeGrowsFromTheCentre) {
-    ui::Image* area = WithMaterial(Panel("Area", root(), {50, 50, 100, 100}, Color::white()), "Effects/WarningRange");
+    ui::Image* area =
+        WithMaterial(Panel("Area", root(), {50, 50, 100, 100}, Color::white()), "Effects/WarningRange");
     area->material()->SetFloat("_BaseAlpha", 0);
     area->material()->SetFloat("_Float_Process", 0.5f);
     Picture img = Shot();
@@ -127,7 +128,8 @@ TEST_F(EffectsRenderTest, TiledShaderRepeatsThePictureByTex01ST) {
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 64; ++x) halves.SetPixel(x, y, x < 32 ? kRed : kBlue);
     auto sprite = Sprite::Create(std::make_shared<Texture2D>(std::move(halves), "halves"));
-    ui::Image* rope = WithMaterial(Panel("Rope", root(), {50, 50, 100, 100}, Color::white()), "Effects/Tiled");
+    ui::Image* rope =
+        WithMaterial(Panel("Rope", root(), {50, 50, 100, 100}, Color::white()), "Effects/Tiled");
     rope->set_sprite(sprite);
     rope->material()->SetVector("_Tex01_ST", {2, 1, 0, 0});
     Picture img = Shot();

@@ -25,7 +25,7 @@ using namespace engine;
 using Picture = engine::PixelBuffer;
 
 class ScreenTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kSize = 200;
 
     void SetUp() override {
@@ -96,9 +96,9 @@ inline ::testing::AssertionResult PixelIs(const Picture& img, int x, int y, uint
         if (diff > 3 || diff < -3)
             return ::testing::AssertionFailure()
                    << "pixel " << x << "," << y << " is (" << int(Picture::Channel(got, 0)) << ", "
-                   << int(Picture::Channel(got, 1)) << ", " << int(Picture::Channel(got, 2)) << "), expected ("
-                   << int(Picture::Channel(expected, 0)) << ", " << int(Picture::Channel(expected, 1)) << ", "
-                   << int(Picture::Channel(expected, 2)) << ")";
+                   << int(Picture::Channel(got, 1)) << ", " << int(Picture::Channel(got, 2))
+                   << "), expected (" << int(Picture::Channel(expected, 0)) << ", "
+                   << int(Picture::Channel(expected, 1)) << ", " << int(Picture::Channel(expected, 2)) << ")";
     }
     return ::testing::AssertionSuccess();
 }

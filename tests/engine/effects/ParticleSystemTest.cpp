@@ -16,7 +16,7 @@ namespace {
 using namespace engine;
 
 class ParticleSystemTest : public quor::test::EngineTest {
-protected:
+  protected:
     // A system that emits `rate` particles a second of a long life, from one point, not yet playing.
     ParticleSystem* MakeSystem(float rate = 10, float lifetime = 100) {
         GameObject* go = GameObject::Create("Effect");

@@ -17,7 +17,7 @@ namespace {
 constexpr int kPictureLayer = 8;
 
 class RenderCaptureTest : public ScreenTest {
-protected:
+  protected:
     void SetUp() override {
         ScreenTest::SetUp();
         LayerMask::ResetToDefaults();
@@ -87,7 +87,8 @@ TEST_F(RenderCaptureTest, ReadsTheCentredRectangleOfTheRender) {
 }
 
 TEST_F(RenderCaptureTest, KeepsUiObjectsOfThePictureLayerInACameraCanvas) {
-    ui::Canvas* canvas = ui::Canvas::Create("CameraCanvas", nullptr, ui::RenderMode::ScreenSpaceCamera, camera_);
+    ui::Canvas* canvas =
+        ui::Canvas::Create("CameraCanvas", nullptr, ui::RenderMode::ScreenSpaceCamera, camera_);
     auto* scaler = canvas->GetComponent<ui::CanvasScaler>();
     scaler->set_uiScaleMode(ui::CanvasScaler::ScaleMode::ConstantPixelSize);
     scaler->set_scaleFactor(1);
@@ -105,7 +106,8 @@ TEST_F(RenderCaptureTest, KeepsUiObjectsOfThePictureLayerInACameraCanvas) {
     EXPECT_TRUE(PixelIs(pixels, 100, 100, kRed)) << "the preview on the picture layer";
     EXPECT_TRUE(PixelIs(pixels, 20, 180, kBlack)) << "its frame on the UI layer is left out";
     EXPECT_TRUE(PixelIs(pixels, 10, 10, kBlack)) << "overlay canvases are not part of a camera's render";
-    EXPECT_EQ(canvas->transform()->sizeDelta(), (Vector2{kSize, kSize})) << "placement is back to the screen's";
+    EXPECT_EQ(canvas->transform()->sizeDelta(), (Vector2{kSize, kSize}))
+        << "placement is back to the screen's";
 }
 
 TEST_F(RenderCaptureTest, RendersIntoTheCamerasOwnTargetTexture) {

@@ -9,7 +9,7 @@ namespace {
 using namespace engine;
 
 class TrailRendererTest : public quor::test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         trail_ = GameObject::Create("Missile")->AddComponent<TrailRenderer>();

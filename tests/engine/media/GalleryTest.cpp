@@ -29,7 +29,7 @@ PixelBuffer Pattern(int w, int h) {
         for (int x = 0; x < w; ++x)
             img.SetPixel(x, y,
                          PixelBuffer::Pack(static_cast<uint8_t>(x * 7), static_cast<uint8_t>(y * 5),
-                                     static_cast<uint8_t>(x + y), static_cast<uint8_t>(255 - x)));
+                                           static_cast<uint8_t>(x + y), static_cast<uint8_t>(255 - x)));
     return img;
 }
 

@@ -93,8 +93,10 @@ TEST(Geometry2DTest, BoxCastHitsFacesAndCorners) {
     EXPECT_NEAR(h.distance, 4 - std::sqrt(1 - 0.25f), 1e-4f);
     EXPECT_FALSE(Geometry2D::BoxCastCircle(box, {1, 0}, 10, {5, 2.1f}, 1, h));
     // An unlimited cast that misses is still a miss.
-    EXPECT_FALSE(Geometry2D::BoxCastCircle(box, {1, 0}, std::numeric_limits<float>::infinity(), {5, 2.1f}, 1, h));
-    EXPECT_FALSE(Geometry2D::BoxCastCircle(box, {-1, 0}, std::numeric_limits<float>::infinity(), {5, 0}, 1, h));
+    EXPECT_FALSE(
+        Geometry2D::BoxCastCircle(box, {1, 0}, std::numeric_limits<float>::infinity(), {5, 2.1f}, 1, h));
+    EXPECT_FALSE(
+        Geometry2D::BoxCastCircle(box, {-1, 0}, std::numeric_limits<float>::infinity(), {5, 0}, 1, h));
     // Turned 45 degrees, the corner leads: it points along +x at distance sqrt(2).
     OrientedBox2D diamond = OrientedBox2D::Make({0, 0}, {2, 2}, 45);
     ASSERT_TRUE(Geometry2D::BoxCastCircle(diamond, {1, 0}, 10, {5, 0}, 1, h));
@@ -170,7 +172,8 @@ TEST(BroadPhaseGridTest, EmptyAndFarAwayBoxes) {
     grid.Query({{-1, -1}, {1, 1}}, [&](int) { ++calls; });
     EXPECT_EQ(calls, 0);
     // Coordinates far beyond the cell range are clamped, not overflowed.
-    std::vector<Aabb2D> far = {{{1e30f, 1e30f}, {1e30f, 1e30f}}, {{1e30f, 1e30f}, {1e30f, 1e30f}}, {{0, 0}, {1, 1}}};
+    std::vector<Aabb2D> far = {
+        {{1e30f, 1e30f}, {1e30f, 1e30f}}, {{1e30f, 1e30f}, {1e30f, 1e30f}}, {{0, 0}, {1, 1}}};
     grid.Build(far, 1);
     grid.ForEachOverlappingPair([&](int i, int j) {
         EXPECT_EQ(i, 0);

@@ -17,7 +17,7 @@ using engine::LayerMask;
 using engine::Physics2D;
 
 class LayerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { LayerMask::ResetToDefaults(); }
     void TearDown() override { LayerMask::ResetToDefaults(); }
 };
@@ -124,7 +124,8 @@ TEST_F(LayerTest, GameMatrixMeetsExactlyTheTeamPairs) {
         for (const auto& b : names) {
             bool game = (a != "Default" && a != "UI") || (b != "Default" && b != "UI");
             bool expected = !game || meets.count({a, b}) || meets.count({b, a});
-            EXPECT_EQ(!physics.GetIgnoreLayerCollision(LayerMask::NameToLayer(a), LayerMask::NameToLayer(b)), expected)
+            EXPECT_EQ(!physics.GetIgnoreLayerCollision(LayerMask::NameToLayer(a), LayerMask::NameToLayer(b)),
+                      expected)
                 << a << " x " << b;
         }
     }

@@ -17,7 +17,7 @@ namespace physicstest {
 
 // Writes "<own object> enter|exit <other object>" for every call, then runs the optional hooks.
 class Recorder : public engine::Component, public engine::ITriggerHandler2D {
-public:
+  public:
     explicit Recorder(std::vector<std::string>* log) : log_(log) {}
     void OnTriggerEnter2D(engine::Collider2D& other) override {
         log_->push_back(gameObject()->name() + " enter " + other.gameObject()->name());
@@ -29,12 +29,12 @@ public:
     }
     std::function<void(engine::Collider2D&)> onEnter, onExit;
 
-private:
+  private:
     std::vector<std::string>* log_;
 };
 
 class PhysicsTest : public quor::test::EngineTest {
-protected:
+  protected:
     void SetUp() override {
         quor::test::EngineTest::SetUp();
         engine::LayerMask::ResetToDefaults();
@@ -49,8 +49,8 @@ protected:
     static int L(const char* name) { return engine::LayerMask::NameToLayer(name); }
 
     // A UI object at `pos` with a circle collider and a recorder.
-    engine::CircleCollider2D* Circle(const std::string& name, engine::Vector2 pos, float radius, const char* layer,
-                                     bool trigger, engine::Transform* parent = nullptr) {
+    engine::CircleCollider2D* Circle(const std::string& name, engine::Vector2 pos, float radius,
+                                     const char* layer, bool trigger, engine::Transform* parent = nullptr) {
         auto* go = engine::GameObject::CreateUI(name, parent);
         go->rectTransform()->set_anchoredPosition(pos);
         go->set_layer(L(layer));

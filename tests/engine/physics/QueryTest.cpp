@@ -89,7 +89,9 @@ RefHit SweepCircle(D2 o, double rad, D2 d, double len, const RefCollider& c) {
 // shrink by at most the distance travelled, so stepping by it never jumps over the first contact.
 RefHit SweepBox(D2 o, D2 half, double angle, D2 d, double len, const RefCollider& c) {
     RefHit h;
-    auto gap = [&](double t) { return BoxDistance({c.x, c.y}, {o.x + d.x * t, o.y + d.y * t}, half, angle) - c.r; };
+    auto gap = [&](double t) {
+        return BoxDistance({c.x, c.y}, {o.x + d.x * t, o.y + d.y * t}, half, angle) - c.r;
+    };
     double g0 = gap(0);
     if (std::fabs(g0) < kAmbiguity) h.ambiguous = true;
     if (g0 <= 0) {
@@ -118,7 +120,7 @@ RefHit SweepBox(D2 o, D2 half, double angle, D2 d, double len, const RefCollider
 // ---- Random scenes ----
 
 class QueryTest : public PhysicsTest {
-protected:
+  protected:
     const char* kLayers[4] = {"TeamA", "TeamB", "EventTrigger_ToAll", "Default"};
 
     // Colliders spread over [-20, 20]^2: some of radius 0, some large, some under a turned and
@@ -139,8 +141,8 @@ protected:
             int layer = int(unit(rng) * 4) % 4;
             bool trigger = unit(rng) < 0.5f;
             bool child = unit(rng) < 0.3f;
-            auto* c = Circle("C" + std::to_string(i), child ? Vector2{p.x / 2, p.y / 2} : p, r, kLayers[layer], trigger,
-                             child ? group->transform() : nullptr);
+            auto* c = Circle("C" + std::to_string(i), child ? Vector2{p.x / 2, p.y / 2} : p, r,
+                             kLayers[layer], trigger, child ? group->transform() : nullptr);
             RefCollider ref{c, p.x, p.y, r, L(kLayers[layer]), trigger, true};
             if (child) {
                 double a = groupAngle * M_PI / 180, lx = groupScale * p.x / 2, ly = groupScale * p.y / 2;
@@ -178,7 +180,8 @@ struct Coverage {
 };
 
 // Compares a query's result with the reference, leaving out the ambiguous colliders.
-void Compare(const std::vector<Collider2D*>& got, const Expected& e, const std::string& what, Coverage& cover) {
+void Compare(const std::vector<Collider2D*>& got, const Expected& e, const std::string& what,
+             Coverage& cover) {
     cover.hits += static_cast<int>(e.hits.size());
     cover.ambiguous += static_cast<int>(e.ambiguous.size());
     std::set<Collider2D*> g;
@@ -221,7 +224,8 @@ TEST_F(QueryTest, OverlapsMatchBruteForceOnRandomScenes) {
                 if (gap <= 0) circle.hits.insert(c.collider);
                 if (std::fabs(gap) < kAmbiguity) circle.ambiguous.insert(c.collider);
             }
-            Compare(physics_->OverlapCircleAll(p, radius, mask), circle, "circle " + std::to_string(q), cover);
+            Compare(physics_->OverlapCircleAll(p, radius, mask), circle, "circle " + std::to_string(q),
+                    cover);
 
             Vector2 size{side(rng), side(rng)};
             float a = angle(rng);
@@ -269,9 +273,10 @@ TEST_F(QueryTest, CastsMatchBruteForceOnRandomScenes) {
                 e.distance[c.collider] = h.distance;
             }
         }
-        std::vector<RaycastHit2D> hits = shape == 0   ? physics_->RaycastAll(o, dir, distance, mask)
-                                         : shape == 1 ? physics_->CircleCastAll(o, radius, dir, distance, mask)
-                                                      : physics_->BoxCastAll(o, size, boxAngle, dir, distance, mask);
+        std::vector<RaycastHit2D> hits = shape == 0 ? physics_->RaycastAll(o, dir, distance, mask)
+                                         : shape == 1
+                                             ? physics_->CircleCastAll(o, radius, dir, distance, mask)
+                                             : physics_->BoxCastAll(o, size, boxAngle, dir, distance, mask);
         std::vector<Collider2D*> got;
         for (size_t k = 0; k < hits.size(); ++k) {
             const RaycastHit2D& h = hits[k];
@@ -284,7 +289,8 @@ TEST_F(QueryTest, CastsMatchBruteForceOnRandomScenes) {
             }
             EXPECT_NEAR(h.normal.magnitude(), 1, 1e-3);
             if (h.distance > 0) {
-                EXPECT_NEAR(Vector2::Distance(h.point, h.collider->worldCenter()), h.collider->worldRadius(), 2e-3);
+                EXPECT_NEAR(Vector2::Distance(h.point, h.collider->worldCenter()), h.collider->worldRadius(),
+                            2e-3);
                 EXPECT_NEAR(Vector2::Distance(h.centroid, o + dir * h.distance), 0, 1e-3);
             }
             if (std::isfinite(length) && length > 0) {
@@ -310,7 +316,8 @@ TEST_F(QueryTest, CastsMatchBruteForceOnRandomScenes) {
 TEST_F(QueryTest, SharedBufferKeepsTheNearestHundred) {
     // 150 bodies on a line, all inside one big circle overlap (a zero-distance circle cast).
     std::vector<Collider2D*> bodies;
-    for (int i = 0; i < 150; ++i) bodies.push_back(Circle("B" + std::to_string(i), {i * 0.1f, 0}, 0.2f, "TeamA", false));
+    for (int i = 0; i < 150; ++i)
+        bodies.push_back(Circle("B" + std::to_string(i), {i * 0.1f, 0}, 0.2f, "TeamA", false));
     auto& buffer = physics_->hitBuffer();
     int n = physics_->CircleCastNonAlloc({0, 0}, 50, {0, 0}, buffer, 0, LayerMask::GetMask("TeamA", "TeamB"));
     ASSERT_EQ(n, Physics2D::kHitBufferSize);
@@ -379,12 +386,12 @@ TEST_F(QueryTest, BadInputFindsNothingAndNegativeSizesCountAsZero) {
     EXPECT_FALSE(physics_->Raycast({-5, 0}, {nan, 0}, 10));
     EXPECT_FALSE(physics_->Raycast({-5, 0}, {1, 0}, nan));
     EXPECT_FALSE(physics_->CircleCast({-5, 0}, inf, {1, 0}, 10));
-    EXPECT_NE(physics_->OverlapCircle({0.9f, 0}, -3), nullptr);       // radius 0: the point is inside
+    EXPECT_NE(physics_->OverlapCircle({0.9f, 0}, -3), nullptr);  // radius 0: the point is inside
     EXPECT_EQ(physics_->OverlapCircle({1.5f, 0}, -3), nullptr);
-    EXPECT_FALSE(physics_->Raycast({-5, 0}, {1, 0}, -2));              // distance 0 from outside
-    EXPECT_TRUE(physics_->Raycast({0.5f, 0}, {1, 0}, -2));             // ... but starting inside
-    EXPECT_FALSE(physics_->Raycast({-5, 0}, {1e-7f, 0}, 100));         // too short to be a direction
-    EXPECT_EQ(physics_->OverlapCircle({0, 0}, 5, 0), nullptr);         // mask 0
+    EXPECT_FALSE(physics_->Raycast({-5, 0}, {1, 0}, -2));       // distance 0 from outside
+    EXPECT_TRUE(physics_->Raycast({0.5f, 0}, {1, 0}, -2));      // ... but starting inside
+    EXPECT_FALSE(physics_->Raycast({-5, 0}, {1e-7f, 0}, 100));  // too short to be a direction
+    EXPECT_EQ(physics_->OverlapCircle({0, 0}, 5, 0), nullptr);  // mask 0
 }
 
 TEST_F(QueryTest, PlacementsAreReadAtQueryTimeUnlessAutoSyncIsOff) {

@@ -319,7 +319,9 @@ TEST_F(TriggerTest, HandlerDisablingItsOwnColliderStillGetsThisStepsEnters) {
 TEST_F(TriggerTest, HandlerDestroyingTheOtherObjectDuringEnter) {
     auto* halo = Circle("Halo", {0, 0}, 2, "EventTrigger_ToAll", true);
     Circle("A", {0.5f, 0}, 0.5f, "TeamA", false);
-    halo->GetComponent<Recorder>()->onEnter = [](engine::Collider2D& other) { GameObject::Destroy(other.gameObject()); };
+    halo->GetComponent<Recorder>()->onEnter = [](engine::Collider2D& other) {
+        GameObject::Destroy(other.gameObject());
+    };
     Frames(1);
     // A is marked before its own side is called, so it hears nothing. It is freed at the end of the
     // frame, after the step, and the halo hears it leave then.

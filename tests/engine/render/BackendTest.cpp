@@ -22,7 +22,7 @@ namespace {
 
 // Restores an environment variable when the test ends.
 class ScopedEnv {
-public:
+  public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
         const char* old = std::getenv(name);
         had_ = old != nullptr;
@@ -39,7 +39,7 @@ public:
             unsetenv(name_.c_str());
     }
 
-private:
+  private:
     std::string name_, old_;
     bool had_ = false;
 };
@@ -157,7 +157,7 @@ TEST(SdlInit, AFailedStartHoldsNothing) {
 // The window backend on SDL's dummy video driver: no accelerated renderer exists there, so this also
 // walks the fallback to the software renderer.
 class SdlWindow : public ::testing::Test {
-protected:
+  protected:
     ScopedEnv driver{"SDL_VIDEODRIVER", "dummy"};
 };
 

@@ -27,12 +27,12 @@ using rendertest::Rgba;
 
 namespace {
 
-constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255},
-    kBlack{0, 0, 0, 255}, kClear{0, 0, 0, 0};
+constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255}, kClear{0, 0, 0, 0};
 
 // A 64x64 offscreen screen; every test reads back what it drew.
 class HeadlessDraw : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         backend = engine::CreateHeadlessBackend({64, 64, "test"});
         r = &backend->renderer();
@@ -47,7 +47,8 @@ protected:
         PixelBuffer img(4, 4);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) {
-                Color c = y < 2 ? (x < 2 ? Color::red() : Color::green()) : (x < 2 ? Color::blue() : Color::white());
+                Color c = y < 2 ? (x < 2 ? Color::red() : Color::green())
+                                : (x < 2 ? Color::blue() : Color::white());
                 img.SetPixel(x, y, c.ToRGBA32());
             }
         return r->CreateTexture(img);
@@ -144,7 +145,8 @@ TEST_F(HeadlessDraw, ClipRestrictsDrawingButNotClear) {
 
 TEST_F(HeadlessDraw, ClipWithoutAreaDrawsNothing) {
     auto white = Solid(2, 2, Color::white());
-    Vertex tri[3] = {{{0, 0}, Color::white(), {}}, {{64, 0}, Color::white(), {}}, {{0, 64}, Color::white(), {}}};
+    Vertex tri[3] = {
+        {{0, 0}, Color::white(), {}}, {{64, 0}, Color::white(), {}}, {{0, 64}, Color::white(), {}}};
     for (RectInt clip : {RectInt{10, 10, 0, 20}, RectInt{10, 10, 20, 0}, RectInt{10, 10, -5, 5}}) {
         r->Clear(Color::black());
         r->SetClip(&clip);
@@ -261,7 +263,8 @@ TEST_F(HeadlessDraw, GeometryWithColoursTexturesAndIndices) {
     // A textured quad tinted by its vertex colours, drawn from indices.
     auto tex = Quadrants();
     Color half{1, 1, 1, 0.5f};
-    Vertex quad[4] = {{{0, 0}, half, {0, 0}}, {{64, 0}, half, {1, 0}}, {{64, 64}, half, {1, 1}}, {{0, 64}, half, {0, 1}}};
+    Vertex quad[4] = {
+        {{0, 0}, half, {0, 0}}, {{64, 0}, half, {1, 0}}, {{64, 64}, half, {1, 1}}, {{0, 64}, half, {0, 1}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     r->Clear(Color::black());
     r->DrawGeometry(tex.get(), quad, 4, idx, 6);
@@ -271,8 +274,10 @@ TEST_F(HeadlessDraw, GeometryWithColoursTexturesAndIndices) {
     EXPECT_TRUE(PixelNear(s, 56, 8, {0, 128, 0, 255}, 3));
 
     // The same picture with corners listed from the bottom-left, as UI quads come.
-    Vertex ui[4] = {{{0, 64}, Color::white(), {0, 1}}, {{0, 0}, Color::white(), {0, 0}},
-                    {{64, 0}, Color::white(), {1, 0}}, {{64, 64}, Color::white(), {1, 1}}};
+    Vertex ui[4] = {{{0, 64}, Color::white(), {0, 1}},
+                    {{0, 0}, Color::white(), {0, 0}},
+                    {{64, 0}, Color::white(), {1, 0}},
+                    {{64, 64}, Color::white(), {1, 1}}};
     r->Clear(Color::black());
     r->DrawGeometry(tex.get(), ui, 4, idx, 6);
     s = Screen();
@@ -282,8 +287,10 @@ TEST_F(HeadlessDraw, GeometryWithColoursTexturesAndIndices) {
     EXPECT_TRUE(PixelNear(s, 56, 56, kWhite));
 
     // A quad turned 45 degrees around the centre: texels land where the turn puts them.
-    Vertex diamond[4] = {{{32, 4}, Color::white(), {0, 0}}, {{60, 32}, Color::white(), {1, 0}},
-                         {{32, 60}, Color::white(), {1, 1}}, {{4, 32}, Color::white(), {0, 1}}};
+    Vertex diamond[4] = {{{32, 4}, Color::white(), {0, 0}},
+                         {{60, 32}, Color::white(), {1, 0}},
+                         {{32, 60}, Color::white(), {1, 1}},
+                         {{4, 32}, Color::white(), {0, 1}}};
     r->Clear(Color::black());
     r->DrawGeometry(tex.get(), diamond, 4, idx, 6);
     s = Screen();

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 
@@ -63,7 +62,7 @@ SDL_Event Text(Uint32 type, const char* utf8) {
 
 // A 100x200 window drawn at 200x400 pixels (a 2x high-DPI display).
 class Translator : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { t.SetSizes({100, 200}, {200, 400}); }
     void Feed(const SDL_Event& e) { EXPECT_TRUE(t.Translate(e, input)); }
 
@@ -181,14 +180,22 @@ TEST(TranslatorKeys, MapsTheEngineKeys) {
         SDL_Scancode code;
         KeyCode key;
     } table[] = {
-        {SDL_SCANCODE_ESCAPE, KeyCode::Escape}, {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
-        {SDL_SCANCODE_RETURN, KeyCode::Return}, {SDL_SCANCODE_KP_ENTER, KeyCode::Return},
-        {SDL_SCANCODE_BACKSPACE, KeyCode::Backspace}, {SDL_SCANCODE_DELETE, KeyCode::Delete},
-        {SDL_SCANCODE_LEFT, KeyCode::Left}, {SDL_SCANCODE_RIGHT, KeyCode::Right},
-        {SDL_SCANCODE_HOME, KeyCode::Home}, {SDL_SCANCODE_END, KeyCode::End},
-        {SDL_SCANCODE_TAB, KeyCode::Tab}, {SDL_SCANCODE_F1, KeyCode::F1},
-        {SDL_SCANCODE_F2, KeyCode::F2}, {SDL_SCANCODE_F3, KeyCode::F3},
-        {SDL_SCANCODE_A, KeyCode::None}, {SDL_SCANCODE_UP, KeyCode::None},
+        {SDL_SCANCODE_ESCAPE, KeyCode::Escape},
+        {SDL_SCANCODE_AC_BACK, KeyCode::Escape},
+        {SDL_SCANCODE_RETURN, KeyCode::Return},
+        {SDL_SCANCODE_KP_ENTER, KeyCode::Return},
+        {SDL_SCANCODE_BACKSPACE, KeyCode::Backspace},
+        {SDL_SCANCODE_DELETE, KeyCode::Delete},
+        {SDL_SCANCODE_LEFT, KeyCode::Left},
+        {SDL_SCANCODE_RIGHT, KeyCode::Right},
+        {SDL_SCANCODE_HOME, KeyCode::Home},
+        {SDL_SCANCODE_END, KeyCode::End},
+        {SDL_SCANCODE_TAB, KeyCode::Tab},
+        {SDL_SCANCODE_F1, KeyCode::F1},
+        {SDL_SCANCODE_F2, KeyCode::F2},
+        {SDL_SCANCODE_F3, KeyCode::F3},
+        {SDL_SCANCODE_A, KeyCode::None},
+        {SDL_SCANCODE_UP, KeyCode::None},
     };
     for (const auto& row : table) EXPECT_EQ(SdlEventTranslator::MapKey(row.code), row.key) << row.code;
 

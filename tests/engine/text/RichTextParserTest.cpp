@@ -39,11 +39,12 @@ TEST(RichTextParserTest, KnownTagsVanishAndOtherTextStays) {
         {"<color=#FF0000>+10</color>", U"+10"},
         {"<color=#21B8FF>「名」</color>", U"「名」"},
         {"<size=31>[1 - 2]</size>", U"[1 - 2]"},
-        {"<B><I>x</I></B>", U"x"},                   // names are case-insensitive
-        {"<color=\"red\">x</color>", U"x"},          // quoted values
+        {"<B><I>x</I></B>", U"x"},                      // names are case-insensitive
+        {"<color=\"red\">x</color>", U"x"},             // quoted values
         {"<E=关键词>护盾</E>", U"<E=关键词>护盾</E>"},  // not a tag of the text: shown as written
         {"a < b > c", U"a < b > c"},
-        {"<color=#GG0000>x</color>", U"<color=#GG0000>x"},  // a bad colour is no tag; the stray close is dropped
+        {"<color=#GG0000>x</color>",
+         U"<color=#GG0000>x"},  // a bad colour is no tag; the stray close is dropped
         {"<size=abc>x", U"<size=abc>x"},
         {"x</b></color></size>", U"x"},  // stray closing tags never show
         {"<<b>x", U"<x"},
@@ -103,9 +104,11 @@ TEST(RichTextParserTest, InvalidUtf8BecomesReplacementCharacters) {
         std::u32string shown;
     };
     const Case cases[] = {
-        {"\xFF" "a", U"\uFFFDa"},
-        {"\xE4\xB8", U"\uFFFD\uFFFD"},           // cut short
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},           // overlong
+        {"\xFF"
+         "a",
+         U"\uFFFDa"},
+        {"\xE4\xB8", U"\uFFFD\uFFFD"},            // cut short
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},            // overlong
         {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // a surrogate
         {"\xF0\x9F\x98\x80", U"\U0001F600"},
         {"中", U"中"},

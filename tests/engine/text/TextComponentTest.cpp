@@ -11,8 +11,8 @@
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/Text.h"
 #include "engine/text/TextTemplates.h"
-#include "engine/ui/templates/Template.h"
 #include "engine/ui/layout/ILayoutElement.h"
+#include "engine/ui/templates/Template.h"
 #include "tests/support/engine/EngineFixture.h"
 
 using namespace engine;
@@ -24,11 +24,11 @@ namespace {
 
 // Counts mesh builds and keeps the last vertices, the way the keyword-link text reads them.
 class RecordingText : public Text {
-public:
+  public:
     int builds = 0;
     std::vector<UIVertex> seen;
 
-protected:
+  protected:
     void OnPopulateMesh(std::vector<UIVertex>& vertices) override {
         ++builds;
         seen = vertices;
@@ -37,7 +37,7 @@ protected:
 
 // Expands its own markup before the engine text sees it, as a subclass overriding the text property.
 class HighlightText : public Text {
-public:
+  public:
     const std::string& text() const override { return Text::text(); }
     void set_text(std::string value) override {
         std::string out;
@@ -57,7 +57,7 @@ public:
 };
 
 class TextComponentTest : public quor::test::EngineTest {
-protected:
+  protected:
     template <class T>
     T* Make(Vector2 size = {300, 200}) {
         GameObject* go = GameObject::CreateUI("Text");
@@ -148,7 +148,8 @@ TEST_F(TextComponentTest, PreferredSizesFollowTheText) {
 
 TEST_F(TextComponentTest, SpriteTagsAreLabelMarkupOnly) {
     auto* label = Make<RichTextLabel>();
-    label->set_spriteSheet({SolidSprite(8, 8, 0xFF0000FF), SolidSprite(8, 8, 0xFF00FF00), SolidSprite(20, 10, 0xFFFF0000)});
+    label->set_spriteSheet(
+        {SolidSprite(8, 8, 0xFF0000FF), SolidSprite(8, 8, 0xFF00FF00), SolidSprite(20, 10, 0xFFFF0000)});
     label->set_text("<sprite=2>12");
     const auto& m = label->mesh();
     ASSERT_EQ(m.quadCount(), 3);
@@ -157,7 +158,7 @@ TEST_F(TextComponentTest, SpriteTagsAreLabelMarkupOnly) {
     const float boxHeight = m.vertices[0].position.y - m.vertices[3].position.y;
     const float boxWidth = m.vertices[1].position.x - m.vertices[0].position.x;
     EXPECT_NEAR(boxHeight, m.lines[0].ascent + m.lines[0].descent, 0.01);  // the line box of its size
-    EXPECT_NEAR(boxWidth, boxHeight * 2, 0.01);                           // the sprite's aspect
+    EXPECT_NEAR(boxWidth, boxHeight * 2, 0.01);                            // the sprite's aspect
     EXPECT_GE(m.vertices[4].position.x, m.vertices[1].position.x - 1);     // "1" follows it
 
     // A sprite index outside the sheet takes its place without a picture.
@@ -196,18 +197,24 @@ TEST_F(TextComponentTest, OutlineWidthIsClampedAndRelativeToTheFontSize) {
 
 TEST_F(TextComponentTest, TemplatesBuildAndSaveTexts) {
     ui::TextTemplates::Register();
-    nlohmann::json tree = {
-        {"name", "Root"},
-        {"rect", {{"sizeDelta", {300, 100}}}},
-        {"children",
-         {{{"name", "Text_Name"},
-           {"components",
-            {{{"type", "Text"}, {"text", "名字"}, {"fontSize", 30}, {"alignment", "MiddleCenter"},
-              {"verticalOverflow", "Overflow"}, {"color", {1, 0, 0, 1}}}}}},
-          {{"name", "Label"},
-           {"components",
-            {{{"type", "RichTextLabel"}, {"text", "<sprite=1>"}, {"fontSize", 42.5}, {"outlineWidth", 0.22},
-              {"outlineColor", {0, 0, 0, 0.5}}}}}}}}};
+    nlohmann::json tree = {{"name", "Root"},
+                           {"rect", {{"sizeDelta", {300, 100}}}},
+                           {"children",
+                            {{{"name", "Text_Name"},
+                              {"components",
+                               {{{"type", "Text"},
+                                 {"text", "名字"},
+                                 {"fontSize", 30},
+                                 {"alignment", "MiddleCenter"},
+                                 {"verticalOverflow", "Overflow"},
+                                 {"color", {1, 0, 0, 1}}}}}},
+                             {{"name", "Label"},
+                              {"components",
+                               {{{"type", "RichTextLabel"},
+                                 {"text", "<sprite=1>"},
+                                 {"fontSize", 42.5},
+                                 {"outlineWidth", 0.22},
+                                 {"outlineColor", {0, 0, 0, 0.5}}}}}}}}};
     GameObject* root = ui::Template::Instantiate(tree, nullptr, "test");
     ASSERT_NE(root, nullptr);
     auto* t = root->transform()->Find("Text_Name")->gameObject()->GetComponent<Text>();

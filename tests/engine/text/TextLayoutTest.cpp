@@ -20,7 +20,7 @@ using engine::text::TextSettings;
 namespace {
 
 class TextLayoutTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_NO_THROW(font_ = FontLibrary::DefaultFont()) << "the CJK font (fonts-noto-cjk) is needed";
         settings_.font = font_;
@@ -77,8 +77,8 @@ TEST_F(TextLayoutTest, OneQuadPerVisibleCharacterInTextOrder) {
         EXPECT_EQ(c, q < 3 ? Color::white() : Color::FromBytes(255, 0, 0)) << q;
     }
     // Bold glyphs advance as the wider bold rasterisation does.
-    EXPECT_FLOAT_EQ(m.lines[0].width,
-                    Advance(U'攻', 20, FontStyle::Bold) + Advance(U'击', 20, FontStyle::Bold) + Advance(U'力'));
+    EXPECT_FLOAT_EQ(m.lines[0].width, Advance(U'攻', 20, FontStyle::Bold) +
+                                          Advance(U'击', 20, FontStyle::Bold) + Advance(U'力'));
     EXPECT_GT(Advance(U'攻', 20, FontStyle::Bold), Advance(U'攻'));
 }
 
@@ -88,9 +88,18 @@ TEST_F(TextLayoutTest, BlanksAndCarriageReturnsStillCountAsQuads) {
         int quads;
     };
     const Case cases[] = {
-        {"a b", 3},          {"a\r\nb", 3},         {"\n\n", 0},       {"　　　　x", 5},  // ideographic spaces
-        {"<size=31>[1\xC2\xA0-\xC2\xA0" "2]</size>", 7}, {"<E=Url>x</E>", 12}, {"", 0},
-        {"\xFF" "a", 2},
+        {"a b", 3},
+        {"a\r\nb", 3},
+        {"\n\n", 0},
+        {"　　　　x", 5},  // ideographic spaces
+        {"<size=31>[1\xC2\xA0-\xC2\xA0"
+         "2]</size>",
+         7},
+        {"<E=Url>x</E>", 12},
+        {"", 0},
+        {"\xFF"
+         "a",
+         2},
     };
     for (const auto& c : cases) EXPECT_EQ(Build(c.text).quadCount(), c.quads) << c.text;
     // A blank quad has no height, sits on the baseline and is as wide as the advance.
@@ -185,14 +194,16 @@ TEST_F(TextLayoutTest, TruncateDropsLinesBelowTheRect) {
 TEST_F(TextLayoutTest, PreferredSizes) {
     const float ascent = Face().ascent(), descent = Face().descent(), lineHeight = Face().lineHeight();
     EXPECT_FLOAT_EQ(TextLayout::PreferredWidth("中文", settings_), 2 * Advance(U'中'));
-    EXPECT_FLOAT_EQ(TextLayout::PreferredWidth("中\n中文中 ", settings_), 3 * Advance(U'中'));  // trailing space not counted
+    EXPECT_FLOAT_EQ(TextLayout::PreferredWidth("中\n中文中 ", settings_),
+                    3 * Advance(U'中'));  // trailing space not counted
     EXPECT_FLOAT_EQ(TextLayout::PreferredHeight("中文", settings_, 1000), ascent + descent);
     EXPECT_FLOAT_EQ(TextLayout::PreferredHeight("中\n文", settings_, 1000), ascent + lineHeight + descent);
     // Wrapped at a width that holds two characters, four characters take two lines.
     EXPECT_FLOAT_EQ(TextLayout::PreferredHeight("中文中文", settings_, 2 * Advance(U'中') + 1),
                     ascent + lineHeight + descent);
     settings_.lineSpacing = 2;
-    EXPECT_FLOAT_EQ(TextLayout::PreferredHeight("中\n文", settings_, 1000), ascent + 2 * lineHeight + descent);
+    EXPECT_FLOAT_EQ(TextLayout::PreferredHeight("中\n文", settings_, 1000),
+                    ascent + 2 * lineHeight + descent);
     // A larger <size> on a line makes that line taller.
     settings_.lineSpacing = 1;
     EXPECT_GT(TextLayout::PreferredHeight("<size=40>中</size>", settings_, 1000), ascent + descent + 10);
@@ -205,15 +216,17 @@ TEST_F(TextLayoutTest, AlignmentPlacesTheBlockInTheRect) {
         float wantX;  // 0 left, 0.5 centre, 1 right
         float wantY;  // 0 top, 0.5 middle, 1 bottom
     };
-    const Case cases[] = {{ui::TextAnchor::UpperLeft, 0, 0},     {ui::TextAnchor::MiddleCenter, 0.5f, 0.5f},
-                          {ui::TextAnchor::LowerRight, 1, 1},    {ui::TextAnchor::UpperCenter, 0.5f, 0},
+    const Case cases[] = {{ui::TextAnchor::UpperLeft, 0, 0},      {ui::TextAnchor::MiddleCenter, 0.5f, 0.5f},
+                          {ui::TextAnchor::LowerRight, 1, 1},     {ui::TextAnchor::UpperCenter, 0.5f, 0},
                           {ui::TextAnchor::MiddleRight, 1, 0.5f}, {ui::TextAnchor::LowerLeft, 0, 1}};
     for (const auto& c : cases) {
         settings_.alignment = c.anchor;
         TextMesh m = Build("中文测试", rect);
         const Rect& b = m.bounds;
-        EXPECT_NEAR(b.xMin() - rect.xMin(), (rect.width - b.width) * c.wantX, 1) << static_cast<int>(c.anchor);
-        EXPECT_NEAR(rect.yMax() - b.yMax(), (rect.height - b.height) * c.wantY, 1) << static_cast<int>(c.anchor);
+        EXPECT_NEAR(b.xMin() - rect.xMin(), (rect.width - b.width) * c.wantX, 1)
+            << static_cast<int>(c.anchor);
+        EXPECT_NEAR(rect.yMax() - b.yMax(), (rect.height - b.height) * c.wantY, 1)
+            << static_cast<int>(c.anchor);
         EXPECT_FLOAT_EQ(b.width, 4 * Advance(U'中'));
     }
 }

@@ -26,7 +26,7 @@ namespace {
 constexpr int kWidth = 320, kHeight = 160;
 
 class TextScreenshotTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         EngineOptions o;
         o.backend = BackendKind::Headless;
@@ -59,14 +59,16 @@ protected:
         Vector2 tl = t.transform()->TransformPoint(v[static_cast<size_t>(q) * 4].position);
         Vector2 br = t.transform()->TransformPoint(v[static_cast<size_t>(q) * 4 + 2].position);
         int x0 = static_cast<int>(std::floor(tl.x)), x1 = static_cast<int>(std::ceil(br.x));
-        int y0 = kHeight - static_cast<int>(std::ceil(tl.y)), y1 = kHeight - static_cast<int>(std::floor(br.y));
+        int y0 = kHeight - static_cast<int>(std::ceil(tl.y)),
+            y1 = kHeight - static_cast<int>(std::floor(br.y));
         return {x0, y0, x1 - x0, y1 - y0};
     }
     template <class Pred>
     static int Count(const PixelBuffer& img, const RectInt& r, Pred pred) {
         int n = 0;
         for (int y = std::max(0, r.y); y < std::min(img.height(), r.y + r.h); ++y)
-            for (int x = std::max(0, r.x); x < std::min(img.width(), r.x + r.w); ++x) n += pred(img.GetPixel(x, y));
+            for (int x = std::max(0, r.x); x < std::min(img.width(), r.x + r.w); ++x)
+                n += pred(img.GetPixel(x, y));
         return n;
     }
     static int R(uint32_t p) { return PixelBuffer::Channel(p, 0); }

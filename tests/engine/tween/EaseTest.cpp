@@ -59,7 +59,8 @@ TEST(EaseTest, EveryCurveStartsAtZeroEndsAtOneAndClampsItsInput) {
 // Out(t) = 1 - In(1 - t) and InOut(t) + InOut(1 - t) = 1 for every family.
 TEST(EaseTest, OutIsTheMirrorOfInAndInOutIsPointSymmetric) {
     for (int first = static_cast<int>(Ease::InSine); first < kEaseCount; first += 3) {
-        Ease in = static_cast<Ease>(first), out = static_cast<Ease>(first + 1), inOut = static_cast<Ease>(first + 2);
+        Ease in = static_cast<Ease>(first), out = static_cast<Ease>(first + 1),
+             inOut = static_cast<Ease>(first + 2);
         SCOPED_TRACE(std::string(EaseName(in)));
         ASSERT_EQ(EaseName(out).substr(3), EaseName(in).substr(2));
         for (float t : {0.1f, 0.3f, 0.45f, 0.6f, 0.9f}) {

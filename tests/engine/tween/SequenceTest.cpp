@@ -14,12 +14,15 @@ using namespace engine;
 using namespace engine::tween;
 
 class SequenceTest : public ::testing::Test {
-protected:
+  protected:
     // An unscheduled linear tween of `*v` (sequences take tweens that are not in a manager's list).
     static TweenPtr Lin(float* v, float end, float duration) {
         auto t = Tweener::Create(
-            1, [v] { return Tweener::Values{*v, 0, 0, 0}; }, [v](const Tweener::Values& x) { *v = x[0]; },
-            {end, 0, 0, 0}, duration);
+            1,
+            [v] {
+                return Tweener::Values{*v, 0, 0, 0};
+            },
+            [v](const Tweener::Values& x) { *v = x[0]; }, {end, 0, 0, 0}, duration);
         t->SetEase(Ease::Linear);
         return t;
     }
@@ -34,7 +37,10 @@ protected:
 TEST_F(SequenceTest, AppendJoinAndInsertPlaceTweensOnOneTimeline) {
     float a = 0, b = 0, c = 0, d = 0;
     auto seq = tweens.NewSequence();
-    seq->Append(Lin(&a, 1, 1))->Join(Lin(&b, 1, 0.5f))->Append(Lin(&c, 1, 1))->Insert(0.25f, Lin(&d, 1, 0.5f));
+    seq->Append(Lin(&a, 1, 1))
+        ->Join(Lin(&b, 1, 0.5f))
+        ->Append(Lin(&c, 1, 1))
+        ->Insert(0.25f, Lin(&d, 1, 0.5f));
     EXPECT_FLOAT_EQ(seq->Duration(), 2.f);
 
     struct Row {

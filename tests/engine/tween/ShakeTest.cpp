@@ -18,13 +18,14 @@ using namespace engine;
 using namespace engine::tween;
 
 class ShakeTest : public ::testing::Test {
-protected:
+  protected:
     ShakeTweenerPtr Make(const ShakeSettings& s) {
         auto t = ShakeTweener::Create([this] { return pos; }, [this](Vector3 v) { pos = v; }, s);
         tweens.Add(t);
         return t;
     }
-    static ShakeSettings Settings(float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+    static ShakeSettings Settings(float duration, float strength, int vibrato, float randomness,
+                                  bool fadeOut) {
         ShakeSettings s;
         s.duration = duration;
         s.strength = {strength, strength, 0};
@@ -115,7 +116,7 @@ TEST_F(ShakeTest, SnappingWritesWholeNumbers) {
 }
 
 class ShakeShortcutTest : public quor::test::EngineTest {
-protected:
+  protected:
     void TearDown() override {
         Time::set_timeScale(1);
         EngineTest::TearDown();

@@ -16,7 +16,7 @@ using namespace engine;
 using namespace engine::tween;
 
 class TweenManagerTest : public quor::test::EngineTest {
-protected:
+  protected:
     void TearDown() override {
         Time::set_timeScale(1);
         EngineTest::TearDown();
@@ -27,7 +27,9 @@ protected:
 TEST_F(TweenManagerTest, UnscaledTweensRunAtTimeScaleZeroWhileScaledOnesWait) {
     float scaled = 0, unscaled = 0;
     To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.f, 0.5f)->SetEase(Ease::Linear);
-    To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.f, 0.5f)->SetEase(Ease::Linear)->SetUpdate(true);
+    To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.f, 0.5f)
+        ->SetEase(Ease::Linear)
+        ->SetUpdate(true);
     Time::set_timeScale(0);
     Frames(15);
     EXPECT_EQ(scaled, 0.f);
@@ -146,7 +148,10 @@ TEST_F(TweenManagerTest, SequenceChildOfAFreedObjectIsSkippedWhileTheSequenceGoe
     Transform* t = obj->transform();
     int writes = 0, fired = 0;
     auto child = Tweener::Create(
-        1, [t] { return Tweener::Values{t->localPosition().x, 0, 0, 0}; },
+        1,
+        [t] {
+            return Tweener::Values{t->localPosition().x, 0, 0, 0};
+        },
         [t, &writes](const Tweener::Values& v) {
             ++writes;
             t->set_localPosition({v[0], 0, 0});

@@ -15,7 +15,7 @@ using namespace engine;
 using namespace engine::tween;
 
 class TweenerTest : public ::testing::Test {
-protected:
+  protected:
     // A float tween of `value` on the hand-stepped manager.
     TweenerPtr Float(float end, float duration) {
         return tweens.To([this] { return value; }, [this](float v) { value = v; }, end, duration);
@@ -212,7 +212,9 @@ TEST_F(TweenerTest, KillWithoutCompletingLeavesTheValueAndSkipsOnComplete) {
 
 TEST_F(TweenerTest, KillWithCompletingSetsTheEndAndFiresCompleteBeforeKill) {
     auto t = Float(10, 1);
-    t->OnComplete([&] { log.push_back("complete " + std::to_string(value)); })->OnKill([&] { log.push_back("kill"); });
+    t->OnComplete([&] { log.push_back("complete " + std::to_string(value)); })->OnKill([&] {
+        log.push_back("kill");
+    });
     t->SetDelay(5);  // not even started yet
     Step(0.25f);
     t->Kill(true);

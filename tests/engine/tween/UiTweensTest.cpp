@@ -16,7 +16,7 @@ using namespace engine;
 using namespace engine::tween;
 
 class UiTweensTest : public quor::test::EngineTest {
-protected:
+  protected:
     void TearDown() override {
         Time::set_timeScale(1);
         EngineTest::TearDown();

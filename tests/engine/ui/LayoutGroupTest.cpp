@@ -53,11 +53,13 @@ TEST_P(LayoutGroupCaseTest, PlacesChildren) {
     const GroupCase& c = GetParam();
     GameObject* parent = Box("Group", root(), {20, 30, 500, 300});
     std::vector<GameObject*> kids;
-    for (int i = 0; i < c.children; ++i) kids.push_back(Box("Child" + std::to_string(i), parent->transform(), {0, 0, 100, 50}));
+    for (int i = 0; i < c.children; ++i)
+        kids.push_back(Box("Child" + std::to_string(i), parent->transform(), {0, 0, 100, 50}));
     c.setup(*parent, kids);
     Frames(1);  // dirty layouts are resolved in the frame's layout step
     ASSERT_EQ(c.expected.size(), kids.size());
-    for (size_t i = 0; i < kids.size(); ++i) ExpectRect(RectInParent(kids[i]), c.expected[i], kids[i]->name());
+    for (size_t i = 0; i < kids.size(); ++i)
+        ExpectRect(RectInParent(kids[i]), c.expected[i], kids[i]->name());
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, LayoutGroupCaseTest,
@@ -203,7 +205,10 @@ TEST_F(LayoutTest, ContentSizeFitterTakesTheGroupsPreferredSize) {
     g->set_padding({0, 0, 8, 12});
     g->set_spacing(4);
     g->set_childForceExpandHeight(false);
-    for (int i = 0; i < 3; ++i) Box("Row" + std::to_string(i), list->transform(), {0, 0, 10, 10})->AddComponent<LayoutElement>()->set_preferredHeight(30);
+    for (int i = 0; i < 3; ++i)
+        Box("Row" + std::to_string(i), list->transform(), {0, 0, 10, 10})
+            ->AddComponent<LayoutElement>()
+            ->set_preferredHeight(30);
     list->AddComponent<ContentSizeFitter>()->set_verticalFit(ContentSizeFitter::FitMode::PreferredSize);
     LayoutRebuilder::ForceRebuildLayoutImmediate(list->transform());
     EXPECT_FLOAT_EQ(list->transform()->rect().height, 8 + 12 + 3 * 30 + 2 * 4);
@@ -220,7 +225,9 @@ TEST_F(LayoutTest, NestedGroupsReportTheirSizesUpwards) {
     for (int i = 0; i < 2; ++i) {
         GameObject* column = Box("Column" + std::to_string(i), outer->transform(), {0, 0, 10, 10});
         column->AddComponent<VerticalLayoutGroup>();
-        Box("Cell", column->transform(), {0, 0, 10, 10})->AddComponent<LayoutElement>()->set_preferredWidth(70 + 10 * i);
+        Box("Cell", column->transform(), {0, 0, 10, 10})
+            ->AddComponent<LayoutElement>()
+            ->set_preferredWidth(70 + 10 * i);
     }
     LayoutRebuilder::ForceRebuildLayoutImmediate(outer->transform());
     EXPECT_FLOAT_EQ(outer->transform()->rect().width, 70 + 10 + 80);

@@ -26,7 +26,7 @@ class ButtonLike : public Component,
                    public IPointerDownHandler,
                    public IPointerUpHandler,
                    public IPointerClickHandler {
-public:
+  public:
     explicit ButtonLike(Log* log) : log_(log) {}
     void OnPointerEnter(PointerEventData&) override { Add("enter"); }
     void OnPointerExit(PointerEventData&) override { Add("exit"); }
@@ -38,7 +38,7 @@ public:
     }
     int lastClickCount = 0;
 
-private:
+  private:
     void Add(const char* what) { log_->push_back(gameObject()->name() + ":" + what); }
     Log* log_;
 };
@@ -49,14 +49,14 @@ class DragLike : public Component,
                  public IBeginDragHandler,
                  public IDragHandler,
                  public IEndDragHandler {
-public:
+  public:
     explicit DragLike(Log* log) : log_(log) {}
     void OnInitializePotentialDrag(PointerEventData&) override { Add("initDrag"); }
     void OnBeginDrag(PointerEventData&) override { Add("beginDrag"); }
     void OnDrag(PointerEventData&) override { Add("drag"); }
     void OnEndDrag(PointerEventData&) override { Add("endDrag"); }
 
-private:
+  private:
     void Add(const char* what) { log_->push_back(gameObject()->name() + ":" + what); }
     Log* log_;
 };
@@ -88,7 +88,7 @@ constexpr Vector2 kIcon{200, 200};     // inside Icon, Button and List
 constexpr Vector2 kOutside{450, 150};  // on the plain "Outside" panel
 
 class PointerSequenceTest : public UiTest, public ::testing::WithParamInterface<SequenceCase> {
-protected:
+  protected:
     void Build(Nesting setup) {
         Transform* parent = root();
         if (setup == Nesting::InList) {
@@ -107,7 +107,7 @@ protected:
                     ASSERT_NE(dynamic_cast<PointerEventData*>(&e), nullptr);
                     log_.push_back(std::string("Window:") + (kind == EventTriggerType::BeginDrag ? "beginDrag"
                                                              : kind == EventTriggerType::Drag    ? "drag"
-                                                                                                 : "endDrag"));
+                                                                                              : "endDrag"));
                 });
             parent = window->transform();
         }
@@ -122,10 +122,18 @@ TEST_P(PointerSequenceTest, DeliversEventsInOrderToTheRightObjects) {
     Build(c.setup);
     for (const Step& s : c.steps) {
         switch (s.kind) {
-            case Step::Down: Down(s.at); break;
-            case Step::Move: Move(s.at); break;
-            case Step::Hold: Frames(s.frames); break;
-            case Step::Up: Up(s.at); break;
+            case Step::Down:
+                Down(s.at);
+                break;
+            case Step::Move:
+                Move(s.at);
+                break;
+            case Step::Hold:
+                Frames(s.frames);
+                break;
+            case Step::Up:
+                Up(s.at);
+                break;
         }
     }
     Frames(1);
@@ -184,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
     quor::test::ByName());
 
 class PointerEventTest : public UiTest {
-protected:
+  protected:
     Log log_;
 };
 
@@ -195,7 +203,8 @@ TEST_F(PointerEventTest, EnterComesBeforeDownOnTheWholeChainInnermostFirst) {
     inner->AddComponent<ButtonLike>(&log_);
     Down({150, 150});
     Up({150, 150});
-    EXPECT_EQ(log_, (Log{"Inner:enter", "Outer:enter", "Inner:down", "Inner:up", "Inner:click", "Inner:exit", "Outer:exit"}));
+    EXPECT_EQ(log_, (Log{"Inner:enter", "Outer:enter", "Inner:down", "Inner:up", "Inner:click", "Inner:exit",
+                         "Outer:exit"}));
 }
 
 TEST_F(PointerEventTest, SlidingFromChildToParentExitsOnlyTheChild) {
@@ -238,7 +247,7 @@ TEST_F(PointerEventTest, DestroyedPressedObjectGetsNothingAndNothingCrashes) {
 
 // Throws on the click; a button next to it on the same object still gets it.
 class BrokenClick : public Component, public IPointerClickHandler {
-public:
+  public:
     void OnPointerClick(PointerEventData&) override { throw std::runtime_error("cell data missing"); }
 };
 
@@ -251,8 +260,9 @@ TEST_F(PointerEventTest, AThrowingHandlerIsLoggedAndTheOthersStillGetTheEvent) {
     Up({200, 200});
     Frames(1);
     EXPECT_EQ(log_, (Log{"Cell:enter", "Cell:down", "Cell:up", "Cell:click", "Cell:exit"}));
-    EXPECT_TRUE(capture.Contains("pointer event handler of (anonymous namespace)::BrokenClick on \"Cell\" "
-                                 "failed: cell data missing"));
+    EXPECT_TRUE(
+        capture.Contains("pointer event handler of (anonymous namespace)::BrokenClick on \"Cell\" "
+                         "failed: cell data missing"));
 }
 
 TEST_F(PointerEventTest, QuickSecondClickOnTheSameObjectCountsTwo) {
@@ -289,14 +299,16 @@ TEST_F(PointerEventTest, TwoFingersPressTwoButtonsIndependently) {
     Frames(1);
     engine_->input().PointerUp(0, {100, 100});
     Frames(1);
-    EXPECT_EQ(log_, (Log{"A:enter", "A:down", "B:enter", "B:down", "B:up", "B:click", "B:exit", "A:up", "A:click", "A:exit"}));
+    EXPECT_EQ(log_, (Log{"A:enter", "A:down", "B:enter", "B:down", "B:up", "B:click", "B:exit", "A:up",
+                         "A:click", "A:exit"}));
 }
 
 TEST_F(PointerEventTest, ScrollWheelGoesToTheNearestScrollHandlerUnderTheMouse) {
     GameObject* list = Panel("List", root(), {0, 0, 400, 400});
     auto* trigger = list->AddComponent<EventTrigger>();
     Vector2 got;
-    trigger->AddEntry(EventTriggerType::Scroll, [&](BaseEventData& e) { got = static_cast<PointerEventData&>(e).scrollDelta; });
+    trigger->AddEntry(EventTriggerType::Scroll,
+                      [&](BaseEventData& e) { got = static_cast<PointerEventData&>(e).scrollDelta; });
     Panel("Row", list->transform(), {0, 0, 400, 100});
     engine_->input().MouseMove({50, 50});
     engine_->input().Scroll({0, -2});
@@ -309,7 +321,8 @@ TEST_F(PointerEventTest, PointerDataCarriesPositionDeltaAndTheObjectUnderThePoin
     GameObject* icon = Panel("Icon", cell->transform(), {0, 0, 50, 50});
     auto* trigger = cell->AddComponent<EventTrigger>();
     std::vector<PointerEventData> seen;
-    trigger->AddEntry(EventTriggerType::Drag, [&](BaseEventData& e) { seen.push_back(static_cast<PointerEventData&>(e)); });
+    trigger->AddEntry(EventTriggerType::Drag,
+                      [&](BaseEventData& e) { seen.push_back(static_cast<PointerEventData&>(e)); });
     Down({110, 110});
     Move({130, 120});
     ASSERT_EQ(seen.size(), 1u);
@@ -340,7 +353,9 @@ TEST_F(PointerEventTest, ExecuteHierarchyFindsTheNearestHandler) {
     GameObject* mid = Box("Mid", outer->transform(), {0, 0, 10, 10});
     GameObject* leaf = Box("Leaf", mid->transform(), {0, 0, 10, 10});
     PointerEventData d;
-    EXPECT_EQ(ExecuteEvents::ExecuteHierarchy<IPointerClickHandler>(leaf, d, &IPointerClickHandler::OnPointerClick), outer);
+    EXPECT_EQ(
+        ExecuteEvents::ExecuteHierarchy<IPointerClickHandler>(leaf, d, &IPointerClickHandler::OnPointerClick),
+        outer);
     EXPECT_EQ(log_, (Log{"Outer:click"}));
     outer->GetComponent<ButtonLike>()->set_enabled(false);
     EXPECT_EQ(ExecuteEvents::GetEventHandler<IPointerClickHandler>(leaf), nullptr);

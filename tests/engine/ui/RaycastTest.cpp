@@ -15,7 +15,7 @@ using namespace engine::ui;
 using quor::test::UiTest;
 
 class RaycastTest : public UiTest {
-protected:
+  protected:
     GameObject* Hit(Vector2 p) { return events().RaycastFirst(p); }
 };
 
@@ -74,7 +74,7 @@ TEST_F(RaycastTest, RectMask2DLimitsHitsOfChildrenToItsRect) {
     viewport->AddComponent<RectMask2D>();
     GameObject* content = Panel("Content", viewport->transform(), {0, -300, 200, 800});
     EXPECT_EQ(Hit({150, 150}), content);
-    EXPECT_EQ(Hit({150, 50}), nullptr);   // content reaches here but the mask cuts it off
+    EXPECT_EQ(Hit({150, 50}), nullptr);  // content reaches here but the mask cuts it off
     EXPECT_EQ(Hit({150, 400}), nullptr);
     viewport->GetComponent<RectMask2D>()->set_enabled(false);
     EXPECT_EQ(Hit({150, 50}), content);

@@ -25,7 +25,7 @@ using nlohmann::json;
 // A component of a later module, registered the way such modules register theirs: with a reference to
 // another object of the template, a list of references and an awake hook that sees its fields.
 class Holder : public Component {
-public:
+  public:
     Transform* target() const { return target_; }
     void set_target(Transform* t) { target_ = t; }
     std::vector<engine::ui::Image*> images() const { return images_; }
@@ -35,7 +35,7 @@ public:
     void Awake() override { targetAtAwake = target_; }
     Transform* targetAtAwake = nullptr;
 
-private:
+  private:
     Transform* target_ = nullptr;
     std::vector<engine::ui::Image*> images_;
     float speed_ = 1;
@@ -61,7 +61,7 @@ const char* kLogin = R"({
 })";
 
 class TemplateTest : public UiTest {
-protected:
+  protected:
     void SetUp() override {
         UiTest::SetUp();
         TemplateRegistry::Register<Holder>("Holder", [](auto& s, Holder& h) {
@@ -133,7 +133,8 @@ TEST_F(TemplateTest, SavedTreeInstantiatesToAnEqualTree) {
 TEST_F(TemplateTest, InactiveRequestLeavesTheRootInactive) {
     GameObject* go = Template::Instantiate(json::parse(kLogin), root(), "UH_Login", false);
     EXPECT_FALSE(go->activeSelf());
-    EXPECT_EQ(go->transform()->Find("Panel_Main")->gameObject()->GetComponent<Holder>()->targetAtAwake, nullptr);
+    EXPECT_EQ(go->transform()->Find("Panel_Main")->gameObject()->GetComponent<Holder>()->targetAtAwake,
+              nullptr);
 }
 
 struct ErrorCase {
@@ -268,7 +269,8 @@ TEST_F(TemplateTest, SpritesComeFromTheResolverAndAreSavedAsTheirReference) {
         seen = ref;
         return ref.is_object() && ref["sprite"] == "方形_0" ? sprite : nullptr;
     });
-    json t = json::parse(R"({"name":"Cell","components":[{"type":"Image","sprite":{"atlas":"战斗场景_UI","sprite":"方形_0"}}]})");
+    json t = json::parse(
+        R"({"name":"Cell","components":[{"type":"Image","sprite":{"atlas":"战斗场景_UI","sprite":"方形_0"}}]})");
     GameObject* go = Template::Instantiate(t, root(), "Cell");
     EXPECT_EQ(go->GetComponent<engine::ui::Image>()->sprite(), sprite);
     EXPECT_EQ(seen["atlas"], "战斗场景_UI");

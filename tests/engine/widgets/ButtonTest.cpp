@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/widgets/Button.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/UIEvent.h"
+#include "engine/ui/widgets/Button.h"
 #include "tests/engine/widgets/WidgetFixture.h"
 #include "tests/support/CaseNames.h"
 

@@ -5,16 +5,16 @@
 
 #include "engine/text/Text.h"
 #include "engine/text/TextTemplates.h"
+#include "engine/ui/templates/Template.h"
+#include "engine/ui/templates/TemplateError.h"
+#include "engine/ui/templates/WidgetTemplates.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Dropdown.h"
 #include "engine/ui/widgets/InputField.h"
 #include "engine/ui/widgets/ScrollRect.h"
 #include "engine/ui/widgets/Slider.h"
-#include "engine/ui/templates/Template.h"
-#include "engine/ui/templates/TemplateError.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "engine/ui/widgets/ToggleGroup.h"
-#include "engine/ui/templates/WidgetTemplates.h"
 #include "tests/engine/widgets/WidgetFixture.h"
 
 namespace widgettest {

@@ -15,8 +15,8 @@
 #include "engine/core/Routine.h"
 #include "foundation/assets/AssetsHelper.h"
 #include "foundation/assets/BundleHelper.h"
-#include "tests/support/engine/PackageBuilder.h"
 #include "tests/support/engine/EngineFixture.h"
+#include "tests/support/engine/PackageBuilder.h"
 
 namespace foundationtest {
 

@@ -13,13 +13,13 @@
 
 namespace {
 
+using quor::test::Bytes;
 using Quor::Tools::EncryptError;
 using Quor::Tools::EncryptHelper;
-using quor::test::Bytes;
 
 // Restores the system random source after tests that steer the vector.
 class EncryptHelperTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { EncryptHelper::SetRandomSource({}); }
 
     // Hands out the given 8-byte vectors in turn.
@@ -117,7 +117,8 @@ TEST_F(EncryptHelperTest, TrailingLineBreakAfterTheTextIsTolerated) {
 
 TEST_F(EncryptHelperTest, WeakAndSemiWeakVectorsAreDrawnAgain) {
     const std::vector<Bytes> weak = {
-        {0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01}, {0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE},
+        {0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01},
+        {0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE, 0xFE},
         {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},  // weak once the parity bits are ignored
         {0x01, 0xFE, 0x01, 0xFE, 0x01, 0xFE, 0x01, 0xFE},  // semi-weak
     };
@@ -144,7 +145,9 @@ TEST_F(EncryptHelperTest, ContentThatIsNotUtf8IsRefused) {
 // ---------------------------------------------------------------------------------------------------------
 // Damaged texts
 
-std::string WithPlain(const Bytes& paddedPlain) { return quor::test::MakeSaveText(kVector12345678, paddedPlain); }
+std::string WithPlain(const Bytes& paddedPlain) {
+    return quor::test::MakeSaveText(kVector12345678, paddedPlain);
+}
 
 TEST_F(EncryptHelperTest, DamagedTextsRaiseEncryptError) {
     std::string valid3Blocks = EncryptHelper::Encrypt("twenty bytes of text");
@@ -204,7 +207,8 @@ TEST_F(EncryptHelperTest, MutatedAndRandomTextsNeverCrash) {
     const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=";
     for (int i = 0; i < 2000; ++i) {
         std::string text(std::uniform_int_distribution<int>(0, 60)(rng), 'A');
-        for (char& c : text) c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(rng)];
+        for (char& c : text)
+            c = alphabet[std::uniform_int_distribution<std::size_t>(0, alphabet.size() - 1)(rng)];
         EXPECT_NO_FATAL_FAILURE(attempt(text));
     }
 }
@@ -214,7 +218,8 @@ TEST_F(EncryptHelperTest, MutatedAndRandomTextsNeverCrash) {
 
 TEST_F(EncryptHelperTest, OpensslDecodesEveryEncoding) {
     std::string scratch = quor::test::ScratchFolder("codec-openssl");
-    if (!quor::test::OpensslDesAvailable(scratch)) GTEST_SKIP() << "openssl with DES (legacy provider) is not available";
+    if (!quor::test::OpensslDesAvailable(scratch))
+        GTEST_SKIP() << "openssl with DES (legacy provider) is not available";
     for (std::string content : {std::string(""), std::string("hello"), std::string("12345678"),
                                 std::string(R"({"m_name":"试炼秘境","m_gold":999999999999})")}) {
         std::string text = EncryptHelper::Encrypt(content);

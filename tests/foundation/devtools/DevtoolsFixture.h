@@ -19,7 +19,7 @@
 namespace devtoolstest {
 
 class DevtoolsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Quor::Tools::LogHelper::SetOverlayEnabled(false);
         Quor::Tools::GizmosHelper::SetEnabled(false);

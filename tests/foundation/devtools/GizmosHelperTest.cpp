@@ -19,7 +19,7 @@ using Quor::Tools::GizmosHelper;
 using Item = GizmosHelper::GizmosItem;
 
 class GizmosHelperTest : public DevtoolsTest {
-protected:
+  protected:
     static std::vector<float> Radii() {
         std::vector<float> out;
         for (const Item& item : GizmosHelper::Instance()->items()) out.push_back(item.m_radius);
@@ -97,7 +97,7 @@ TEST_F(GizmosHelperTest, ExpiredItemsLeaveTheOthersInOrder) {
 // ---- On screen ----
 
 class GizmosScreenshotTest : public DevtoolsTest {
-protected:
+  protected:
     void SetUp() override {
         DevtoolsTest::SetUp();
         MakeEngine(engine::BackendKind::Headless, 200, 200);

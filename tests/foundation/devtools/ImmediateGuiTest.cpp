@@ -22,7 +22,7 @@ using engine::ui::TextAnchor;
 class Host : public engine::Component {};
 
 class ImmediateGuiTest : public DevtoolsTest {
-protected:
+  protected:
     Host* MakeHost(const char* name) { return engine::GameObject::Create(name)->AddComponent<Host>(); }
 };
 
@@ -109,7 +109,7 @@ void PrintTo(const AlignCase& c, std::ostream* os) {
 }
 
 class LabelAlignmentTest : public DevtoolsTest, public ::testing::WithParamInterface<AlignCase> {
-protected:
+  protected:
     static constexpr int kWidth = 400, kHeight = 200;
     static constexpr float kSize = 40;
     // The label's rect: 200 x 100 pixels at (100, 50) from the top-left.

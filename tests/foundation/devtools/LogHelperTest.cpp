@@ -134,7 +134,7 @@ TEST_F(LogHelperTest, NothingIsDrawnWhenOff) {
 // A 1080-pixel-wide phone screen (GUI units are pixels, so the frame-rate label at x 900 is on it) with a
 // light grey full-screen canvas picture under the overlay.
 class LogOverlayScreenshotTest : public DevtoolsTest {
-protected:
+  protected:
     static constexpr int kWidth = 1080, kHeight = 400;
     void SetUp() override {
         DevtoolsTest::SetUp();

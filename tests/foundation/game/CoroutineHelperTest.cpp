@@ -16,8 +16,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "foundation/tools/CoroutineHelper.h"
 #include "foundation/game/EventHandler.h"
+#include "foundation/tools/CoroutineHelper.h"
 #include "foundation/tools/TaskHelper.h"
 #include "tests/support/foundation/GameFixture.h"
 
@@ -31,7 +31,7 @@ using Quor::Tools::TaskHelper;
 using Journal = std::vector<std::string>;
 
 class CoroutineHelperTest : public GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
         CoroutineHelper::Initial();
@@ -65,10 +65,20 @@ TEST_F(CoroutineHelperTest, NonPositiveDurationsAndSingleRepeatsRunBeforeTheCall
         {"WaitTime -1 always", [](auto*, auto a) { CoroutineHelper::WaitTime(-1, a, true); }},
         {"WaitTime on host 0", [](auto* h, auto a) { CoroutineHelper::WaitTime(h, 0, a); }},
         {"WaitTimeRealtime -0.5", [](auto*, auto a) { CoroutineHelper::WaitTimeRealtime(-0.5f, a); }},
-        {"WaitTimeWithKey 0", [](auto* h, auto a) { EXPECT_EQ(CoroutineHelper::WaitTimeWithKey(h, 0, a), 0); }},
-        {"WaitTimeMultiple (1, 5)", [](auto* h, auto a) { CoroutineHelper::WaitTimeMultiple(h, {1, 5.f}, a); }},
-        {"WaitTimeMultiple (0, 1)", [](auto* h, auto a) { CoroutineHelper::WaitTimeMultiple(h, {0, 1.f}, a); }},
-        {"WaitTimeMultiple (-3, 1)", [](auto* h, auto a) { CoroutineHelper::WaitTimeMultiple(h, {-3, 1.f}, a); }},
+        {"WaitTimeWithKey 0",
+         [](auto* h, auto a) { EXPECT_EQ(CoroutineHelper::WaitTimeWithKey(h, 0, a), 0); }},
+        {"WaitTimeMultiple (1, 5)",
+         [](auto* h, auto a) {
+             CoroutineHelper::WaitTimeMultiple(h, {1, 5.f}, a);
+         }},
+        {"WaitTimeMultiple (0, 1)",
+         [](auto* h, auto a) {
+             CoroutineHelper::WaitTimeMultiple(h, {0, 1.f}, a);
+         }},
+        {"WaitTimeMultiple (-3, 1)",
+         [](auto* h, auto a) {
+             CoroutineHelper::WaitTimeMultiple(h, {-3, 1.f}, a);
+         }},
     };
     for (const ImmediateCase& c : cases) {
         const size_t routinesBefore = engine_->routines().runningCount();
@@ -211,7 +221,8 @@ TEST_F(CoroutineHelperTest, StopAllEndsTheNormalHostAndEveryKeyedWaitButNotTheAl
 TEST_F(CoroutineHelperTest, RepeatsWithAnIntervalRunOneIntervalApartInScaledTime) {
     std::vector<double> times;
     const double start = engine::Time::time();
-    CoroutineHelper::WaitTimeMultiple(actor_, {3, 0.5f}, [&] { times.push_back(engine::Time::time() - start); });
+    CoroutineHelper::WaitTimeMultiple(actor_, {3, 0.5f},
+                                      [&] { times.push_back(engine::Time::time() - start); });
     Frames(120);
     ASSERT_EQ(times.size(), 3u);
     EXPECT_NEAR(times[0], 0.5, 1.5 * kFrame);
@@ -263,7 +274,8 @@ TEST_F(CoroutineHelperTest, WaitsOfTheSameDurationAllCompleteAndEndOfFrameAction
     Frames(1);
     EXPECT_EQ(journal, (Journal{"first", "second", "third"}));
     Frames(1);
-    EXPECT_EQ(journal.back(), "queued by third") << "end-of-frame work queued at the end of a frame waits a frame";
+    EXPECT_EQ(journal.back(), "queued by third")
+        << "end-of-frame work queued at the end of a frame waits a frame";
 }
 
 TEST_F(CoroutineHelperTest, AnActionThatThrowsEndsOnlyItsOwnRoutine) {
@@ -312,8 +324,8 @@ TEST_F(CoroutineHelperTest, TheTaskDelayTruncatesToWholeMillisecondsAndRunsInRea
         float seconds;
         int milliseconds;
     };
-    for (const DelayCase c : {DelayCase{1.5f, 1500}, DelayCase{0.0019f, 1}, DelayCase{0.0004f, 0},
-                              DelayCase{-0.5f, 0}}) {
+    for (const DelayCase c :
+         {DelayCase{1.5f, 1500}, DelayCase{0.0019f, 1}, DelayCase{0.0004f, 0}, DelayCase{-0.5f, 0}}) {
         const engine::Delay delay = TaskHelper::Delay(c.seconds);
         EXPECT_EQ(delay.milliseconds, c.milliseconds) << c.seconds;
         EXPECT_TRUE(delay.ignoreTimeScale);

@@ -64,18 +64,18 @@ class CountingMaker {
 // A service whose Initial writes its name into the journal.
 template <class Base>
 class Initialising : public Base {
-public:
+  public:
     Initialising(Journal* journal, std::string name) : m_journal(journal), m_name(std::move(name)) {}
     void Initial() override { m_journal->push_back(m_name); }
 
-private:
+  private:
     Journal* m_journal;
     std::string m_name;
 };
 
-#define QUOR_INITIALISING(Service)                                                     \
-    class Logged##Service : public Initialising<Quor::Service> {                       \
-    public:                                                                           \
+#define QUOR_INITIALISING(Service)                                                         \
+    class Logged##Service : public Initialising<Quor::Service> {                           \
+      public:                                                                              \
         explicit Logged##Service(Journal* j) : Initialising<Quor::Service>(j, #Service) {} \
     };
 QUOR_INITIALISING(RootHandler)
@@ -88,16 +88,16 @@ QUOR_INITIALISING(BattleHandler)
 #undef QUOR_INITIALISING
 
 class CountingSaveHandler : public Quor::ConfigSaveHandler {
-public:
+  public:
     explicit CountingSaveHandler(Journal* journal) : m_journal(journal) {}
     void SaveAllImmediately() override { m_journal->push_back("SaveAllImmediately"); }
 
-private:
+  private:
     Journal* m_journal;
 };
 
 class TutorialAt7 : public Quor::BattleHandler {
-public:
+  public:
     int TutorialStageLevel() const override { return 7; }
 };
 
@@ -144,9 +144,12 @@ TEST_F(GameManagerTest, StoppingABattleRemovesEveryBattleTickListenerAndKeepsThe
     const auto removableGlobal = Quor::Tools::Listener<>::Callable([&] { ++globalRemovable; });
     events._onTick_update_global.AddListener_NonPersistent(removableGlobal);
     // Two listeners that never remove themselves, as a forgetful unit would.
-    events._onTick_update_battle.AddListener_NonPersistent(Quor::Tools::Listener<>::Callable([&] { ++battle; }));
-    events._onTick_update_battle.AddListener_NonPersistent(Quor::Tools::Listener<>::Callable([&] { ++battle; }));
-    events._onTick_lateUpdate_battle.AddListener_NonPersistent(Quor::Tools::Listener<>::Callable([&] { ++late; }));
+    events._onTick_update_battle.AddListener_NonPersistent(
+        Quor::Tools::Listener<>::Callable([&] { ++battle; }));
+    events._onTick_update_battle.AddListener_NonPersistent(
+        Quor::Tools::Listener<>::Callable([&] { ++battle; }));
+    events._onTick_lateUpdate_battle.AddListener_NonPersistent(
+        Quor::Tools::Listener<>::Callable([&] { ++late; }));
     events._onEvent_clearSpawningMonster.AddListener_Persistent([&] {
         battleListenersWhenCleared = events._onTick_update_battle.NonPersistentActionCount() +
                                      events._onTick_lateUpdate_battle.NonPersistentActionCount();
@@ -183,7 +186,8 @@ TEST_F(GameManagerTest, StopEndsTheBattlesDelayedWorkButKeepsWhatItsOwnStepsQueu
     };
     CoroutineHelper::WaitAtEndFrame([&] { journal.push_back("battle work"); });
     CoroutineHelper::WaitTime(0.1f, [&] { journal.push_back("battle delay"); });
-    CoroutineHelper::WaitTime(0.1f, [&] { journal.push_back("always delay"); }, true);
+    CoroutineHelper::WaitTime(
+        0.1f, [&] { journal.push_back("always delay"); }, true);
 
     BattleHelper::Stop();
     Frames(10);

@@ -25,17 +25,18 @@ using quor::test::GameTest;
 // A pooled component located by its class name.
 class FlyMarker : public engine::Component {};
 
+using engine::GameObject;
 using Quor::Tools::BundlePool;
 using Quor::Tools::Pool;
 using Quor::Tools::PoolChild;
-using engine::GameObject;
 
 class PoolTest : public GameTest {
-protected:
+  protected:
     void SetUp() override {
         GameTest::SetUp();
         // Locations are unique per test: pools live for the whole process.
-        location_ = std::string("PoolTest.") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        location_ =
+            std::string("PoolTest.") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
         BundlePool::SetInstantiator([this](const std::string& location) {
             ++instantiated_;
             return GameObject::Create(location + "#" + std::to_string(instantiated_));
@@ -54,7 +55,8 @@ protected:
 
 TEST_F(PoolTest, AFullPoolHandsOutTheObjectHandedOutMostRecentlyAndARecycledOneComesBackFirst) {
     std::vector<std::string> loopedBefore;
-    BundlePool::Create_PoolChild(location_, 2, {}, [&](GameObject* obj) { loopedBefore.push_back(obj->name()); });
+    BundlePool::Create_PoolChild(location_, 2, {},
+                                 [&](GameObject* obj) { loopedBefore.push_back(obj->name()); });
     GameObject* a = BundlePool::Get(location_);
     GameObject* b = BundlePool::Get(location_);
     ASSERT_NE(a, b);
@@ -115,7 +117,8 @@ TEST_F(PoolTest, AMaximumBelowOneIsRaisedToOne) {
 
 TEST_F(PoolTest, GetWithActiveFalseHandsOutAnInactiveObjectWhetherNewIdleOrReused) {
     std::vector<bool> activeWhenMade;
-    BundlePool::Create_PoolChild(location_, 1, [&](GameObject* obj) { activeWhenMade.push_back(obj->activeSelf()); });
+    BundlePool::Create_PoolChild(location_, 1,
+                                 [&](GameObject* obj) { activeWhenMade.push_back(obj->activeSelf()); });
 
     GameObject* made = BundlePool::Get(location_, false);
     EXPECT_FALSE(made->activeSelf()) << "new";
@@ -210,8 +213,9 @@ TEST_F(PoolTest, TheTypedFormUsesTheClassNameAsLocation) {
 TEST_F(PoolTest, BundlePoolsInstantiateFromTheDefaultPackage) {
     engine::ui::TemplateRegistry::Register<FlyMarker>("FlyMarker", [](auto&, FlyMarker&) {});
     quor::test::PackageBuilder builder;
-    builder.Entry(location_, "template", "ui/marker.json", {},
-                  R"({"name": "Marker", "components": [{"type": "FlyMarker"}], "children": [{"name": "Text"}]})");
+    builder.Entry(
+        location_, "template", "ui/marker.json", {},
+        R"({"name": "Marker", "components": [{"type": "FlyMarker"}], "children": [{"name": "Text"}]})");
     std::unique_ptr<engine::AssetPackage> package = builder.Open();
     engine::ui::Template::InstallInto(*package);
     engine::AssetPackage::SetDefault(package.get());

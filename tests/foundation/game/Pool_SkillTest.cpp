@@ -24,7 +24,7 @@ namespace {
 
 // The shape of the combat layer's skill data, as far as the pool relies on it.
 class Fixture_Skill_Base : public engine::DataAsset {
-public:
+  public:
     enum class SkillType : std::uint8_t { 玩家技能 = 0, 怪物技能 = 1, 领主技能 = 2, 召唤物技能 = 3 };
     friend constexpr auto QuorEnumMembers(SkillType) {
         return std::array{QUOR_ENUM_MEMBER(SkillType, 玩家技能), QUOR_ENUM_MEMBER(SkillType, 怪物技能),
@@ -76,7 +76,7 @@ public:
 };
 
 class Fixture_Skill_Common : public Fixture_Skill_Base {
-public:
+  public:
     float m_time_chant = 0;
     float m_base_consume_energy = 0;
     float m_base_time_CD = 0;
@@ -108,7 +108,7 @@ using SkillPool = Quor::Tools::Pool_Skill<Fixture_Skill_Base, Fixture_Skill_Comm
 using SkillType = Fixture_Skill_Base::SkillType;
 
 class Pool_SkillTest : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         engine::TypeRegistry::Global().Register<Fixture_Skill_Base>("Fixture_Skill_Base");
         engine::TypeRegistry::Global().Register<Fixture_Skill_Common>("Fixture_Skill_Common");

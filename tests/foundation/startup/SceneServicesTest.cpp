@@ -8,13 +8,13 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "foundation/assets/SceneAssetBuilder.h"
 #include "foundation/game/AudioHandler.h"
-#include "foundation/render/CameraHelper.h"
 #include "foundation/game/Enum_SceneName.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/game/RootHandler.h"
-#include "foundation/assets/SceneAssetBuilder.h"
 #include "foundation/game/SceneLoader.h"
+#include "foundation/render/CameraHelper.h"
 #include "tests/foundation/startup/StartupFixture.h"
 
 namespace startuptest {
@@ -25,7 +25,9 @@ class SceneServicesTest : public StartupTest {
     void SetUp() override {
         StartupTest::SetUp();
         UseGamePackage();
-        music.clips = [](Quor::AudioHandler::Bgm) { return engine::AudioClip::CreateSilent("music", 44100, 44100); };
+        music.clips = [](Quor::AudioHandler::Bgm) {
+            return engine::AudioClip::CreateSilent("music", 44100, 44100);
+        };
         camera_ = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
         Quor::CameraHelper::Initial(2.5f);
     }

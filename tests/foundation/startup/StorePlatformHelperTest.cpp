@@ -87,9 +87,10 @@ TEST(StorePlatformHelperCircleTest, TheCircleOfASmallSquareIsExact) {
     const char* kept[4] = {"..#.", ".###", "####", ".###"};
     for (int i = 0; i < 4; ++i) {
         for (int j = 0; j < 4; ++j) {
-            const uint32_t expected = kept[i][j] == '#' ? engine::PixelBuffer::Pack(static_cast<uint8_t>(j),
-                                                                              static_cast<uint8_t>(i), 7, 255)
-                                                        : 0u;
+            const uint32_t expected =
+                kept[i][j] == '#'
+                    ? engine::PixelBuffer::Pack(static_cast<uint8_t>(j), static_cast<uint8_t>(i), 7, 255)
+                    : 0u;
             EXPECT_EQ(circle->image().GetPixel(j, i), expected) << "row " << i << " column " << j;
         }
     }

@@ -10,11 +10,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "foundation/game/AudioHandler.h"
+#include "foundation/game/EventHandler.h"
+#include "foundation/game/GameManager.h"
 #include "foundation/render/CameraHelper.h"
 #include "foundation/render/CullMono_Model.h"
 #include "foundation/render/CullMono_UI.h"
-#include "foundation/game/EventHandler.h"
-#include "foundation/game/GameManager.h"
 #include "foundation/render/RotateZAxis.h"
 #include "foundation/services/CameraHandler.h"
 #include "tests/foundation/startup/StartupFixture.h"
@@ -41,7 +41,9 @@ class ViewCullingTest : public StartupTest {
     void SetUp() override {
         StartupTest::SetUp();
         UseGamePackage();
-        music.clips = [](Quor::AudioHandler::Bgm) { return engine::AudioClip::CreateSilent("music", 44100, 44100); };
+        music.clips = [](Quor::AudioHandler::Bgm) {
+            return engine::AudioClip::CreateSilent("music", 44100, 44100);
+        };
         camera_ = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
         camera_->orthographicSize = 5;
         Quor::CameraHelper::Initial(3);

@@ -22,7 +22,7 @@
 namespace quor::test {
 
 class GameTest : public EngineTest {
-protected:
+  protected:
     void TearDown() override {
         if (Quor::BattleHelper::InBattle()) Quor::BattleHelper::Stop();
         engine::Time::set_timeScale(1);
@@ -54,12 +54,12 @@ protected:
 
 // Records its own per-frame calls into a shared journal.
 class Probe : public engine::Component {
-public:
+  public:
     explicit Probe(std::vector<std::string>* journal) : m_journal(journal) {}
     void Update() override { m_journal->push_back("probe.Update"); }
     void LateUpdate() override { m_journal->push_back("probe.LateUpdate"); }
 
-private:
+  private:
     std::vector<std::string>* m_journal;
 };
 

@@ -23,9 +23,9 @@
 #include "tests/support/foundation/QuietServices.h"
 #include "tests/support/foundation/SeamFakes.h"
 #include "tests/support/ui/SeamFakes.h"
-#include "ui/text/FlyHelper.h"
 #include "ui/framework/UIHandler_Base.h"
 #include "ui/framework/UIHelper.h"
+#include "ui/text/FlyHelper.h"
 
 namespace quor::test {
 
