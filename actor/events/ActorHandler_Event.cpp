@@ -1,5 +1,6 @@
 #include "actor/events/ActorHandler_Event.h"
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -199,6 +200,12 @@ float ActorHandler_Event::Get_MemoryValue(ValueChangeType eventType) const {
 }
 
 void ActorHandler_Event::ClearData() {
+    // The components clear their own tick listeners too; dropping every removable one here keeps a
+    // listener that something else subscribed in this life from ticking on into the next.
+    for (Event* tick : {&_onTick_motion, &_onTick_immunity, &_onTick_skill, &_onTick_fsm,
+                        &_onTick_characteristic, &_onTick_state, &_onTick_generater, &_onTick_armor}) {
+        tick->RemoveAllListener();
+    }
     _onDispose.RemoveAllListener();
     _onDeath.RemoveAllListener();
     _onHealthChanged.RemoveAllListener();

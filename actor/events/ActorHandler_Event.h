@@ -68,8 +68,8 @@ class ActorHandler_Event {
     float Get_MemoryValue(ValueChangeType eventType) const;
     bool Has_MemoryValue(ValueChangeType eventType) const { return m_dict_memoryValue.count(eventType) != 0; }
 
-    // Drops the removable listeners of disposal, death, health, energy and the two typed events, empties
-    // the memories and stops every recorded cut-down wait. The tick events are left to the components.
+    // Drops the removable listeners of all fourteen events (the eight ticks included, so nothing subscribed
+    // in one life ticks on into the next), empties the memories and stops every recorded cut-down wait.
     void ClearData();
 
     std::map<const Data::SoDataBase*, ExecuteInfo::ExecuteResult> m_dict_memoryExecute;

@@ -10,18 +10,16 @@
 #include <memory>
 #include <string>
 
+#include "actor/kinds/Controller_FromData.h"
 #include "actor/records/Data_Actor_Summoned.h"
 #include "actor/unit/ActorHandle.h"
-#include "actor/unit/Controller_Base.h"
 
 namespace Quor {
 
-class Controller_Summoned : public Controller_Base {
+class Controller_Summoned : public Controller_FromData<Data_Actor_Summoned> {
   public:
     Controller_Summoned() = default;
 
-    const std::shared_ptr<const Data_Actor_Summoned>& Data_Actor() const { return m_data_actor; }
-    void set_Data_Actor(std::shared_ptr<const Data_Actor_Summoned> data) { m_data_actor = std::move(data); }
     Controller_Base* Master() const { return m_master.Unit(); }
     // Stores the master and links the two lives: the master's disposal recycles this unit, this unit's
     // disposal takes that link away again.
@@ -34,34 +32,12 @@ class Controller_Summoned : public Controller_Base {
     // The master's initial team (not its present one, so a charmed master does not turn its summons).
     ActorHelper::ActorTeam InitTeam() const override;
     ActorType _ActorType() const override { return ActorType::Summoned; }
-    ActorHandler_FSM::AIType_Personality AIType_Personality() const override;
-    std::shared_ptr<engine::Sprite> HeadIcon() const override;
-    std::string Name() const override;
-    float MaxEnergy() const override { return 0; }
-    float MaxHealth_Base() const override { return m_maxHealth_base; }
-    float Attack_Base() const override { return m_attack_base; }
-    float Defence_Base() const override { return m_defence_base; }
-    float Crit_Base() const override;
-    float CritPower_Base() const override;
-    float AttackSpeed_Base() const override;
-    float MotionSpeed_Base() const override;
-    float CDReduction_Base() const override;
-    float ChantReduction_Base() const override;
-    float Toughness_Base() const override;
 
     // The three shares of the master's totals at this moment, then the terms reset and the totals
     // recomputed. Without data or master it raises std::logic_error.
     void Load_Property() override;
-    void Load_Skill() override;
-    void Load_Characteristic() override;
-    void Active(engine::Vector2 position) override;
-
-    float m_maxHealth_base = 0;
-    float m_attack_base = 0;
-    float m_defence_base = 0;
 
   private:
-    std::shared_ptr<const Data_Actor_Summoned> m_data_actor;
     ActorHandle m_master;
 };
 

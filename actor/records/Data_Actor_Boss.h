@@ -4,26 +4,18 @@
 // the other seven are taken as they are. Shared read-only asset.
 #pragma once
 
-#include "actor/records/Data_Actor_Base.h"
+#include "actor/records/Data_Actor_Fighter.h"
 
 namespace Quor {
 
-class Data_Actor_Boss : public Data_Actor_Base {
+class Data_Actor_Boss : public Data_Actor_Fighter {
   public:
-    Data_Actor_Boss() = default;
+    Data_Actor_Boss() : Data_Actor_Fighter(1.5f) {}
     void Read(engine::JsonReader& reader) override;
 
     float m_health = 1000;
     float m_attack = 10;
     float m_defence = 10;
-    float m_crit = 0.5f;
-    float m_critPower = 0.5f;
-    float m_attackSpeed = 1;
-    float m_motionSpeed = 1;
-    float m_cdReduction = 0;
-    float m_chantReduction = 0;
-    float m_toughness = 0;
-    float m_actorRadius = 1.5f;
 };
 
 }  // namespace Quor

@@ -8,12 +8,12 @@
 #include <array>
 #include <cstdint>
 
-#include "actor/records/Data_Actor_Base.h"
+#include "actor/records/Data_Actor_Fighter.h"
 #include "foundation/tools/EnumNames.h"
 
 namespace Quor {
 
-class Data_Actor_Monster : public Data_Actor_Base {
+class Data_Actor_Monster : public Data_Actor_Fighter {
   public:
     // The spawn class.
     enum class MonsterType : std::uint8_t { Melee = 0, Ranged = 1, Control = 2, Support = 3 };
@@ -22,21 +22,13 @@ class Data_Actor_Monster : public Data_Actor_Base {
                           QUOR_ENUM_MEMBER(MonsterType, Control), QUOR_ENUM_MEMBER(MonsterType, Support)};
     }
 
-    Data_Actor_Monster() = default;
+    Data_Actor_Monster() : Data_Actor_Fighter(0.5f) {}
     void Read(engine::JsonReader& reader) override;
 
     MonsterType m_monsterType = MonsterType::Melee;
     float m_health = 0;
     float m_attack = 0;
     float m_defence = 0;
-    float m_crit = 0.5f;
-    float m_critPower = 0.5f;
-    float m_attackSpeed = 1;
-    float m_motionSpeed = 1;
-    float m_cdReduction = 0;
-    float m_chantReduction = 0;
-    float m_toughness = 0;
-    float m_actorRadius = 0.5f;
 };
 
 }  // namespace Quor

@@ -6,28 +6,20 @@
 
 #include <cstdint>
 
-#include "actor/records/Data_Actor_Base.h"
+#include "actor/records/Data_Actor_Fighter.h"
 
 namespace Quor {
 
-class Data_Actor_Summoned : public Data_Actor_Base {
+class Data_Actor_Summoned : public Data_Actor_Fighter {
   public:
-    Data_Actor_Summoned() = default;
+    Data_Actor_Summoned() : Data_Actor_Fighter(0.5f) {}
     void Read(engine::JsonReader& reader) override;
 
     ActorHandler_FSM::AIType_SaveMaster m_aiType_saveMaster = ActorHandler_FSM::AIType_SaveMaster::极度护主的;
     std::int32_t m_maxNumber = 0;  // how many of this kind one master keeps at once
-    float m_actorRadius = 0.5f;
     float m_masterPercent_health = 1;
     float m_masterPercent_attack = 1;
     float m_masterPercent_defence = 1;
-    float m_crit = 0.5f;
-    float m_critPower = 0.5f;
-    float m_attackSpeed = 1;
-    float m_motionSpeed = 1;
-    float m_cdReduction = 0;
-    float m_chantReduction = 0;
-    float m_toughness = 0;
 };
 
 }  // namespace Quor

@@ -89,7 +89,7 @@ float Controller_Base::MotionSpeed_Total() const {
 
 void Controller_Base::Update_Total(Property property) {
     const Row& row = RowOf(property);
-    float total = ((this->*row.base)() + this->*row.plus) * this->*row.plusThenMultiple;
+    float total = (row.base(*this) + this->*row.plus) * this->*row.plusThenMultiple;
     for (float factor : this->*row.multiple) total *= factor;
     this->*row.total = ApplyBound(row.bound, total);
 }
@@ -135,7 +135,7 @@ bool Controller_Base::Get_PropertyValue_Dynamic(PropertyType propertyType, float
         entries->TryGetValue(kind, list);
         return list;
     };
-    value = (this->*row->base)() + this->*row->plus;
+    value = row->base(*this) + this->*row->plus;
     for (const DynamicPropertyEntry& entry : entriesOf(AccumulationType::始终相加)) value += Evaluate(entry);
     float factor = this->*row->plusThenMultiple;
     for (const DynamicPropertyEntry& entry : entriesOf(AccumulationType::先相加后相乘))

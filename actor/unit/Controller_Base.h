@@ -21,6 +21,7 @@
 
 #include "actor/components/ActorHandler_FSM.h"
 #include "actor/events/ExecuteInfo.h"
+#include "actor/unit/ActorHandle.h"
 #include "actor/unit/ActorHelper.h"
 #include "data/formulas/IFormulaActor.h"
 #include "data/rules/PropertyHelper.h"
@@ -124,7 +125,7 @@ class Controller_Base : public engine::Component, public Data::IFormulaActor, pu
         PropertyType lockedCode;  // 总…: locks and formula reads
         PropertyType liveCode;    // 额外…: what armour and states register under
         Bound bound;
-        float (Controller_Base::*base)() const;
+        float (*base)(const Controller_Base&);
         float Controller_Base::*plus;
         float Controller_Base::*plusThenMultiple;
         std::vector<float> Controller_Base::*multiple;
@@ -355,6 +356,37 @@ class Controller_Base : public engine::Component, public Data::IFormulaActor, pu
                      const ExecuteInfo::Info& info,
                      std::optional<ExecuteInfo::AtkRecInfo::InfoType> infoType);
     void RoadMemory(ExecuteInfo::ValueChangeType code, float value);
+    // The four value-change codes one road remembers and raises: this unit's, this unit's from a generated
+    // object, the source's, the source's through a generated object.
+    struct RoadCodes {
+        ExecuteInfo::ValueChangeType own, ownGenerated, source, sourceGenerated;
+    };
+    // The two parties of one road call, each in the life it had when the road began.
+    struct RoadParties {
+        RoadParties(Controller_Base* target, const ExecuteInfo::AtkRecInfo& atkRecInfo,
+                    const ExecuteInfo::Info& runInfo)
+            : self(target),
+              source(atkRecInfo.m_source),
+              info(&runInfo),
+              flags(atkRecInfo.m_infoType),
+              generated(runInfo.m_executeType == ExecuteInfo::Info::ExecuteType::FromGenerater) {}
+        ActorHandle self;
+        ActorHandle source;
+        const ExecuteInfo::Info* info;
+        ExecuteInfo::AtkRecInfo::InfoType flags;
+        bool generated;
+    };
+    // The road's memories on whichever party is still in its life.
+    void RoadMemories(const RoadCodes& codes, const RoadParties& parties, float value);
+    // This unit's value changes (unless `ownChanges` is false), then the source's.
+    void RoadValueChanges(const RoadCodes& codes, const RoadParties& parties, bool ownChanges, float& value);
+    // The execute event of the change taken (while this unit is alive), then the one of the source.
+    void RoadExecutes(ExecuteInfo::ExecuteEventType own, ExecuteInfo::ExecuteEventType dealt,
+                      const RoadParties& parties);
+    // The dodge word over this unit; the value becomes 0.
+    void Dodge(FlyHelper::TextType word, float& value);
+    // The gates of both damage roads: 无敌, then a barrier layer spent.
+    bool DodgedByKeywordOrBarrier(float& value);
     ActorHelper::ActorTeam m_currentTeam = ActorHelper::ActorTeam::TeamA;
     bool m_alive = false;
     std::uint32_t m_lifeGeneration = 0;

@@ -47,11 +47,6 @@ float Rounded(float value) {
     return static_cast<float>(Data::MathHelper::RoundHalfToEven(value));
 }
 
-// The source while it is still in the life it had when the road began.
-Controller_Base* Live(const ActorHandle& source) {
-    return source.Get();
-}
-
 }  // namespace
 
 std::string Controller_Base::WholeNumberText(float value) {
@@ -103,6 +98,53 @@ void Controller_Base::RoadMemory(VC code, float value) {
     m_actorHandler_event->ToMemoryValue(code, value);
 }
 
+void Controller_Base::RoadMemories(const RoadCodes& codes, const RoadParties& parties, float value) {
+    if (parties.self.IsAlive()) {
+        RoadMemory(codes.own, value);
+        if (parties.generated) RoadMemory(codes.ownGenerated, value);
+    }
+    if (Controller_Base* s = parties.source.Get()) {
+        s->RoadMemory(codes.source, value);
+        if (parties.generated) s->RoadMemory(codes.sourceGenerated, value);
+    }
+}
+
+void Controller_Base::RoadValueChanges(const RoadCodes& codes, const RoadParties& parties, bool ownChanges,
+                                       float& value) {
+    if (ownChanges) {
+        RoadValueChange(codes.own, parties.source.Get(), *parties.info, parties.flags, value);
+        if (parties.generated)
+            RoadValueChange(codes.ownGenerated, parties.source.Get(), *parties.info, parties.flags, value);
+    }
+    if (Controller_Base* s = parties.source.Get()) {
+        s->RoadValueChange(codes.source, this, *parties.info, parties.flags, value);
+        if (parties.generated)
+            s->RoadValueChange(codes.sourceGenerated, this, *parties.info, parties.flags, value);
+    }
+}
+
+void Controller_Base::Dodge(FlyHelper::TextType word, float& value) {
+    FlyHelper::Create(FlyType::躲避效果, *this, word);
+    value = 0;
+}
+
+bool Controller_Base::DodgedByKeywordOrBarrier(float& value) {
+    if (m_actorHandler_state->HasKeyword(Enum_State::KeywordType::无敌)) {
+        Dodge(TextType::无敌, value);
+        return true;
+    }
+    if (ActorToCombat::Get().UseOnlyCountState(*this, Enum_State::OnlyCountType::屏障)) {
+        Dodge(TextType::屏障, value);
+        return true;
+    }
+    return false;
+}
+
+void Controller_Base::RoadExecutes(EX own, EX dealt, const RoadParties& parties) {
+    if (parties.self.IsAlive()) RoadExecute(own, parties.source.Get(), *parties.info, parties.flags);
+    if (Controller_Base* s = parties.source.Get()) s->RoadExecute(dealt, this, *parties.info, parties.flags);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // The damage road
 
@@ -111,36 +153,23 @@ void Controller_Base::ToDamage_Health(AtkRecInfo atkRecInfo, Info& info, float& 
         damageValue = 0;
         return;
     }
-    const ActorHandle self(this);
-    const ActorHandle source(atkRecInfo.m_source);
-    const bool generated = info.m_executeType == ExecuteType::FromGenerater;
+    static constexpr RoadCodes kCodes{VC::自身生命受到的伤害值, VC::自身生命受到生成物的伤害值,
+                                      VC::对目标生命造成的伤害值, VC::生成物对目标生命造成的伤害值};
+    const RoadParties parties(this, atkRecInfo, info);
     const InfoType flags = atkRecInfo.m_infoType;
-    auto memories = [&](float value) {
-        RoadMemory(VC::自身生命受到的伤害值, value);
-        if (generated) RoadMemory(VC::自身生命受到生成物的伤害值, value);
-        if (Controller_Base* s = Live(source)) {
-            s->RoadMemory(VC::对目标生命造成的伤害值, value);
-            if (generated) s->RoadMemory(VC::生成物对目标生命造成的伤害值, value);
-        }
-    };
 
     // 1-2. Memories to 0; nothing to apply.
-    memories(0);
+    RoadMemories(kCodes, parties, 0);
     if (damageValue <= 0) {
         damageValue = 0;
         return;
     }
 
     // 3. Dodge gates: invincible, a barrier layer, an immunity.
-    auto dodge = [&](TextType word) {
-        FlyHelper::Create(FlyType::躲避效果, *this, word);
-        damageValue = 0;
-    };
-    if (m_actorHandler_state->HasKeyword(Enum_State::KeywordType::无敌)) return dodge(TextType::无敌);
-    if (ActorToCombat::Get().UseOnlyCountState(*this, Enum_State::OnlyCountType::屏障))
-        return dodge(TextType::屏障);
-    if (m_actorHandler_immunity->Check(ActorHandler_Immunity::ImmunityType::伤害无效化, Live(source), info)) {
-        return dodge(TextType::免疫伤害);
+    if (DodgedByKeywordOrBarrier(damageValue)) return;
+    if (m_actorHandler_immunity->Check(ActorHandler_Immunity::ImmunityType::伤害无效化, parties.source.Get(),
+                                       info)) {
+        return Dodge(TextType::免疫伤害, damageValue);
     }
 
     // 4. Trait links.
@@ -150,15 +179,7 @@ void Controller_Base::ToDamage_Health(AtkRecInfo atkRecInfo, Info& info, float& 
 
     // 5. Value changes: this unit's unless true damage, then the source's.
     const bool trueDamage = atkRecInfo.Has(InfoType::真实伤害的);
-    if (!trueDamage) {
-        RoadValueChange(VC::自身生命受到的伤害值, Live(source), info, flags, damageValue);
-        if (generated)
-            RoadValueChange(VC::自身生命受到生成物的伤害值, Live(source), info, flags, damageValue);
-    }
-    if (Controller_Base* s = Live(source)) {
-        s->RoadValueChange(VC::对目标生命造成的伤害值, this, info, flags, damageValue);
-        if (generated) s->RoadValueChange(VC::生成物对目标生命造成的伤害值, this, info, flags, damageValue);
-    }
+    RoadValueChanges(kCodes, parties, !trueDamage, damageValue);
 
     // 6. Defence.
     if (!trueDamage) {
@@ -168,26 +189,21 @@ void Controller_Base::ToDamage_Health(AtkRecInfo atkRecInfo, Info& info, float& 
 
     // 7. The change: a lethal hit runs the whole death here.
     set_CurrentHealth(m_currentHealth - damageValue);
-    const bool killed = !self.IsAlive();
+    const bool killed = !parties.self.IsAlive();
 
-    // 8-10. Floating number, statistics, memories.
+    // 8-10. Floating number, statistics, memories (a killed unit keeps none of this life).
     const auto [flyType, text] = DamageFlyText(atkRecInfo.m_source, flags, damageValue);
     FlyHelper::Create(flyType, *this, text);
     ActorToBattle::Get().Write_ToPlayer(ToPlayer::玩家生命受到的伤害值, *this, damageValue);
-    if (Controller_Base* s = Live(source)) {
+    if (Controller_Base* s = parties.source.Get()) {
         ActorToBattle::Get().Write_FromPlayer(FromPlayer::玩家对目标造成的生命伤害值, *s, *this, info,
                                               damageValue);
     }
-    if (!killed) {
-        memories(damageValue);
-    } else if (Controller_Base* s = Live(source)) {
-        s->RoadMemory(VC::对目标生命造成的伤害值, damageValue);
-        if (generated) s->RoadMemory(VC::生成物对目标生命造成的伤害值, damageValue);
-    }
+    RoadMemories(kCodes, parties, damageValue);
 
     // 11. Lifesteal of the source.
     if (atkRecInfo.Has(InfoType::考虑吸血的)) {
-        if (Controller_Base* s = Live(source)) {
+        if (Controller_Base* s = parties.source.Get()) {
             if (std::optional<float> amount = ActorToCombat::Get().OnlyCountStateValue(
                     *s, Enum_State::OnlyCountType::吸血, damageValue)) {
                 float heal = *amount;
@@ -197,8 +213,8 @@ void Controller_Base::ToDamage_Health(AtkRecInfo atkRecInfo, Info& info, float& 
         }
     }
     // 12. Thorns of this unit, back at the source.
-    if (atkRecInfo.Has(InfoType::考虑反伤的) && self.IsAlive()) {
-        if (Controller_Base* s = Live(source)) {
+    if (atkRecInfo.Has(InfoType::考虑反伤的) && parties.self.IsAlive()) {
+        if (Controller_Base* s = parties.source.Get()) {
             if (std::optional<float> amount = ActorToCombat::Get().OnlyCountStateValue(
                     *this, Enum_State::OnlyCountType::反伤, damageValue)) {
                 float thorns = *amount;
@@ -211,13 +227,12 @@ void Controller_Base::ToDamage_Health(AtkRecInfo atkRecInfo, Info& info, float& 
     // 13-14. Execute events: the kill (only when this hit killed), the hit taken, the hit dealt.
     if (info.m_executeType == ExecuteType::FromEvent) return;
     if (killed) {
-        if (Controller_Base* s = Live(source)) {
+        if (Controller_Base* s = parties.source.Get()) {
             s->RoadExecute(EX::击杀目标时, this, info, flags);
             ActorToBattle::Get().Write_FromPlayer(FromPlayer::玩家击杀的角色数量, *s, *this, info, 1);
         }
     }
-    if (self.IsAlive()) RoadExecute(EX::自身生命受到伤害时, Live(source), info, flags);
-    if (Controller_Base* s = Live(source)) s->RoadExecute(EX::对目标生命造成伤害时, this, info, flags);
+    RoadExecutes(EX::自身生命受到伤害时, EX::对目标生命造成伤害时, parties);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -228,55 +243,37 @@ void Controller_Base::ToRecover_Health(AtkRecInfo atkRecInfo, Info& info, float&
         recoverValue = 0;
         return;
     }
-    const ActorHandle self(this);
-    const ActorHandle source(atkRecInfo.m_source);
-    const bool generated = info.m_executeType == ExecuteType::FromGenerater;
-    const InfoType flags = atkRecInfo.m_infoType;
-    auto memories = [&](float value) {
-        if (self.IsAlive()) {
-            RoadMemory(VC::自身生命得到的恢复值, value);
-            if (generated) RoadMemory(VC::自身生命得到生成物的恢复值, value);
-        }
-        if (Controller_Base* s = Live(source)) {
-            s->RoadMemory(VC::对目标生命释放的恢复值, value);
-            if (generated) s->RoadMemory(VC::生成物对目标生命释放的恢复值, value);
-        }
-    };
+    static constexpr RoadCodes kCodes{VC::自身生命得到的恢复值, VC::自身生命得到生成物的恢复值,
+                                      VC::对目标生命释放的恢复值, VC::生成物对目标生命释放的恢复值};
+    const RoadParties parties(this, atkRecInfo, info);
 
-    memories(0);
+    RoadMemories(kCodes, parties, 0);
     if (recoverValue <= 0) {
         recoverValue = 0;
         return;
     }
-    if (m_actorHandler_immunity->Check(ActorHandler_Immunity::ImmunityType::恢复无效化, Live(source), info)) {
-        FlyHelper::Create(FlyType::躲避效果, *this, TextType::免疫恢复);
-        recoverValue = 0;
-        return;
+    if (m_actorHandler_immunity->Check(ActorHandler_Immunity::ImmunityType::恢复无效化, parties.source.Get(),
+                                       info)) {
+        return Dodge(TextType::免疫恢复, recoverValue);
     }
     if (info.m_executeType != ExecuteType::FromLink) {
         m_actorHandler_characteristic->Link(m_actorHandler_characteristic->m_list_recoverLink, recoverValue);
     }
-    RoadValueChange(VC::自身生命得到的恢复值, Live(source), info, flags, recoverValue);
-    if (generated) RoadValueChange(VC::自身生命得到生成物的恢复值, Live(source), info, flags, recoverValue);
-    if (Controller_Base* s = Live(source)) {
-        s->RoadValueChange(VC::对目标生命释放的恢复值, this, info, flags, recoverValue);
-        if (generated) s->RoadValueChange(VC::生成物对目标生命释放的恢复值, this, info, flags, recoverValue);
-    }
+    RoadValueChanges(kCodes, parties, true, recoverValue);
 
     set_CurrentHealth(m_currentHealth + recoverValue);
 
     FlyHelper::Create(FlyType::恢复生命, *this, WholeNumberText(recoverValue));
     ActorToCombat::Get().CreatePrefabParticle(Data::Enum_ParticleType::PrefabParticleType::加血, *this, info);
     ActorToBattle::Get().Write_ToPlayer(ToPlayer::玩家生命得到的恢复值, *this, recoverValue);
-    if (Controller_Base* s = Live(source)) {
+    if (Controller_Base* s = parties.source.Get()) {
         ActorToBattle::Get().Write_FromPlayer(FromPlayer::玩家对目标生命释放的恢复值, *s, *this, info,
                                               recoverValue);
     }
-    memories(recoverValue);
+    RoadMemories(kCodes, parties, recoverValue);
 
     if (info.m_executeType == ExecuteType::FromEvent) return;
-    if (self.IsAlive()) RoadExecute(EX::自身生命得到恢复时, Live(source), info, flags);
-    if (Controller_Base* s = Live(source)) s->RoadExecute(EX::对目标生命释放恢复时, this, info, flags);
+    RoadExecutes(EX::自身生命得到恢复时, EX::对目标生命释放恢复时, parties);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -287,54 +284,30 @@ void Controller_Base::ToDamage_Energy(AtkRecInfo atkRecInfo, Info& info, float& 
         damageValue = 0;
         return;
     }
-    const ActorHandle self(this);
-    const ActorHandle source(atkRecInfo.m_source);
-    const bool generated = info.m_executeType == ExecuteType::FromGenerater;
-    const InfoType flags = atkRecInfo.m_infoType;
-    auto memories = [&](float value) {
-        if (self.IsAlive()) {
-            RoadMemory(VC::自身能量受到的伤害值, value);
-            if (generated) RoadMemory(VC::自身能量受到生成物的伤害值, value);
-        }
-        if (Controller_Base* s = Live(source)) {
-            s->RoadMemory(VC::对目标能量造成的伤害值, value);
-            if (generated) s->RoadMemory(VC::生成物对目标能量造成的伤害值, value);
-        }
-    };
+    static constexpr RoadCodes kCodes{VC::自身能量受到的伤害值, VC::自身能量受到生成物的伤害值,
+                                      VC::对目标能量造成的伤害值, VC::生成物对目标能量造成的伤害值};
+    const RoadParties parties(this, atkRecInfo, info);
 
-    memories(0);
+    RoadMemories(kCodes, parties, 0);
     if (damageValue <= 0) {
         damageValue = 0;
         return;
     }
-    auto dodge = [&](TextType word) {
-        FlyHelper::Create(FlyType::躲避效果, *this, word);
-        damageValue = 0;
-    };
-    if (m_actorHandler_state->HasKeyword(Enum_State::KeywordType::无敌)) return dodge(TextType::无敌);
-    if (ActorToCombat::Get().UseOnlyCountState(*this, Enum_State::OnlyCountType::屏障))
-        return dodge(TextType::屏障);
-
-    RoadValueChange(VC::自身能量受到的伤害值, Live(source), info, flags, damageValue);
-    if (generated) RoadValueChange(VC::自身能量受到生成物的伤害值, Live(source), info, flags, damageValue);
-    if (Controller_Base* s = Live(source)) {
-        s->RoadValueChange(VC::对目标能量造成的伤害值, this, info, flags, damageValue);
-        if (generated) s->RoadValueChange(VC::生成物对目标能量造成的伤害值, this, info, flags, damageValue);
-    }
+    if (DodgedByKeywordOrBarrier(damageValue)) return;
+    RoadValueChanges(kCodes, parties, true, damageValue);
 
     set_CurrentEnergy(m_currentEnergy - damageValue);
 
     FlyHelper::Create(FlyType::消耗能量, *this, WholeNumberText(damageValue));
     ActorToBattle::Get().Write_ToPlayer(ToPlayer::玩家能量受到的伤害值, *this, damageValue);
-    if (Controller_Base* s = Live(source)) {
+    if (Controller_Base* s = parties.source.Get()) {
         ActorToBattle::Get().Write_FromPlayer(FromPlayer::玩家对目标造成的能量伤害值, *s, *this, info,
                                               damageValue);
     }
-    memories(damageValue);
+    RoadMemories(kCodes, parties, damageValue);
 
     if (info.m_executeType == ExecuteType::FromEvent) return;
-    if (self.IsAlive()) RoadExecute(EX::自身能量受到伤害时, Live(source), info, flags);
-    if (Controller_Base* s = Live(source)) s->RoadExecute(EX::对目标能量造成伤害时, this, info, flags);
+    RoadExecutes(EX::自身能量受到伤害时, EX::对目标能量造成伤害时, parties);
 }
 
 void Controller_Base::ToRecover_Energy(AtkRecInfo atkRecInfo, Info& info, float& recoverValue) {
@@ -342,47 +315,30 @@ void Controller_Base::ToRecover_Energy(AtkRecInfo atkRecInfo, Info& info, float&
         recoverValue = 0;
         return;
     }
-    const ActorHandle self(this);
-    const ActorHandle source(atkRecInfo.m_source);
-    const bool generated = info.m_executeType == ExecuteType::FromGenerater;
-    const InfoType flags = atkRecInfo.m_infoType;
-    auto memories = [&](float value) {
-        if (self.IsAlive()) {
-            RoadMemory(VC::自身能量得到的恢复值, value);
-            if (generated) RoadMemory(VC::自身能量得到生成物的恢复值, value);
-        }
-        if (Controller_Base* s = Live(source)) {
-            s->RoadMemory(VC::对目标能量释放的恢复值, value);
-            if (generated) s->RoadMemory(VC::生成物对目标能量释放的恢复值, value);
-        }
-    };
+    static constexpr RoadCodes kCodes{VC::自身能量得到的恢复值, VC::自身能量得到生成物的恢复值,
+                                      VC::对目标能量释放的恢复值, VC::生成物对目标能量释放的恢复值};
+    const RoadParties parties(this, atkRecInfo, info);
 
-    memories(0);
+    RoadMemories(kCodes, parties, 0);
     if (recoverValue <= 0) {
         recoverValue = 0;
         return;
     }
-    RoadValueChange(VC::自身能量得到的恢复值, Live(source), info, flags, recoverValue);
-    if (generated) RoadValueChange(VC::自身能量得到生成物的恢复值, Live(source), info, flags, recoverValue);
-    if (Controller_Base* s = Live(source)) {
-        s->RoadValueChange(VC::对目标能量释放的恢复值, this, info, flags, recoverValue);
-        if (generated) s->RoadValueChange(VC::生成物对目标能量释放的恢复值, this, info, flags, recoverValue);
-    }
+    RoadValueChanges(kCodes, parties, true, recoverValue);
 
     set_CurrentEnergy(m_currentEnergy + recoverValue);
 
     FlyHelper::Create(FlyType::恢复能量, *this, WholeNumberText(recoverValue));
     ActorToCombat::Get().CreatePrefabParticle(Data::Enum_ParticleType::PrefabParticleType::加蓝, *this, info);
     ActorToBattle::Get().Write_ToPlayer(ToPlayer::玩家能量得到的恢复值, *this, recoverValue);
-    if (Controller_Base* s = Live(source)) {
+    if (Controller_Base* s = parties.source.Get()) {
         ActorToBattle::Get().Write_FromPlayer(FromPlayer::玩家对目标能量释放的恢复值, *s, *this, info,
                                               recoverValue);
     }
-    memories(recoverValue);
+    RoadMemories(kCodes, parties, recoverValue);
 
     if (info.m_executeType == ExecuteType::FromEvent) return;
-    if (self.IsAlive()) RoadExecute(EX::自身能量得到恢复时, Live(source), info, flags);
-    if (Controller_Base* s = Live(source)) s->RoadExecute(EX::对目标能量释放恢复时, this, info, flags);
+    RoadExecutes(EX::自身能量得到恢复时, EX::对目标能量释放恢复时, parties);
 }
 
 // ---------------------------------------------------------------------------------------------------------

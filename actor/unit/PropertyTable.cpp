@@ -15,6 +15,13 @@ using P = Controller_Base::Property;
 using Code = Controller_Base::PropertyType;
 using C = Controller_Base;
 
+// A base value read as a plain function of the unit: the base values are virtuals of the formula
+// interface, a base class other than the first, and a member pointer to them would carry a this-adjustment.
+template <float (Data::IFormulaActor::*Get)() const>
+float Base(const C& unit) {
+    return (static_cast<const Data::IFormulaActor&>(unit).*Get)();
+}
+
 }  // namespace
 
 const std::array<Controller_Base::PropertyRow, Controller_Base::kPropertyCount>&
@@ -22,32 +29,32 @@ Controller_Base::PropertyRows() {
     // In Property order (the order Update_PropertyTotalValue recomputes them).
     static const std::array<Row, kPropertyCount> rows{{
         {P::MaxHealth, "MaxHealth", Code::生命值上限, Code::额外生命值, Bound::AtLeastOneRounded,
-         &C::MaxHealth_Base, &C::m_maxHealth_plus, &C::m_maxHealth_plusThenMultiple,
+         Base<&C::MaxHealth_Base>, &C::m_maxHealth_plus, &C::m_maxHealth_plusThenMultiple,
          &C::m_list_maxHealth_multiple, &C::m_maxHealth_total},
-        {P::Attack, "Attack", Code::总攻击力, Code::额外攻击力, Bound::AtLeastZero, &C::Attack_Base,
+        {P::Attack, "Attack", Code::总攻击力, Code::额外攻击力, Bound::AtLeastZero, Base<&C::Attack_Base>,
          &C::m_attack_plus, &C::m_attack_plusThenMultiple, &C::m_list_attack_multiple, &C::m_attack_total},
-        {P::Defence, "Defence", Code::总防御力, Code::额外防御力, Bound::AtLeastZero, &C::Defence_Base,
+        {P::Defence, "Defence", Code::总防御力, Code::额外防御力, Bound::AtLeastZero, Base<&C::Defence_Base>,
          &C::m_defence_plus, &C::m_defence_plusThenMultiple, &C::m_list_defence_multiple,
          &C::m_defence_total},
-        {P::Crit, "Crit", Code::总暴击率, Code::额外暴击率, Bound::ZeroToOne, &C::Crit_Base, &C::m_crit_plus,
-         &C::m_crit_plusThenMultiple, &C::m_list_crit_multiple, &C::m_crit_total},
+        {P::Crit, "Crit", Code::总暴击率, Code::额外暴击率, Bound::ZeroToOne, Base<&C::Crit_Base>,
+         &C::m_crit_plus, &C::m_crit_plusThenMultiple, &C::m_list_crit_multiple, &C::m_crit_total},
         {P::CritPower, "CritPower", Code::总暴击增幅, Code::额外暴击增幅, Bound::AtLeastZero,
-         &C::CritPower_Base, &C::m_critPower_plus, &C::m_critPower_plusThenMultiple,
+         Base<&C::CritPower_Base>, &C::m_critPower_plus, &C::m_critPower_plusThenMultiple,
          &C::m_list_critPower_multiple, &C::m_critPower_total},
         {P::AttackSpeed, "AttackSpeed", Code::总攻击速度, Code::额外攻击速度, Bound::AtLeastZero,
-         &C::AttackSpeed_Base, &C::m_attackSpeed_plus, &C::m_attackSpeed_plusThenMultiple,
+         Base<&C::AttackSpeed_Base>, &C::m_attackSpeed_plus, &C::m_attackSpeed_plusThenMultiple,
          &C::m_list_attackSpeed_multiple, &C::m_attackSpeed_total},
         {P::CDReduction, "CDReduction", Code::总冷却缩减, Code::额外冷却缩减, Bound::CooldownRange,
-         &C::CDReduction_Base, &C::m_cdReduction_plus, &C::m_cdReduction_plusThenMultiple,
+         Base<&C::CDReduction_Base>, &C::m_cdReduction_plus, &C::m_cdReduction_plusThenMultiple,
          &C::m_list_cdReduction_multiple, &C::m_cdReduction_total},
         {P::ChantReduction, "ChantReduction", Code::总吟唱缩减, Code::额外吟唱缩减, Bound::ZeroToOne,
-         &C::ChantReduction_Base, &C::m_chantReduction_plus, &C::m_chantReduction_plusThenMultiple,
+         Base<&C::ChantReduction_Base>, &C::m_chantReduction_plus, &C::m_chantReduction_plusThenMultiple,
          &C::m_list_chantReduction_multiple, &C::m_chantReduction_total},
-        {P::Toughness, "Toughness", Code::总韧性, Code::额外韧性, Bound::AtMostOne, &C::Toughness_Base,
+        {P::Toughness, "Toughness", Code::总韧性, Code::额外韧性, Bound::AtMostOne, Base<&C::Toughness_Base>,
          &C::m_toughness_plus, &C::m_toughness_plusThenMultiple, &C::m_list_toughness_multiple,
          &C::m_toughness_total},
         {P::MotionSpeed, "MotionSpeed", Code::总移动速度, Code::额外移动速度, Bound::AtLeastZero,
-         &C::MotionSpeed_Base, &C::m_motionSpeed_plus, &C::m_motionSpeed_plusThenMultiple,
+         Base<&C::MotionSpeed_Base>, &C::m_motionSpeed_plus, &C::m_motionSpeed_plusThenMultiple,
          &C::m_list_motionSpeed_multiple, &C::m_motionSpeed_total},
     }};
     return rows;

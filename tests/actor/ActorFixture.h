@@ -220,8 +220,9 @@ class TestUnit : public Controller_Base {
     ActorHelper::ActorTeam m_team;
 };
 
-// Everything a unit's hub raises, in order: "<unit> vc <code>", "<unit> ex <code>", "<unit> health",
-// "<unit> energy", "<unit> death", "<unit> dispose". Listens removably, as the game's listeners do.
+// Everything a unit's hub raises, all fourteen events, in order: "<unit> vc <code>", "<unit> ex <code>",
+// "<unit> health", "<unit> energy", "<unit> death", "<unit> dispose" and "<unit> tick <component>" for the
+// eight component ticks. Listens removably, as the game's listeners do.
 class EventJournal {
   public:
     void Listen(Controller_Base& unit) {
@@ -245,6 +246,14 @@ class EventJournal {
         hub._onEnergyChanged.AddListener_NonPersistent(plain("energy"));
         hub._onDeath.AddListener_NonPersistent(plain("death"));
         hub._onDispose.AddListener_NonPersistent(plain("dispose"));
+        hub._onTick_motion.AddListener_NonPersistent(plain("tick motion"));
+        hub._onTick_immunity.AddListener_NonPersistent(plain("tick immunity"));
+        hub._onTick_skill.AddListener_NonPersistent(plain("tick skill"));
+        hub._onTick_fsm.AddListener_NonPersistent(plain("tick fsm"));
+        hub._onTick_characteristic.AddListener_NonPersistent(plain("tick characteristic"));
+        hub._onTick_state.AddListener_NonPersistent(plain("tick state"));
+        hub._onTick_generater.AddListener_NonPersistent(plain("tick generater"));
+        hub._onTick_armor.AddListener_NonPersistent(plain("tick armor"));
     }
 
     std::vector<std::string> lines;

@@ -101,6 +101,7 @@ TEST_F(PooledLifeTest, AUnitTakenAgainFromItsPoolCarriesNothingOfItsFormerLife) 
     EXPECT_EQ(firstLife.Unit(), second);
     EXPECT_TRUE(ActorHandle(second).IsAlive());
     Frames(20);
+    EXPECT_TRUE(journal.lines.empty()) << "no tick listener of the first life";
     EXPECT_EQ(cutDownRan, 0) << "the first life's cut-down waits were stopped";
 }
 
