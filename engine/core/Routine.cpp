@@ -148,8 +148,7 @@ Coroutine RoutineScheduler::Start(Component* host, Routine routine) {
 TaskHandle RoutineScheduler::StartTask(Routine routine) {
     TaskHandle t;
     Coroutine c = Start(nullptr, std::move(routine));
-    for (auto& e : entries_)
-        if (e->id == c.id()) t.entry_ = e;
+    t.entry_ = c.entry_.lock();  // still listed, unless it finished during its first run and was dropped
     if (!t.entry_) {
         // Finished during its first run: hand out a finished entry.
         t.entry_ = std::make_shared<RoutineEntry>();
@@ -162,6 +161,7 @@ TaskHandle RoutineScheduler::StartTask(Routine routine) {
 void RoutineScheduler::Stop(const Coroutine& c) {
     auto e = c.entry_.lock();
     if (!e || e->finished || e->stopped) return;
+    ++ended_;
     e->stopped = true;
     if (!e->resuming && e->top) {
         e->top.destroy();
@@ -174,6 +174,7 @@ void RoutineScheduler::StopAll(Component* host) {
     if (!host) return;
     for (auto& e : entries_) {
         if (e->host != host || e->finished || e->stopped) continue;
+        ++ended_;
         e->stopped = true;
         if (!e->resuming && e->top) {
             e->top.destroy();
@@ -200,6 +201,7 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineEntry>& e) {
 }
 
 void RoutineScheduler::Finish(RoutineEntry& e) {
+    if (!e.stopped) ++ended_;
     e.finished = true;
     e.exception = e.top.promise().exception;
     lastFinishedException_ = e.exception;
@@ -208,9 +210,13 @@ void RoutineScheduler::Finish(RoutineEntry& e) {
     e.top = {};
 }
 
-void RoutineScheduler::Compact() {
-    if (resuming_ > 0 || iterating_ > 0) return;
+void RoutineScheduler::Compact(bool always) {
+    if (resuming_ > 0 || iterating_ > 0 || ended_ == 0) return;
+    // Outside the frame steps the ended entries are dropped once they are half the list, so that
+    // ending one routine costs the same however many others run; the steps drop them all once.
+    if (!always && ended_ * 2 <= entries_.size()) return;
     std::erase_if(entries_, [](const std::shared_ptr<RoutineEntry>& e) { return e->finished || e->stopped; });
+    ended_ = 0;
 }
 
 void RoutineScheduler::ResumeFrame(double scaledDelta, double unscaledDelta, uint64_t frame) {
@@ -244,7 +250,7 @@ void RoutineScheduler::ResumeFrame(double scaledDelta, double unscaledDelta, uin
         if (ready) Resume(e);
     }
     --iterating_;
-    Compact();
+    Compact(true);
 }
 
 void RoutineScheduler::ResumeEndOfFrame(uint64_t frame) {
@@ -260,7 +266,7 @@ void RoutineScheduler::ResumeEndOfFrame(uint64_t frame) {
         if (!e->finished && !e->stopped && e->wait.kind == WaitKind::EndOfFrame && e->wait.sequence == seq)
             Resume(e);
     --iterating_;
-    Compact();
+    Compact(true);
 }
 
 size_t RoutineScheduler::runningCount() const {

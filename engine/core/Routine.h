@@ -224,10 +224,12 @@ class RoutineScheduler {
   private:
     void Resume(const std::shared_ptr<RoutineEntry>& e);
     void Finish(RoutineEntry& e);
-    void Compact();
+    // Drops the entries of routines that ended (finished or stopped).
+    void Compact(bool always = false);
 
     std::vector<std::shared_ptr<RoutineEntry>> entries_;  // in start order
     uint64_t nextId_ = 1;
+    size_t ended_ = 0;  // entries of ended routines still in entries_
     int resuming_ = 0;
     int iterating_ = 0;
     std::exception_ptr lastFinishedException_;

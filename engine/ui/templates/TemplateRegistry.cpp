@@ -1,6 +1,7 @@
 #include "engine/ui/templates/TemplateRegistry.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/effects/EffectTemplates.h"
@@ -12,11 +13,16 @@ namespace {
 
 struct State {
     std::vector<TemplateRegistry::Entry> entries;
+    // The reference each live sprite was first read from, by the sprite's address. A sprite that went
+    // away leaves its record until the next sweep; a later sprite at the same address replaces it. The
+    // sweep runs once the records have doubled since the last one, so remembering costs the same however
+    // many templates were built before.
     struct SpriteRecord {
         std::weak_ptr<Sprite> sprite;
         nlohmann::json reference;
     };
-    std::vector<SpriteRecord> sprites;
+    std::unordered_map<const Sprite*, SpriteRecord> sprites;
+    size_t spritesAfterSweep = 0;
     bool builtins = false;
 };
 
@@ -73,15 +79,28 @@ std::vector<std::string> TemplateRegistry::typeNames() {
 void TemplateRegistry::RememberSprite(const std::shared_ptr<Sprite>& sprite,
                                       const nlohmann::json& reference) {
     if (!sprite) return;
-    auto& list = Get().sprites;
-    std::erase_if(list, [](const State::SpriteRecord& r) { return r.sprite.expired(); });
-    list.push_back({sprite, reference});
+    State& s = Get();
+    auto [it, fresh] = s.sprites.try_emplace(sprite.get(), State::SpriteRecord{sprite, reference});
+    if (fresh) {
+        if (s.sprites.size() >= 2 * std::max<size_t>(s.spritesAfterSweep, 64)) {
+            std::erase_if(s.sprites, [](const auto& entry) { return entry.second.sprite.expired(); });
+            s.spritesAfterSweep = s.sprites.size();
+        }
+    } else if (it->second.sprite.lock() != sprite) {
+        it->second = {sprite, reference};  // the sprite that lived at this address is gone
+    }
+}
+
+size_t TemplateRegistry::rememberedSpriteCount() {
+    return Get().sprites.size();
 }
 
 nlohmann::json TemplateRegistry::SpriteReferenceOf(const std::shared_ptr<Sprite>& sprite) {
-    for (auto& r : Get().sprites)
-        if (r.sprite.lock() == sprite) return r.reference;
-    return nullptr;
+    if (!sprite) return nullptr;
+    auto& records = Get().sprites;
+    auto it = records.find(sprite.get());
+    if (it == records.end() || it->second.sprite.lock() != sprite) return nullptr;
+    return it->second.reference;
 }
 
 }  // namespace engine::ui

@@ -59,6 +59,8 @@ class TemplateRegistry {
     // Remembers which template reference a sprite came from, so that saving can write it back.
     static void RememberSprite(const std::shared_ptr<Sprite>& sprite, const nlohmann::json& reference);
     static nlohmann::json SpriteReferenceOf(const std::shared_ptr<Sprite>& sprite);
+    // Records kept of remembered sprites: one per live sprite, plus those of freed sprites not yet swept.
+    static size_t rememberedSpriteCount();
 
   private:
     // Registers the components of engine/ui (defined in TemplateComponents.cpp).

@@ -285,4 +285,38 @@ TEST_F(TemplateTest, SpritesComeFromTheResolverAndAreSavedAsTheirReference) {
     Template::SetSpriteResolver({});
 }
 
+// Templates with sprites are built and destroyed all through a battle: the registry keeps one record per
+// live sprite (not one per build), forgets freed sprites, and still saves each sprite as its reference.
+TEST_F(TemplateTest, SpriteRecordsFollowTheLiveSpritesNotTheBuilds) {
+    auto tex = std::make_shared<Texture2D>(engine::PixelBuffer(8, 8));
+    auto cached = std::make_shared<Sprite>(tex, Rect{0, 0, 8, 8});
+    bool fresh = false;  // a new sprite per build (a downloaded picture) instead of the cached one
+    Template::SetSpriteResolver([&](const json&) -> std::shared_ptr<Sprite> {
+        return fresh ? std::make_shared<Sprite>(tex, Rect{0, 0, 4, 4}) : cached;
+    });
+    const json t = json::parse(R"({"name":"Hit","children":[
+        {"name":"Icon","components":[{"type":"Image","sprite":"icon_hit"}]},
+        {"name":"Back","components":[{"type":"Image","sprite":"icon_hit"}]}]})");
+    const size_t before = TemplateRegistry::rememberedSpriteCount();
+    auto churn = [&](int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            GameObject::Destroy(Template::Instantiate(t, root(), "Hit"));
+            Frames(1);
+        }
+    };
+
+    churn(500);
+    EXPECT_LE(TemplateRegistry::rememberedSpriteCount(), before + 1);
+    GameObject* kept = Template::Instantiate(t, root(), "Hit");
+    EXPECT_EQ(Template::Serialize(*kept)["children"][0]["components"][0]["sprite"], "icon_hit");
+
+    fresh = true;
+    churn(500);  // 1000 sprites made and freed
+    EXPECT_LT(TemplateRegistry::rememberedSpriteCount(), before + 300);
+    GameObject* other = Template::Instantiate(t, root(), "Hit");
+    EXPECT_EQ(Template::Serialize(*other)["children"][1]["components"][0]["sprite"], "icon_hit");
+    EXPECT_EQ(TemplateRegistry::SpriteReferenceOf(std::make_shared<Sprite>(tex, Rect{0, 0, 2, 2})), nullptr);
+    Template::SetSpriteResolver({});
+}
+
 }  // namespace
