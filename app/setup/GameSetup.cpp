@@ -14,6 +14,7 @@
 #include "app/standins/FoundationToScreensStandIn.h"
 #include "app/standins/UiToBattleStandIn.h"
 #include "app/standins/UiToScreensStandIn.h"
+#include "combat/setup/CombatSetup.h"
 #include "data/items/SortHelper.h"
 #include "data/records/DataTypes.h"
 #include "data/seams/FoundationToDataImpl.h"
@@ -84,6 +85,8 @@ void GameSetup::Install() {
     Quor::Data::RegisterAssetRegistries();
     // The actor layer's data types, registries and body templates.
     Quor::ActorSetup::Register();
+    // The combat layer's data types.
+    Quor::CombatSetup::Register();
     // The save stores; the game root loads them third in its wake, and asks the quest store whether the
     // tutorial is complete before its first frame. The build pages load last, after the inventory whose
     // pieces they name.

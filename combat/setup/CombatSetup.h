@@ -1,0 +1,21 @@
+// Registration of the combat layer: its data types.
+//
+// The start-up calls Register once, before the asset package loads any record: the judge kinds become
+// creatable by their "$type", and their abstract base can type references to any of them. Registering
+// twice is harmless.
+#pragma once
+
+#include "engine/assets/TypeRegistry.h"
+
+namespace Quor {
+
+class CombatSetup final {
+  public:
+    CombatSetup() = delete;
+
+    static void Register(engine::TypeRegistry& registry = engine::TypeRegistry::Global());
+
+    static void RegisterDataTypes(engine::TypeRegistry& registry = engine::TypeRegistry::Global());
+};
+
+}  // namespace Quor
