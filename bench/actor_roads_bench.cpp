@@ -13,9 +13,9 @@
 #include "actor/records/ActorSetup.h"
 #include "actor/unit/Controller_Base.h"
 #include "app/standins/ActorToBattleStandIn.h"
-#include "app/standins/ActorToCombatStandIn.h"
 #include "app/standins/FoundationToBattleStandIn.h"
 #include "app/standins/FoundationToScreensStandIn.h"
+#include "combat/seams/ActorToCombatImpl.h"
 #include "data/rules/ValueChanger.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
@@ -106,7 +106,7 @@ void BM_ActorRoadsFrame(benchmark::State& state) {
     QuietData data;
     quorapp::FoundationToBattleStandIn battle;
     quorapp::FoundationToScreensStandIn screens;
-    quorapp::ActorToCombatStandIn actorCombat;
+    Quor::ActorToCombatImpl actorCombat;
     quorapp::ActorToBattleStandIn actorBattle;
     Quor::ScopedSeam<Quor::FoundationToData> s1(&data);
     Quor::ScopedSeam<Quor::FoundationToBattle> s2(&battle);

@@ -1,12 +1,15 @@
-// A unit's side of the state system: the keyword states in force, and the clearing of its state managers.
+// A unit's side of the state system: the keyword states in force, the unit that taunts it, whether it is
+// under control, and the clearing of its state managers.
 //
 // The state handlers of the combat layer set and clear one keyword bit when their state begins and ends;
-// the bans, the damage gates and the target filters read `m_keywordType`. The six state managers themselves
+// the bans, the damage gates and the target filters read `m_keywordType`. The taunting unit is held in the
+// life it taunted in, so a taunter that has left play reads as none. The six state managers themselves
 // belong to the combat layer (reached through ActorToCombat). The component is a plain object owned by its
 // unit for the unit's whole life.
 #pragma once
 
 #include "actor/components/Enum_State.h"
+#include "actor/unit/ActorHandle.h"
 
 namespace Quor {
 
@@ -20,11 +23,16 @@ class ActorHandler_State {
         return (static_cast<unsigned>(m_keywordType) & static_cast<unsigned>(keyword)) != 0;
     }
 
-    // Ends the unit's states (their managers) and zeroes the keyword flags.
+    // Under a control state: false while 霸体 is set, else whether the unit holds any control state.
+    bool InControl() const;
+
+    // Ends the unit's states (their managers), zeroes the keyword flags and forgets the taunter.
     void ClearData();
 
     Controller_Base* m_owner;
     Enum_State::KeywordType m_keywordType{};
+    // The unit whose taunt holds this one (set by the taunt state), or none.
+    ActorHandle m_tauntSource;
 };
 
 }  // namespace Quor

@@ -27,7 +27,8 @@
 
 namespace engine {
 class DataObject;
-}
+class Sprite;
+}  // namespace engine
 
 namespace Quor {
 
@@ -91,6 +92,23 @@ class ExecuteInfo final {
         ~Info() override = default;
 
         const Data::IFormulaArmor* FormulaArmor() const override;
+
+        // The picture of what caused the execute, or null, by the type: the skill's icon for attacks,
+        // skills and halos; the armour type's icon for armour effects; for traits the icon of the armour
+        // type they came from when it has one, else the root trait's; for generated objects and events the
+        // armour type's icon when a piece is set and has one, else the skill's. Null and FromLink (or a type
+        // outside the table) raise Data::NotImplementedError.
+        std::shared_ptr<engine::Sprite> Get_SourceIcon() const;
+        // The uniform size of that icon beside floating numbers and state icons: 2.3 for normal attacks,
+        // 1.4 for the others, and for generated objects and events 1.4 with an armour piece or without a
+        // skill, else 2.3 for a normal-attack skill and 1.4 for another. Null and FromLink (or a type
+        // outside the table) raise Data::NotImplementedError.
+        engine::Vector3 Get_IconScale() const;
+        // Writes "execute type is <type>: <source>." to the developer log, the source being the name of the
+        // armour type (FromArmor), the armour type else the root trait (FromCharacteristic), the armour
+        // type when a piece is set else the skill (FromGenerater, FromEvent), else the skill. Null and
+        // FromLink (or a type outside the table) raise Data::NotImplementedError.
+        void Debug() const;
 
         // The empty record (type Null, nothing set), used for events raised without a cause.
         static const Info m_nullInfo;

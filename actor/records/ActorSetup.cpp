@@ -10,6 +10,8 @@
 #include "actor/records/Data_Actor_Monster.h"
 #include "actor/records/Data_Actor_Summoned.h"
 #include "actor/records/Data_Characteristic_Base.h"
+#include "actor/records/Data_Check_Target.h"
+#include "actor/records/Data_Motion.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/text/Text.h"
 #include "engine/ui/canvas/Image.h"
@@ -46,6 +48,8 @@ void ActorSetup::RegisterDataTypes(engine::TypeRegistry& registry) {
     registry.Register<Data_Actor_Boss>("Data_Actor_Boss");
     registry.Register<Data_Actor_Summoned>("Data_Actor_Summoned");
     registry.RegisterAbstract<Data_Characteristic_Base>("Data_Characteristic_Base");
+    registry.Register<Data_Check_Target>("Data_Check_Target");
+    registry.Register<Data_Motion>("Data_Motion");
 }
 
 void ActorSetup::RegisterAssetRegistries() {

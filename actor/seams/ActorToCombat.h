@@ -1,22 +1,30 @@
-// What the actor layer needs of the combat layer: running execute lists, the designer's conditions and
-// target filters, the unit's state managers and the pooled particle effects.
+// What the actor layer needs of the combat layer: running execute lists, the designer's conditions, the
+// unit's state managers, the pooled particle effects, and the few facts about skill records and generated
+// objects that execute records name.
 //
-// The combat layer owns execute steps, judges, target filters, the six state managers of each unit and the
-// particle effects; a unit reaches them only through these operations. Until the combat layer lands, the
-// application installs a stand-in: execute lists run nothing, every condition and filter passes, no unit
-// carries a state and no effect appears. Main thread only.
+// The combat layer owns execute steps, judges, skills, generated objects, the six state managers of each
+// unit and the particle effects; a unit reaches them only through these operations (target filters are the
+// actor layer's own Data_Check_Target). Until the combat layer lands, the application installs a stand-in:
+// execute lists run nothing, every condition passes, no unit carries a state, no effect appears and no
+// skill is known. Main thread only.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "actor/components/Enum_State.h"
 #include "actor/events/ExecuteInfo.h"
+#include "actor/unit/ActorHelper.h"
 #include "data/formulas/IFormulaActor.h"
 #include "data/records/Enum_ParticleType.h"
 #include "foundation/seams/Seam.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace Quor {
 
@@ -25,6 +33,7 @@ class SoDataBase;
 }
 
 class Controller_Base;
+class GeneraterHandler_Custom;
 
 class ActorToCombat : public Seam<ActorToCombat> {
   public:
@@ -36,13 +45,22 @@ class ActorToCombat : public Seam<ActorToCombat> {
     // `source`; `target` may be null (a step's own search then decides).
     virtual void ExecuteAuto(Controller_Base& source, Controller_Base* target, ExecuteInfo::Info& info) = 0;
 
-    // ---- Conditions and target filters ----
+    // ---- Conditions ----
     // Data_Judge_Simple.GetResult(owner, target, ref info) of the condition asset `judge`.
     virtual bool JudgeSimple(const Data::SoDataBase& judge, Controller_Base& owner, Controller_Base* target,
                              ExecuteInfo::Info& info) = 0;
-    // Data_Check_Target.Check(source, target, copy of info) of the filter asset `check`.
-    virtual bool CheckTarget(const Data::SoDataBase& check, Controller_Base& source, Controller_Base* target,
-                             const ExecuteInfo::Info& info) = 0;
+
+    // ---- Facts about the combat layer's objects that execute records name ----
+    // The skill record's name (Data_Skill_Base::m_name).
+    virtual std::string SkillName(const Data::SoDataBase& data_skill) = 0;
+    // The skill record's icon, or null.
+    virtual std::shared_ptr<engine::Sprite> SkillIcon(const Data::SoDataBase& data_skill) = 0;
+    // Whether the skill record is a normal attack (Data_Skill_NormalAtk or a kind derived from it).
+    virtual bool IsNormalAtkSkill(const Data::SoDataBase& data_skill) = 0;
+    // The name of the generated object's data record.
+    virtual std::string GeneraterDataName(const GeneraterHandler_Custom& generater) = 0;
+    // The team the generated object was made on (its owner's team when it was made).
+    virtual ActorHelper::ActorTeam GeneraterInitTeam(const GeneraterHandler_Custom& generater) = 0;
 
     // ---- The unit's state managers ----
     // StateManager_OnlyCount.UseState: true when the unit has an active stack state of the kind (屏障, 净化

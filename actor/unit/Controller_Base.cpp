@@ -4,11 +4,16 @@
 
 #include "actor/body/ActorBody.h"
 #include "actor/components/ActorHandler_Characteristic.h"
+#include "actor/components/ActorHandler_ExecuteTransfer.h"
+#include "actor/components/ActorHandler_GeneraterTransfer.h"
 #include "actor/components/ActorHandler_Immunity.h"
 #include "actor/components/ActorHandler_Motion.h"
+#include "actor/components/ActorHandler_Skill.h"
 #include "actor/components/ActorHandler_State.h"
 #include "actor/components/ActorHandler_StateLock.h"
+#include "actor/components/ActorHandler_Summon.h"
 #include "actor/events/ActorHandler_Event.h"
+#include "actor/records/Data_Check_Target.h"
 #include "actor/seams/ActorToBattle.h"
 #include "actor/seams/ActorToCombat.h"
 #include "data/armor_effects/Data_ArmorEffect_ActorProperty.h"
@@ -63,6 +68,9 @@ void Controller_Base::OnCreate() {
     m_actorHandler_immunity = std::make_unique<ActorHandler_Immunity>(this);
     m_actorHandler_characteristic = std::make_unique<ActorHandler_Characteristic>(this);
     m_actorHandler_state = std::make_unique<ActorHandler_State>(this);
+    m_actorHandler_skill = std::make_unique<ActorHandler_Skill>(this);
+    m_actorHandler_executeTransfer = std::make_unique<ActorHandler_ExecuteTransfer>(this);
+    m_actorHandler_generaterTransfer = std::make_unique<ActorHandler_GeneraterTransfer>(this);
     if (!m_actorBody) m_actorBody = gameObject()->GetComponentInChildren<ActorBody>(true);
 }
 
@@ -255,6 +263,7 @@ void Controller_Base::Active(engine::Vector2 position) {
     m_maxHealth_begin = MaxHealth_Total();
     set_CurrentHealth(m_maxHealth_begin);
     set_CurrentEnergy(MaxEnergy());
+    m_actorHandler_motion->Initial();
 }
 
 void Controller_Base::Load_AllAbilities() {
@@ -275,9 +284,19 @@ void Controller_Base::OnLastDispose() {
 void Controller_Base::ClearHandlersData() {
     EnsureCreated();
     m_actorHandler_event->ClearData();
+    m_actorHandler_motion->ClearData();
     m_actorHandler_immunity->ClearData();
     m_actorHandler_characteristic->ClearData();
     m_actorHandler_state->ClearData();
+    m_actorHandler_executeTransfer->ClearData();
+    m_actorHandler_generaterTransfer->ClearData();
+    m_actorHandler_skill->ClearData();
+    m_actorHandler_summon.reset();
+}
+
+Quor::ActorHandler_Summon& Controller_Base::ActorHandler_Summon() {
+    if (!m_actorHandler_summon) m_actorHandler_summon = std::make_unique<Quor::ActorHandler_Summon>(this);
+    return *m_actorHandler_summon;
 }
 
 void Controller_Base::OnTick() {
@@ -333,8 +352,8 @@ std::optional<float> Controller_Base::StateRemainTime(StateAssetKind kind, const
 }
 
 int Controller_Base::Summon_AllCount() const {
-    // Summons are counted by the summon component, made on a unit's first summon; this unit has made none.
-    return 0;
+    // The summon component is made on a unit's first summon; a unit without one has summoned none.
+    return m_actorHandler_summon ? m_actorHandler_summon->AllCount() : 0;
 }
 
 int Controller_Base::Generater_Count() const {
@@ -376,9 +395,9 @@ bool Controller_Base::Judge_Simple(const Data::SoDataBase& judge, IFormulaActor*
 bool Controller_Base::Check_Target(const Data::SoDataBase& check, IFormulaActor* target,
                                    const Data::IFormulaInfo& info) {
     const auto* executeInfo = dynamic_cast<const ExecuteInfo::Info*>(&info);
-    return ActorToCombat::Get().CheckTarget(
-        check, *this, dynamic_cast<Controller_Base*>(target),
-        executeInfo != nullptr ? *executeInfo : ExecuteInfo::Info::m_nullInfo);
+    return Data_Check_Target::Of(check, "m_data_check_target")
+        .Check(*this, dynamic_cast<const Controller_Base*>(target),
+               executeInfo != nullptr ? *executeInfo : ExecuteInfo::Info::m_nullInfo);
 }
 
 }  // namespace Quor

@@ -49,7 +49,11 @@ class ActorBody;
 class ActorHandler_Characteristic;
 class ActorHandler_Event;
 class ActorHandler_Immunity;
+class ActorHandler_ExecuteTransfer;
+class ActorHandler_GeneraterTransfer;
 class ActorHandler_Motion;
+class ActorHandler_Skill;
+class ActorHandler_Summon;
 class ActorHandler_State;
 class ActorHandler_StateLock;
 
@@ -343,6 +347,13 @@ class Controller_Base : public engine::Component, public Data::IFormulaActor, pu
     std::unique_ptr<ActorHandler_Immunity> m_actorHandler_immunity;
     std::unique_ptr<ActorHandler_Characteristic> m_actorHandler_characteristic;
     std::unique_ptr<ActorHandler_State> m_actorHandler_state;
+    std::unique_ptr<ActorHandler_Skill> m_actorHandler_skill;
+    // Made on the unit's first summon (ActorHandler_Summon()), dropped at its disposal.
+    std::unique_ptr<Quor::ActorHandler_Summon> m_actorHandler_summon;
+    // The summon component, made on first use.
+    Quor::ActorHandler_Summon& ActorHandler_Summon();
+    std::unique_ptr<ActorHandler_ExecuteTransfer> m_actorHandler_executeTransfer;
+    std::unique_ptr<ActorHandler_GeneraterTransfer> m_actorHandler_generaterTransfer;
 
   protected:
     Controller_Base();

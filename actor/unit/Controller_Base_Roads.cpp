@@ -22,10 +22,12 @@
 #include "actor/events/ActorHandler_Event.h"
 #include "actor/seams/ActorToBattle.h"
 #include "actor/seams/ActorToCombat.h"
+#include "actor/statistics/AnalysisHandler.h"
 #include "actor/unit/ActorHandle.h"
 #include "actor/unit/Controller_Base.h"
 #include "data/rules/MathHelper.h"
 #include "foundation/assets/AssetsHelper.h"
+#include "foundation/game/GameManager.h"
 
 namespace Quor {
 namespace {
@@ -36,8 +38,8 @@ using AtkRecInfo = ExecuteInfo::AtkRecInfo;
 using InfoType = AtkRecInfo::InfoType;
 using VC = ExecuteInfo::ValueChangeType;
 using EX = ExecuteInfo::ExecuteEventType;
-using ToPlayer = ActorToBattle::AnalysisType_ToPlayer;
-using FromPlayer = ActorToBattle::AnalysisType_FromPlayer;
+using ToPlayer = AnalysisHandler::AnalysisType_ToPlayer;
+using FromPlayer = AnalysisHandler::AnalysisType_FromPlayer;
 using FlyType = FlyHelper::FlyType;
 using TextType = FlyHelper::TextType;
 
@@ -194,10 +196,10 @@ void Controller_Base::ToDamage_Health(AtkRecInfo atkRecInfo, Info& info, float& 
     // 8-10. Floating number, statistics, memories (a killed unit keeps none of this life).
     const auto [flyType, text] = DamageFlyText(atkRecInfo.m_source, flags, damageValue);
     FlyHelper::Create(flyType, *this, text);
-    ActorToBattle::Get().Write_ToPlayer(ToPlayer::玩家生命受到的伤害值, *this, damageValue);
+    GameManager::AnalysisHandler().Write_ToPlayer(ToPlayer::玩家生命受到的伤害值, *this, damageValue);
     if (Controller_Base* s = parties.source.Get()) {
-        ActorToBattle::Get().Write_FromPlayer(FromPlayer::玩家对目标造成的生命伤害值, *s, *this, info,
-                                              damageValue);
+        GameManager::AnalysisHandler().Write_FromPlayer(FromPlayer::玩家对目标造成的生命伤害值, *s, *this,
+                                                        info, damageValue);
     }
     RoadMemories(kCodes, parties, damageValue);
 
@@ -229,7 +231,8 @@ void Controller_Base::ToDamage_Health(AtkRecInfo atkRecInfo, Info& info, float& 
     if (killed) {
         if (Controller_Base* s = parties.source.Get()) {
             s->RoadExecute(EX::击杀目标时, this, info, flags);
-            ActorToBattle::Get().Write_FromPlayer(FromPlayer::玩家击杀的角色数量, *s, *this, info, 1);
+            GameManager::AnalysisHandler().Write_FromPlayer(FromPlayer::玩家击杀的角色数量, *s, *this, info,
+                                                            1);
         }
     }
     RoadExecutes(EX::自身生命受到伤害时, EX::对目标生命造成伤害时, parties);
@@ -265,10 +268,10 @@ void Controller_Base::ToRecover_Health(AtkRecInfo atkRecInfo, Info& info, float&
 
     FlyHelper::Create(FlyType::恢复生命, *this, WholeNumberText(recoverValue));
     ActorToCombat::Get().CreatePrefabParticle(Data::Enum_ParticleType::PrefabParticleType::加血, *this, info);
-    ActorToBattle::Get().Write_ToPlayer(ToPlayer::玩家生命得到的恢复值, *this, recoverValue);
+    GameManager::AnalysisHandler().Write_ToPlayer(ToPlayer::玩家生命得到的恢复值, *this, recoverValue);
     if (Controller_Base* s = parties.source.Get()) {
-        ActorToBattle::Get().Write_FromPlayer(FromPlayer::玩家对目标生命释放的恢复值, *s, *this, info,
-                                              recoverValue);
+        GameManager::AnalysisHandler().Write_FromPlayer(FromPlayer::玩家对目标生命释放的恢复值, *s, *this,
+                                                        info, recoverValue);
     }
     RoadMemories(kCodes, parties, recoverValue);
 
@@ -299,10 +302,10 @@ void Controller_Base::ToDamage_Energy(AtkRecInfo atkRecInfo, Info& info, float& 
     set_CurrentEnergy(m_currentEnergy - damageValue);
 
     FlyHelper::Create(FlyType::消耗能量, *this, WholeNumberText(damageValue));
-    ActorToBattle::Get().Write_ToPlayer(ToPlayer::玩家能量受到的伤害值, *this, damageValue);
+    GameManager::AnalysisHandler().Write_ToPlayer(ToPlayer::玩家能量受到的伤害值, *this, damageValue);
     if (Controller_Base* s = parties.source.Get()) {
-        ActorToBattle::Get().Write_FromPlayer(FromPlayer::玩家对目标造成的能量伤害值, *s, *this, info,
-                                              damageValue);
+        GameManager::AnalysisHandler().Write_FromPlayer(FromPlayer::玩家对目标造成的能量伤害值, *s, *this,
+                                                        info, damageValue);
     }
     RoadMemories(kCodes, parties, damageValue);
 
@@ -330,10 +333,10 @@ void Controller_Base::ToRecover_Energy(AtkRecInfo atkRecInfo, Info& info, float&
 
     FlyHelper::Create(FlyType::恢复能量, *this, WholeNumberText(recoverValue));
     ActorToCombat::Get().CreatePrefabParticle(Data::Enum_ParticleType::PrefabParticleType::加蓝, *this, info);
-    ActorToBattle::Get().Write_ToPlayer(ToPlayer::玩家能量得到的恢复值, *this, recoverValue);
+    GameManager::AnalysisHandler().Write_ToPlayer(ToPlayer::玩家能量得到的恢复值, *this, recoverValue);
     if (Controller_Base* s = parties.source.Get()) {
-        ActorToBattle::Get().Write_FromPlayer(FromPlayer::玩家对目标能量释放的恢复值, *s, *this, info,
-                                              recoverValue);
+        GameManager::AnalysisHandler().Write_FromPlayer(FromPlayer::玩家对目标能量释放的恢复值, *s, *this,
+                                                        info, recoverValue);
     }
     RoadMemories(kCodes, parties, recoverValue);
 
@@ -359,7 +362,7 @@ void Controller_Base::set_CurrentHealth(float value) {
     if (value > max) {
         const float overflow = value - max;
         RoadMemory(VC::自身生命的溢出值, overflow);
-        ActorToBattle::Get().Write_ToPlayer(ToPlayer::玩家生命溢出值, *this, overflow);
+        GameManager::AnalysisHandler().Write_ToPlayer(ToPlayer::玩家生命溢出值, *this, overflow);
         RoadExecute(EX::自身生命溢出时, this, Info::m_nullInfo, std::nullopt);
         // An overflow listener may have ended this life already.
         if (!self.IsAlive()) return;
@@ -382,7 +385,7 @@ void Controller_Base::set_CurrentEnergy(float value) {
     if (value > max) {
         const float overflow = value - max;
         RoadMemory(VC::自身能量的溢出值, overflow);
-        ActorToBattle::Get().Write_ToPlayer(ToPlayer::玩家能量溢出值, *this, overflow);
+        GameManager::AnalysisHandler().Write_ToPlayer(ToPlayer::玩家能量溢出值, *this, overflow);
         RoadExecute(EX::自身能量溢出时, this, Info::m_nullInfo, std::nullopt);
         if (!self.IsAlive()) return;
     }

@@ -6,7 +6,7 @@
 #include "actor/records/ActorSetup.h"
 #include "actor/seams/DataToActorImpl.h"
 #include "app/standins/ActorToBattleStandIn.h"
-#include "app/standins/ActorToCombatStandIn.h"
+#include "app/standins/CombatToBattleStandIn.h"
 #include "app/standins/DataToBattleStandIn.h"
 #include "app/standins/DataToCombatStandIn.h"
 #include "app/standins/DataToScreensStandIn.h"
@@ -14,6 +14,7 @@
 #include "app/standins/FoundationToScreensStandIn.h"
 #include "app/standins/UiToBattleStandIn.h"
 #include "app/standins/UiToScreensStandIn.h"
+#include "combat/seams/ActorToCombatImpl.h"
 #include "combat/setup/CombatSetup.h"
 #include "data/items/SortHelper.h"
 #include "data/records/DataTypes.h"
@@ -40,7 +41,7 @@ struct SeamList {
 using AllSeams =
     SeamList<Quor::FoundationToData, Quor::FoundationToBattle, Quor::FoundationToScreens, Quor::DataToUi,
              Quor::DataToActor, Quor::DataToCombat, Quor::DataToBattle, Quor::DataToScreens, Quor::UiToBattle,
-             Quor::UiToScreens, Quor::ActorToCombat, Quor::ActorToBattle>;
+             Quor::UiToScreens, Quor::ActorToCombat, Quor::ActorToBattle, Quor::CombatToBattle>;
 
 // One implementation of each, for the whole run.
 void InstallSeams() {
@@ -48,9 +49,11 @@ void InstallSeams() {
     static Quor::FoundationToDataImpl foundationToData;
     static Quor::DataToUiImpl dataToUi;
     static Quor::DataToActorImpl dataToActor;
+    static Quor::ActorToCombatImpl actorToCombat;
     Quor::FoundationToData::Install(&foundationToData);
     Quor::DataToUi::Install(&dataToUi);
     Quor::DataToActor::Install(&dataToActor);
+    Quor::ActorToCombat::Install(&actorToCombat);
 
     // Stand-ins for the layers still to come: combat, battle, screens.
     static FoundationToBattleStandIn foundationToBattle;
@@ -60,8 +63,8 @@ void InstallSeams() {
     static DataToScreensStandIn dataToScreens;
     static UiToBattleStandIn uiToBattle;
     static UiToScreensStandIn uiToScreens;
-    static ActorToCombatStandIn actorToCombat;
     static ActorToBattleStandIn actorToBattle;
+    static CombatToBattleStandIn combatToBattle(actorToBattle.LiveActors());
     Quor::FoundationToBattle::Install(&foundationToBattle);
     Quor::FoundationToScreens::Install(&foundationToScreens);
     Quor::DataToCombat::Install(&dataToCombat);
@@ -69,8 +72,8 @@ void InstallSeams() {
     Quor::DataToScreens::Install(&dataToScreens);
     Quor::UiToBattle::Install(&uiToBattle);
     Quor::UiToScreens::Install(&uiToScreens);
-    Quor::ActorToCombat::Install(&actorToCombat);
     Quor::ActorToBattle::Install(&actorToBattle);
+    Quor::CombatToBattle::Install(&combatToBattle);
 }
 
 }  // namespace

@@ -1,31 +1,42 @@
-// ActorToBattle until the battle layer lands: no actor is listed, no HUD bar drawn, no statistic counted and
-// no map tile loaded; the player's level is the one the status store holds (1 before it is loaded) and the
-// player's properties are rebuilt as a loadout without armour would; the player's picture is the signed-in
-// account's avatar.
+// ActorToBattle until the battle layer lands: the live actors are listed (for the combat layer's searches,
+// through CombatToBattleStandIn), no HUD bar is drawn and no map tile loaded; a summon is taken from its pool
+// and placed beside its master; the
+// player's level is the one the status store holds (1 before it is loaded) and the player's properties are
+// rebuilt as a loadout without armour would; the player's picture is the signed-in account's avatar.
 #pragma once
 
 #include "actor/seams/ActorToBattle.h"
+#include "app/standins/CombatToBattleStandIn.h"
 
 namespace quorapp {
 
 class ActorToBattleStandIn final : public Quor::ActorToBattle {
   public:
+    // The units reported alive, in the order they joined.
+    LiveActorList& LiveActors() { return m_liveActors; }
     void AddLiveActor(Quor::Controller_Base& actor) override;
     void RemoveLiveActor(Quor::Controller_Base& actor) override;
     void RemoveLiveMonster(Quor::Controller_Monster& monster, bool elite) override;
+    // A pooled summoned unit of the kind with the owner as master, activated three body radii beside it
+    // (kept on the battlefield) with its abilities loaded, as the spawn service does without its arrival
+    // animation.
+    Quor::Controller_Summoned* AddSummoned(Quor::Controller_Base& owner,
+                                           const Quor::Data_Actor_Summoned& data_actor_summoned,
+                                           Quor::ExecuteInfo::Info& info) override;
     void Update_SliderValue_LocalHealth(float currentHealth, float maxHealth) override;
     void Update_SliderValue_LocalEnergy(float currentEnergy, float maxEnergy) override;
     void Update_SliderValue_BossHealth(float currentHealth, float maxHealth) override;
-    void Write_ToPlayer(AnalysisType_ToPlayer analysisType, Quor::Controller_Base& analysisTarget,
-                        float addValue) override;
-    void Write_FromPlayer(AnalysisType_FromPlayer analysisType, Quor::Controller_Base& source,
-                          Quor::Controller_Base& analysisTarget, const Quor::ExecuteInfo::Info& info,
-                          float addValue) override;
     int PlayerLevel() override;
     // Components cleared, terms reset, totals recomputed, defence limit 0.7: the player without armour.
     void UpdateProperty_LocalPlayer() override;
     void Update_MapLoader(const engine::Vector2& playerPos) override;
+    // The circle of radius 100 around the origin; the battle layer's map limits to its own field once it
+    // lands.
+    engine::Vector2 Get_LimitedPosition(const engine::Vector2& position) override;
     std::shared_ptr<engine::Sprite> PlayerHeadIcon() override;
+
+  private:
+    LiveActorList m_liveActors;
 };
 
 }  // namespace quorapp

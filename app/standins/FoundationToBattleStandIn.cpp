@@ -1,6 +1,7 @@
 #include "app/standins/FoundationToBattleStandIn.h"
 
-#include "foundation/services/AnalysisHandler.h"
+#include "actor/statistics/AnalysisHandler.h"
+#include "foundation/game/GameManager.h"
 #include "foundation/services/BattleHandler.h"
 #include "foundation/services/CameraHandler.h"
 #include "foundation/services/MapHandler.h"
@@ -8,7 +9,9 @@
 
 namespace quorapp {
 
-void FoundationToBattleStandIn::StartBattle(Quor::BattleScene, int) {}
+void FoundationToBattleStandIn::StartBattle(Quor::BattleScene, int) {
+    Quor::GameManager::AnalysisHandler().Clear();
+}
 void FoundationToBattleStandIn::StopBattle(Quor::BattleScene) {}
 void FoundationToBattleStandIn::OpenPausePage() {}
 void FoundationToBattleStandIn::WinBattle() {}
@@ -20,8 +23,8 @@ std::unique_ptr<Quor::BattleHandler> FoundationToBattleStandIn::MakeBattleHandle
 std::unique_ptr<Quor::SpawnHandler> FoundationToBattleStandIn::MakeSpawnHandler() {
     return std::make_unique<Quor::SpawnHandler>();
 }
-std::unique_ptr<Quor::AnalysisHandler> FoundationToBattleStandIn::MakeAnalysisHandler() {
-    return std::make_unique<Quor::AnalysisHandler>();
+std::shared_ptr<Quor::AnalysisHandler> FoundationToBattleStandIn::MakeAnalysisHandler() {
+    return std::make_shared<Quor::AnalysisHandler>();
 }
 std::unique_ptr<Quor::MapHandler> FoundationToBattleStandIn::MakeMapHandler() {
     return std::make_unique<Quor::MapHandler>();

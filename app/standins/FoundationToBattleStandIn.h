@@ -1,6 +1,6 @@
-// FoundationToBattle until the battle layer lands: battles record their kind and level and clean up their
-// ticks (BattleHelper's own steps) and nothing more; the game root's battle services are the classes of
-// foundation/services/ as they are.
+// FoundationToBattle until the battle layer lands: battles record their kind and level, clean up their
+// ticks (BattleHelper's own steps) and clear the statistics at the start, and nothing more; the game root's
+// battle services are the classes of foundation/services/ as they are and the actor layer's statistics.
 #pragma once
 
 #include "foundation/seams/FoundationToBattle.h"
@@ -17,7 +17,7 @@ class FoundationToBattleStandIn final : public Quor::FoundationToBattle {
 
     std::unique_ptr<Quor::BattleHandler> MakeBattleHandler() override;
     std::unique_ptr<Quor::SpawnHandler> MakeSpawnHandler() override;
-    std::unique_ptr<Quor::AnalysisHandler> MakeAnalysisHandler() override;
+    std::shared_ptr<Quor::AnalysisHandler> MakeAnalysisHandler() override;
     std::unique_ptr<Quor::MapHandler> MakeMapHandler() override;
     std::unique_ptr<Quor::CameraHandler> MakeCameraHandler() override;
 };

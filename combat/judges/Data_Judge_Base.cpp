@@ -1,5 +1,6 @@
 #include "combat/judges/Data_Judge_Base.h"
 
+#include "actor/records/Data_Check_Target.h"
 #include "data/records/NotImplementedError.h"
 
 namespace Quor {
@@ -33,10 +34,12 @@ void Data_Judge_Base::CalculateResult(bool& judgeListResult, bool judgeResult) c
                                     std::to_string(static_cast<int>(m_judgeResultCalculateSymbol)) + ".");
 }
 
-bool Data_Judge_Base::CheckTarget(const engine::AssetRef<Data::SoDataBase>& check, Controller_Base&,
-                                  Controller_Base*) {
-    throw Data::NotImplementedError("The target filter cannot be checked,the filter asset is " +
-                                    check.location() + ".");
+bool Data_Judge_Base::CheckTarget(const engine::AssetRef<Data::SoDataBase>& check,
+                                  const Controller_Base& source, const Controller_Base* target,
+                                  const ExecuteInfo::Info& info) {
+    const std::shared_ptr<Data::SoDataBase> asset = check.Get();
+    if (asset == nullptr) return true;
+    return Data_Check_Target::Of(*asset, "m_data_check_target").Check(source, target, info);
 }
 
 void Data_Judge_Base::ThrowJudgeTypeMismatch(int judgeType) {

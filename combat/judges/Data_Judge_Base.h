@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "actor/events/ExecuteInfo.h"
 #include "data/records/SoDataBase.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/JsonReader.h"
@@ -46,12 +47,11 @@ class Data_Judge_Base : public Data::SoDataBase {
   protected:
     Data_Judge_Base() = default;
 
-    // The answer of the target filter `check` (a Data_Check_Target asset) for source and target. Target
-    // filters belong to the target search, which this layer does not hold yet; until it does, asking one
-    // raises Data::NotImplementedError naming the filter, so a condition that needs a filter never passes
-    // or fails silently.
-    static bool CheckTarget(const engine::AssetRef<Data::SoDataBase>& check, Controller_Base& source,
-                            Controller_Base* target);
+    // The answer of the target filter `check` (the condition's m_data_check_target) for source and target.
+    // No filter asks nothing of the target, so it passes, as a condition on no earlier judge does; an asset
+    // that is not a Data_Check_Target raises engine::AssetError naming it and the field.
+    static bool CheckTarget(const engine::AssetRef<Data::SoDataBase>& check, const Controller_Base& source,
+                            const Controller_Base* target, const ExecuteInfo::Info& info);
 
     // "<GetResult> error,reason:judge type cannot match,the type is <type>." as Data::NotImplementedError.
     [[noreturn]] static void ThrowJudgeTypeMismatch(int judgeType);

@@ -53,7 +53,7 @@ bool Data_Judge_Execute_Target::GetResult(Controller_Base& source, Controller_Ba
                 judgeResult = (target != nullptr && target->Alive()) == judge.m_boolean;
                 break;
             case Judge::JudgeType::验证目标角色:
-                judgeResult = CheckTarget(judge.m_data_check_target, source, target) == judge.m_boolean;
+                judgeResult = CheckTarget(judge.m_data_check_target, source, target, info) == judge.m_boolean;
                 break;
             default:
                 ThrowJudgeTypeMismatch(static_cast<int>(judge.m_judgeType));

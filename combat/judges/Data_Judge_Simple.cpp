@@ -43,7 +43,7 @@ bool Data_Judge_Simple::Evaluate(const AnyJudge& judge, Controller_Base& owner, 
             return Data::ValueComparer::Compare(judge.m_compareSymbol, left, right);
         }
         case Type::验证目标角色:
-            return CheckTarget(judge.m_data_check_target, owner, target) == judge.m_boolean_checkTarget;
+            return CheckTarget(judge.m_data_check_target, owner, target, info) == judge.m_boolean_checkTarget;
         case Type::与目标的距离判定: {
             if (target == nullptr) return false;
             const float distance = ActorBody::GetDistance(judge.m_distanceType, owner, *target);

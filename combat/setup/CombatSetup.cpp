@@ -1,10 +1,30 @@
 #include "combat/setup/CombatSetup.h"
 
+#include "combat/execute/Container_Execute.h"
+#include "combat/execute/Container_RandomExecute.h"
+#include "combat/execute/Data_Execute_Base.h"
 #include "combat/judges/Data_Judge_Base.h"
 #include "combat/judges/Data_Judge_Execute_List.h"
 #include "combat/judges/Data_Judge_Execute_Target.h"
 #include "combat/judges/Data_Judge_Simple.h"
 #include "combat/judges/Data_Judge_SkillCombo.h"
+#include "combat/search/Data_Search_Base.h"
+#include "combat/search/Data_Search_Generater_Base.h"
+#include "combat/search/Data_Search_Generater_Target.h"
+#include "combat/search/Data_Search_Generater_Targets.h"
+#include "combat/search/Data_Search_Target.h"
+#include "combat/search/Data_Search_Targets.h"
+#include "combat/skills/Data_Skill_Base.h"
+#include "combat/steps/Data_Damage.h"
+#include "combat/steps/Data_Execute_Damage.h"
+#include "combat/steps/Data_Execute_Generate.h"
+#include "combat/steps/Data_Execute_Motion.h"
+#include "combat/steps/Data_Execute_Particle.h"
+#include "combat/steps/Data_Execute_Recover.h"
+#include "combat/steps/Data_Execute_Summon.h"
+#include "combat/steps/Data_Generate.h"
+#include "combat/steps/Data_Recover.h"
+#include "combat/steps/Data_Summon.h"
 
 namespace Quor {
 
@@ -13,11 +33,35 @@ void CombatSetup::Register(engine::TypeRegistry& registry) {
 }
 
 void CombatSetup::RegisterDataTypes(engine::TypeRegistry& registry) {
+    registry.Register<Container_Execute>("Container_Execute");
+    registry.Register<Container_RandomExecute>("Container_RandomExecute");
+    registry.Register<Data_Damage>("Data_Damage");
+    registry.RegisterAbstract<Data_Execute_Base>("Data_Execute_Base");
+    registry.Register<Data_Execute_Damage>("Data_Execute_Damage");
+    registry.Register<Data_Execute_Generate>("Data_Execute_Generate");
+    registry.Register<Data_Execute_Motion>("Data_Execute_Motion");
+    registry.Register<Data_Execute_Particle>("Data_Execute_Particle");
+    registry.Register<Data_Execute_Recover>("Data_Execute_Recover");
+    registry.Register<Data_Execute_Summon>("Data_Execute_Summon");
+    registry.Register<Data_Generate>("Data_Generate");
     registry.RegisterAbstract<Data_Judge_Base>("Data_Judge_Base");
     registry.Register<Data_Judge_Execute_List>("Data_Judge_Execute_List");
     registry.Register<Data_Judge_Execute_Target>("Data_Judge_Execute_Target");
     registry.Register<Data_Judge_Simple>("Data_Judge_Simple");
     registry.Register<Data_Judge_SkillCombo>("Data_Judge_SkillCombo");
+    registry.Register<Data_Recover>("Data_Recover");
+    registry.RegisterAbstract<Data_Search_Base>("Data_Search_Base");
+    registry.RegisterAbstract<Data_Search_Generater_Base>("Data_Search_Generater_Base");
+    registry.Register<Data_Search_Generater_Target>("Data_Search_Generater_Target");
+    registry.Register<Data_Search_Generater_Targets>("Data_Search_Generater_Targets");
+    registry.Register<Data_Search_Target>("Data_Search_Target");
+    registry.Register<Data_Search_Targets>("Data_Search_Targets");
+    registry.RegisterAbstract<Data_Skill_Base>("Data_Skill_Base");
+    registry.Register<Data_Skill_Common>("Data_Skill_Common");
+    registry.Register<Data_Skill_Halo>("Data_Skill_Halo");
+    registry.Register<Data_Skill_HaloClosed>("Data_Skill_HaloClosed");
+    registry.Register<Data_Skill_NormalAtk>("Data_Skill_NormalAtk");
+    registry.Register<Data_Summon>("Data_Summon");
 }
 
 }  // namespace Quor

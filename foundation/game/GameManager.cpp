@@ -14,7 +14,6 @@
 #include "foundation/game/TimeHandler.h"
 #include "foundation/seams/FoundationToBattle.h"
 #include "foundation/seams/FoundationToData.h"
-#include "foundation/services/AnalysisHandler.h"
 #include "foundation/services/BattleHandler.h"
 #include "foundation/services/BattleHelper.h"
 #include "foundation/services/CameraHandler.h"
@@ -27,12 +26,12 @@ namespace {
 
 GameManager* g_instance = nullptr;
 
-// The service in `slot`, made by `make` the first time it is asked for. A maker that makes nothing is a
-// fault of whoever supplies it, told by the service's name.
-template <class Service, class Make>
-Service& Obtain(std::unique_ptr<Service>& slot, Make&& make, std::string_view name) {
+// The service in `slot` (a unique or shared pointer), made by `make` the first time it is asked for. A
+// maker that makes nothing is a fault of whoever supplies it, told by the service's name.
+template <class Slot, class Make>
+auto& Obtain(Slot& slot, Make&& make, std::string_view name) {
     if (!slot) {
-        std::unique_ptr<Service> made = make();
+        Slot made = make();
         if (!made) throw std::logic_error("GameManager: the maker of " + std::string(name) + " made nothing");
         // A constructor that reached its own accessor has already filled the slot; keep that one.
         if (!slot) slot = std::move(made);

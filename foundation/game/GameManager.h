@@ -6,7 +6,8 @@
 // in the late update the late battle tick. Each service is made on first access through its static
 // accessor and lives as long as this component: the root's own services by the root itself, the battle,
 // spawning, statistics, map and camera services by the battle layer's makers (FoundationToBattle). The
-// save stores and the tutorial flag come from the data layer (FoundationToData).
+// statistics service is the actor layer's class (actor/statistics), known here only by name. The save
+// stores and the tutorial flag come from the data layer (FoundationToData).
 #pragma once
 
 #include <memory>
@@ -72,7 +73,9 @@ class GameManager : public engine::Component {
     static GameManager& Require(const char* accessor);
 
     std::unique_ptr<Quor::EventHandler> m_eventHandler;
-    std::unique_ptr<Quor::AnalysisHandler> m_analysisHandler;
+    // Shared so that the statistics class, which lives in the actor layer, need not be complete here: the
+    // pointer keeps the deleter of the maker that made it.
+    std::shared_ptr<Quor::AnalysisHandler> m_analysisHandler;
     std::unique_ptr<Quor::TimeHandler> m_timeHandler;
     std::unique_ptr<Quor::CasualPointHandler> m_casualPointHandler;
     std::unique_ptr<Quor::RootHandler> m_rootHandler;

@@ -6,7 +6,7 @@
 // game root makes its battle, spawning, statistics, map and camera services with the makers below, once
 // each on first access; a maker must make a service (the root refuses an empty one). Until the battle layer
 // lands, the application installs a stand-in whose flow does nothing and whose makers build the services of
-// foundation/services/ as they are.
+// foundation/services/ as they are, and the actor layer's statistics.
 #pragma once
 
 #include <memory>
@@ -42,7 +42,9 @@ class FoundationToBattle : public Seam<FoundationToBattle> {
     // ---- The game root's battle services ----
     virtual std::unique_ptr<BattleHandler> MakeBattleHandler() = 0;
     virtual std::unique_ptr<SpawnHandler> MakeSpawnHandler() = 0;
-    virtual std::unique_ptr<AnalysisHandler> MakeAnalysisHandler() = 0;
+    // The statistics service is the actor layer's class; shared, so that its deleter comes from where it is
+    // made and the foundation never needs the complete class.
+    virtual std::shared_ptr<AnalysisHandler> MakeAnalysisHandler() = 0;
     virtual std::unique_ptr<MapHandler> MakeMapHandler() = 0;
     virtual std::unique_ptr<CameraHandler> MakeCameraHandler() = 0;
 

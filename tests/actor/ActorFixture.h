@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,9 +18,11 @@
 #include "actor/body/PhysicsHelper.h"
 #include "actor/events/ActorHandler_Event.h"
 #include "actor/kinds/Controller_Monster.h"
+#include "actor/kinds/Controller_Summoned.h"
 #include "actor/records/ActorSetup.h"
 #include "actor/seams/ActorToBattle.h"
 #include "actor/seams/ActorToCombat.h"
+#include "actor/statistics/AnalysisHandler.h"
 #include "actor/unit/Controller_Base.h"
 #include "data/records/DataTypes.h"
 #include "engine/core/GameObject.h"
@@ -42,7 +45,8 @@ using Quor::Controller_Base;
 using Quor::ExecuteInfo;
 
 // The combat layer as a unit sees it: barrier layers, lifesteal and thorns layers per unit, a condition
-// answer, and a record of the execute lists and particles started.
+// answer, the facts about skill records and generated objects, and a record of the execute lists and
+// particles started.
 class FakeActorToCombat : public Quor::ActorToCombat {
   public:
     struct ExecuteCall {
@@ -61,9 +65,24 @@ class FakeActorToCombat : public Quor::ActorToCombat {
         ++judgeCalls;
         return judgeResult;
     }
-    bool CheckTarget(const Quor::Data::SoDataBase&, Controller_Base&, Controller_Base*,
-                     const ExecuteInfo::Info&) override {
-        return true;
+    std::string SkillName(const Quor::Data::SoDataBase& data_skill) override {
+        auto found = skillNames.find(&data_skill);
+        return found != skillNames.end() ? found->second : std::string();
+    }
+    std::shared_ptr<engine::Sprite> SkillIcon(const Quor::Data::SoDataBase& data_skill) override {
+        auto found = skillIcons.find(&data_skill);
+        return found != skillIcons.end() ? found->second : nullptr;
+    }
+    bool IsNormalAtkSkill(const Quor::Data::SoDataBase& data_skill) override {
+        return normalAtkSkills.count(&data_skill) != 0;
+    }
+    std::string GeneraterDataName(const Quor::GeneraterHandler_Custom& generater) override {
+        auto found = generaterNames.find(&generater);
+        return found != generaterNames.end() ? found->second : std::string();
+    }
+    ActorHelper::ActorTeam GeneraterInitTeam(const Quor::GeneraterHandler_Custom& generater) override {
+        auto found = generaterTeams.find(&generater);
+        return found != generaterTeams.end() ? found->second : ActorHelper::ActorTeam::TeamA;
     }
     bool UseOnlyCountState(Controller_Base& owner, Quor::Enum_State::OnlyCountType stateType) override {
         if (stateType != Quor::Enum_State::OnlyCountType::屏障) return false;
@@ -105,6 +124,13 @@ class FakeActorToCombat : public Quor::ActorToCombat {
     std::map<const Controller_Base*, int> barrier;
     std::map<const Controller_Base*, int> lifesteal;
     std::map<const Controller_Base*, int> thorns;
+    // The facts about skills and generated objects, by record or object (unlisted: no name, no icon, not a
+    // normal attack, TeamA).
+    std::map<const Quor::Data::SoDataBase*, std::string> skillNames;
+    std::map<const Quor::Data::SoDataBase*, std::shared_ptr<engine::Sprite>> skillIcons;
+    std::set<const Quor::Data::SoDataBase*> normalAtkSkills;
+    std::map<const Quor::GeneraterHandler_Custom*, std::string> generaterNames;
+    std::map<const Quor::GeneraterHandler_Custom*, ActorHelper::ActorTeam> generaterTeams;
     bool judgeResult = true;
     int judgeCalls = 0;
     std::vector<ExecuteCall> executes;
@@ -112,22 +138,19 @@ class FakeActorToCombat : public Quor::ActorToCombat {
     std::vector<std::pair<Quor::Data::Enum_ParticleType::PrefabParticleType, Controller_Base*>> particles;
 };
 
-// The battle layer as a unit sees it: the live list kept, statistics and HUD calls recorded, the player's
+// The battle layer as a unit sees it: the live list kept, HUD calls recorded, the player's
 // level set by the test, the player's rebuild as a loadout without armour.
 class FakeActorToBattle : public Quor::ActorToBattle {
   public:
-    struct Stat {
-        bool toPlayer;
-        int type;
-        Controller_Base* source;
-        Controller_Base* target;
-        float value;
-    };
-
     void AddLiveActor(Controller_Base& actor) override { liveActors.push_back(&actor); }
     void RemoveLiveActor(Controller_Base& actor) override { std::erase(liveActors, &actor); }
     void RemoveLiveMonster(Quor::Controller_Monster& monster, bool elite) override {
         removedMonsters.emplace_back(&monster, elite);
+    }
+    Quor::Controller_Summoned* AddSummoned(Controller_Base& owner, const Quor::Data_Actor_Summoned& data,
+                                           ExecuteInfo::Info& info) override {
+        ++summonsPlaced;
+        return addSummoned ? addSummoned(owner, data, info) : nullptr;
     }
     void Update_SliderValue_LocalHealth(float current, float max) override {
         hud.push_back({"local health", current, max});
@@ -138,19 +161,16 @@ class FakeActorToBattle : public Quor::ActorToBattle {
     void Update_SliderValue_BossHealth(float current, float max) override {
         hud.push_back({"boss health", current, max});
     }
-    void Write_ToPlayer(AnalysisType_ToPlayer type, Controller_Base& target, float value) override {
-        stats.push_back({true, static_cast<int>(type), nullptr, &target, value});
-    }
-    void Write_FromPlayer(AnalysisType_FromPlayer type, Controller_Base& source, Controller_Base& target,
-                          const ExecuteInfo::Info&, float value) override {
-        stats.push_back({false, static_cast<int>(type), &source, &target, value});
-    }
     int PlayerLevel() override { return playerLevel; }
     void UpdateProperty_LocalPlayer() override {
         ++rebuilds;
         if (rebuild) rebuild();
     }
     void Update_MapLoader(const engine::Vector2& position) override { mapLoads.push_back(position); }
+    // Pass-through, unless the test sets `limit`.
+    engine::Vector2 Get_LimitedPosition(const engine::Vector2& position) override {
+        return limit ? limit(position) : position;
+    }
     std::shared_ptr<engine::Sprite> PlayerHeadIcon() override { return headIcon; }
 
     struct Bar {
@@ -159,12 +179,17 @@ class FakeActorToBattle : public Quor::ActorToBattle {
     };
     std::vector<Controller_Base*> liveActors;
     std::vector<std::pair<Quor::Controller_Monster*, bool>> removedMonsters;
+    // Places a summoned unit (none when unset); every request is counted.
+    std::function<Quor::Controller_Summoned*(Controller_Base&, const Quor::Data_Actor_Summoned&,
+                                             ExecuteInfo::Info&)>
+        addSummoned;
+    int summonsPlaced = 0;
     std::vector<Bar> hud;
-    std::vector<Stat> stats;
     int playerLevel = 1;
     int rebuilds = 0;
     std::function<void()> rebuild;
     std::vector<engine::Vector2> mapLoads;
+    std::function<engine::Vector2(engine::Vector2)> limit;
     std::shared_ptr<engine::Sprite> headIcon;
 };
 
@@ -313,6 +338,7 @@ class ActorTest : public quor::test::GameTest {
   private:
     void MakeGameRootWithWorld() {
         seams.data.tutorialComplete = true;
+        seams.battle.makeAnalysisHandler = [] { return std::make_shared<Quor::AnalysisHandler>(); };
         quor::test::MakeQuiet(services.audioHandler);
         quor::test::MakeQuiet(services.timeHandler);
         quor::test::MakeQuiet(services.casualPointHandler);

@@ -8,12 +8,14 @@
 #include "actor/components/ActorHandler_Immunity.h"
 #include "actor/components/ActorHandler_State.h"
 #include "actor/components/ActorHandler_StateLock.h"
+#include "actor/statistics/AnalysisHandler.h"
 #include "data/armor_effects/Data_ArmorEffect_ActorProperty.h"
 #include "data/armor_effects/Data_ArmorEffect_Immunity.h"
 #include "data/armor_effects/Data_ArmorEffect_StateLock.h"
 #include "data/formulas/Container_Formula.h"
 #include "data/items/Slot_Handler_Armor.h"
 #include "data/records/Data_Config_PlayerActor.h"
+#include "foundation/game/GameManager.h"
 #include "tests/actor/ActorFixture.h"
 #include "tests/support/CaseNames.h"
 
@@ -38,7 +40,7 @@ class RoadTest : public actortest::ActorTest {
     void SetUp() override {
         ActorTest::SetUp();
         target = MakeUnit("T");
-        source = MakeUnit("S", Controller_Base::ActorType::Summoned, ActorHelper::ActorTeam::TeamA);
+        source = MakeUnit("S", SourceType(), ActorHelper::ActorTeam::TeamA);
         target->bases[0] = 1000;
         source->bases[0] = 1000;
         target->Active({0, 0});
@@ -58,16 +60,22 @@ class RoadTest : public actortest::ActorTest {
         target->ToRecover_Health(AtkRecInfo(AtkRecInfo::DEFAULT_WITH_SOURCE, from), info, value);
         return value;
     }
-    int Kills() const {
-        int kills = 0;
-        for (const auto& stat : actorSeams.battle.stats) {
-            if (!stat.toPlayer && stat.type == 0) ++kills;
-        }
-        return kills;
+    virtual Controller_Base::ActorType SourceType() const { return Controller_Base::ActorType::Summoned; }
+    // The kills the statistics counted for the player.
+    static float Kills() {
+        const auto& dealt = Quor::GameManager::AnalysisHandler().m_dict_fromPlayer;
+        auto found = dealt.find(Quor::AnalysisHandler::AnalysisType_FromPlayer::玩家击杀的角色数量);
+        return found != dealt.end() ? found->second.Sum() : 0;
     }
 
     TestUnit* target = nullptr;
     TestUnit* source = nullptr;
+};
+
+// The same with the player's unit as the source, whose kills the statistics count.
+class PlayerSourceRoadTest : public RoadTest {
+  protected:
+    Controller_Base::ActorType SourceType() const override { return Controller_Base::ActorType::LocalPlayer; }
 };
 
 TEST_F(RoadTest, AHitRaisesTheTargetsThenTheSourcesValueChangeAndAfterTheChangeTheirExecuteEvents) {
@@ -130,7 +138,7 @@ TEST_F(RoadTest, AnOverflowingHealIsRememberedAndAnnouncedBeforeTheHealthEvent) 
     EXPECT_EQ(actorSeams.combat.particles[0].second, target);
 }
 
-TEST_F(RoadTest, ALethalHitRunsTheWholeDeathBeforeTheKillerHearsTheKillAndCountsOneKill) {
+TEST_F(PlayerSourceRoadTest, ALethalHitRunsTheWholeDeathBeforeTheKillerHearsTheKillAndCountsOneKill) {
     EXPECT_FLOAT_EQ(Damage(5000, kTrueHit, source), 5000);
     EXPECT_EQ(journal.lines,
               (Lines{"S vc 150", "T health", "T ex 102", "T death", "T dispose", "S ex 152", "S ex 150"}));
@@ -147,7 +155,7 @@ TEST_F(RoadTest, ALethalHitRunsTheWholeDeathBeforeTheKillerHearsTheKillAndCounts
     EXPECT_EQ(Kills(), 1) << "no second kill";
 }
 
-TEST_F(RoadTest, UnderNoDeathALethalHitLeavesOneHealthAndIsAnOrdinaryHit) {
+TEST_F(PlayerSourceRoadTest, UnderNoDeathALethalHitLeavesOneHealthAndIsAnOrdinaryHit) {
     target->set_AllForceBan(Force::免死亡);
     Damage(5000, kTrueHit, source);
     EXPECT_EQ(journal.lines, (Lines{"S vc 150", "T health", "T ex 100", "S ex 150"}));
@@ -156,7 +164,7 @@ TEST_F(RoadTest, UnderNoDeathALethalHitLeavesOneHealthAndIsAnOrdinaryHit) {
     EXPECT_EQ(Kills(), 0);
 }
 
-TEST_F(RoadTest, AnEffectStartedByAnEventStillKillsAndStealsLifeButRaisesNoExecuteEvent) {
+TEST_F(PlayerSourceRoadTest, AnEffectStartedByAnEventStillKillsAndStealsLifeButRaisesNoExecuteEvent) {
     actorSeams.combat.lifesteal[source] = 5;
     source->set_CurrentHealth(500);
     journal.lines.clear();

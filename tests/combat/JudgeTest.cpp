@@ -1,5 +1,6 @@
 // Judges: the fold of a condition list (every condition evaluated), each kind's conditions true and false,
-// the combo judge's own targets, the errors of data that does not fit, and reading judges from data.
+// the target filter's answer, the combo judge's own targets, the errors of data that does not fit, and
+// reading judges from data.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -277,16 +278,60 @@ TEST_F(JudgeTest, WithoutATargetTheTargetIsNotAlive) {
     EXPECT_TRUE(judge->GetResult(*source_, nullptr, info_));
 }
 
-// A condition needing the target filter fails loudly, naming the filter, rather than passing.
-TEST_F(JudgeTest, AConditionOnTheTargetFilterIsAnErrorNamingTheFilter) {
-    const Json filter = {{"m_judgeType", 4}, {"m_data_check_target", "敌方"}, {"m_boolean", true}};
-    auto onTarget =
-        FromJson<Data_Judge_Execute_Target>(JudgeJson("Data_Judge_Execute_Target", Json::array({filter})));
-    EXPECT_EQ(ErrorOf([&] { onTarget->GetResult(*source_, target_, info_); }),
-              "The target filter cannot be checked,the filter asset is 敌方.");
-    const Json simpleFilter = {{"m_judgeType", 1}, {"m_data_check_target", "敌方"}};
-    auto simple = FromJson<Data_Judge_Simple>(JudgeJson("Data_Judge_Simple", Json::array({simpleFilter})));
-    EXPECT_THROW(simple->GetResult(*source_, target_, info_), NotImplementedError);
+// The filter conditions of both kinds ask the filter for (source, target): "onlySelf" switches the identity
+// rules on and so accepts only the source itself. No filter asks nothing and passes.
+TEST_F(JudgeTest, ConditionsOnTheTargetFilterTakeTheFiltersAnswer) {
+    struct Case {
+        const char* name;
+        const char* filter;
+        int target;  // 0 the source, 1 the other unit, 2 none
+        bool wanted;
+        bool expected;
+    };
+    const std::vector<Case> cases = {
+        {"the source passes", "onlySelf", 0, true, true},
+        {"another unit fails", "onlySelf", 1, true, false},
+        {"another unit is wanted to fail", "onlySelf", 1, false, true},
+        {"no target fails", "onlySelf", 2, true, false},
+        {"no filter passes", "", 1, true, true},
+        {"no filter passes without a target", "", 2, true, true},
+        {"no filter is not a failure", "", 1, false, false},
+    };
+    auto targetOf = [&](int which) -> Controller_Base* {
+        return which == 0 ? source_ : which == 1 ? target_ : nullptr;
+    };
+    for (const Case& c : cases) {
+        const Json onTargetCondition = {
+            {"m_judgeType", 4}, {"m_data_check_target", c.filter}, {"m_boolean", c.wanted}};
+        const Json simpleCondition = {
+            {"m_judgeType", 1}, {"m_data_check_target", c.filter}, {"m_boolean_checkTarget", c.wanted}};
+        quor::test::PackageBuilder builder;
+        builder.Data("onlySelf", {{"$type", "Data_Check_Target"}, {"m_noCheckIdentity", false}});
+        builder.Data("onTarget", JudgeJson("Data_Judge_Execute_Target", Json::array({onTargetCondition})));
+        builder.Data("simple", JudgeJson("Data_Judge_Simple", Json::array({simpleCondition})));
+        auto package = builder.Open();
+        engine::AssetPackage::SetDefault(package.get());
+        auto onTarget = package->Load<Data_Judge_Execute_Target>("onTarget");
+        auto simple = package->Load<Data_Judge_Simple>("simple");
+        EXPECT_EQ(onTarget->GetResult(*source_, targetOf(c.target), info_), c.expected) << c.name;
+        EXPECT_EQ(simple->GetResult(*source_, targetOf(c.target), info_), c.expected) << c.name;
+        engine::AssetPackage::SetDefault(nullptr);
+    }
+}
+
+// A filter field naming an asset of another class is a data error that names the field and the asset.
+TEST_F(JudgeTest, AFilterThatIsNotATargetFilterIsAnErrorNamingTheField) {
+    const Json filter = {{"m_judgeType", 4}, {"m_data_check_target", "notAFilter"}, {"m_boolean", true}};
+    auto judge = Package<Data_Judge_Execute_Target>(
+        JudgeJson("Data_Judge_Execute_Target", Json::array({filter})), {"notAFilter"});
+    try {
+        judge->GetResult(*source_, target_, info_);
+        ADD_FAILURE() << "no error";
+    } catch (const engine::AssetError& e) {
+        EXPECT_EQ(e.subject(), "notAFilter");
+        EXPECT_NE(e.reason().find("m_data_check_target"), std::string::npos) << e.what();
+        EXPECT_NE(e.reason().find("Data_Judge_Simple"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(JudgeTest, AnUnknownConditionTypeIsAnErrorInEveryKind) {

@@ -17,7 +17,6 @@
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/RootHandler.h"
 #include "foundation/game/TimeHandler.h"
-#include "foundation/services/AnalysisHandler.h"
 #include "foundation/services/BattleHandler.h"
 #include "foundation/services/CameraHandler.h"
 #include "foundation/services/MapHandler.h"
@@ -216,7 +215,6 @@ TEST_F(GameManagerTest, EachServiceIsMadeOnceOnFirstAccessAndAlwaysTheSameObject
     CountingMaker<Quor::BattleHandler> battle;
     CountingMaker<Quor::RootHandler> root;
     CountingMaker<Quor::SpawnHandler> spawn;
-    CountingMaker<Quor::AnalysisHandler> analysis;
     CountingMaker<Quor::MapHandler> map;
     CountingMaker<Quor::TimeHandler> time;
     CountingMaker<Quor::AudioHandler> audio;
@@ -231,22 +229,20 @@ TEST_F(GameManagerTest, EachServiceIsMadeOnceOnFirstAccessAndAlwaysTheSameObject
     save.Install(services.configSaveHandler);
     battle.Install(seams.battle.makeBattleHandler);
     spawn.Install(seams.battle.makeSpawnHandler);
-    analysis.Install(seams.battle.makeAnalysisHandler);
     map.Install(seams.battle.makeMapHandler);
     camera.Install(seams.battle.makeCameraHandler);
     MakeGameRoot();
-    // Analysis and spawning are not touched by the wake; the others are.
-    EXPECT_EQ(analysis.made, 0);
+    // Spawning is not touched by the wake; the others are. (The statistics service is the actor layer's
+    // class, whose laziness the actor tests check.)
     EXPECT_EQ(spawn.made, 0);
     Frames(3);
 
-    EXPECT_EQ(&GameManager::AnalysisHandler(), &GameManager::AnalysisHandler());
     EXPECT_EQ(&GameManager::SpawnHandler(), &GameManager::SpawnHandler());
     EXPECT_EQ(&GameManager::EventHandler(), &GameManager::EventHandler());
     EXPECT_EQ(&GameManager::BattleHandler(), &GameManager::BattleHandler());
     EXPECT_EQ(&GameManager::ConfigSaveHandler(), &GameManager::ConfigSaveHandler());
-    for (int made : {events.made, battle.made, root.made, spawn.made, analysis.made, map.made, time.made,
-                     audio.made, camera.made, casual.made, save.made}) {
+    for (int made : {events.made, battle.made, root.made, spawn.made, map.made, time.made, audio.made,
+                     camera.made, casual.made, save.made}) {
         EXPECT_EQ(made, 1);
     }
 }

@@ -25,7 +25,6 @@
 #include "foundation/seams/FoundationToBattle.h"
 #include "foundation/seams/FoundationToData.h"
 #include "foundation/seams/FoundationToScreens.h"
-#include "foundation/services/AnalysisHandler.h"
 #include "foundation/services/BattleHandler.h"
 #include "foundation/services/CameraHandler.h"
 #include "foundation/services/MapHandler.h"
@@ -70,7 +69,8 @@ class FakeFoundationToData : public Quor::FoundationToData {
 };
 
 // The battle layer as the foundation sees it: the flow's steps call the members that are set; the
-// services are made by the members that are set, else as the classes of foundation/services/.
+// services are made by the members that are set, else as the classes of foundation/services/ (the
+// statistics only by its member).
 class FakeFoundationToBattle : public Quor::FoundationToBattle {
   public:
     void StartBattle(Quor::BattleScene battleScene, int stageLevel) override {
@@ -90,8 +90,10 @@ class FakeFoundationToBattle : public Quor::FoundationToBattle {
     }
     std::unique_ptr<Quor::BattleHandler> MakeBattleHandler() override { return Made(makeBattleHandler); }
     std::unique_ptr<Quor::SpawnHandler> MakeSpawnHandler() override { return Made(makeSpawnHandler); }
-    std::unique_ptr<Quor::AnalysisHandler> MakeAnalysisHandler() override {
-        return Made(makeAnalysisHandler);
+    // The statistics class belongs to the actor layer: without a maker set, nothing is made (and the game
+    // root refuses that, naming the service).
+    std::shared_ptr<Quor::AnalysisHandler> MakeAnalysisHandler() override {
+        return makeAnalysisHandler ? makeAnalysisHandler() : nullptr;
     }
     std::unique_ptr<Quor::MapHandler> MakeMapHandler() override { return Made(makeMapHandler); }
     std::unique_ptr<Quor::CameraHandler> MakeCameraHandler() override { return Made(makeCameraHandler); }
@@ -103,7 +105,7 @@ class FakeFoundationToBattle : public Quor::FoundationToBattle {
     std::function<void()> lose;
     std::function<std::unique_ptr<Quor::BattleHandler>()> makeBattleHandler;
     std::function<std::unique_ptr<Quor::SpawnHandler>()> makeSpawnHandler;
-    std::function<std::unique_ptr<Quor::AnalysisHandler>()> makeAnalysisHandler;
+    std::function<std::shared_ptr<Quor::AnalysisHandler>()> makeAnalysisHandler;
     std::function<std::unique_ptr<Quor::MapHandler>()> makeMapHandler;
     std::function<std::unique_ptr<Quor::CameraHandler>()> makeCameraHandler;
 

@@ -1,0 +1,54 @@
+// The combat layer's side of ActorToCombat: execute lists run through ExecuteHelper, conditions through
+// Data_Judge_Simple, and the skill facts come from Data_Skill_Base.
+//
+// The state system and the particle effects are not part of the layer yet: until they are, no unit carries
+// a state (no layer is spent, no state counts, nothing to clear) and no effect appears. Generated objects
+// are not either: asking for a generated object's facts raises Data::NotImplementedError, since no execute
+// record can name one before they exist. Installed once by the application's start-up; main thread only.
+#pragma once
+
+#include "actor/seams/ActorToCombat.h"
+
+namespace Quor {
+
+class ActorToCombatImpl final : public ActorToCombat {
+  public:
+    void ExecuteAuto(Controller_Base& source, Controller_Base* target, ExecuteInfo::Info& info) override;
+    // A record that is not a Data_Judge_Simple raises std::invalid_argument naming it.
+    bool JudgeSimple(const Data::SoDataBase& judge, Controller_Base& owner, Controller_Base* target,
+                     ExecuteInfo::Info& info) override;
+
+    // A record that is not a Data_Skill_Base raises std::invalid_argument naming it.
+    std::string SkillName(const Data::SoDataBase& data_skill) override;
+    // The sprite named `m_name` in the skill icon atlas of the skill's kind (AssetsHelper's atlas at
+    // SkillType + 2), or null when the atlas has no such sprite. A SkillType outside the four kinds raises
+    // Data::NotImplementedError; a record that is not a skill std::invalid_argument.
+    std::shared_ptr<engine::Sprite> SkillIcon(const Data::SoDataBase& data_skill) override;
+    // False for a record that is not a skill.
+    bool IsNormalAtkSkill(const Data::SoDataBase& data_skill) override;
+    std::string GeneraterDataName(const GeneraterHandler_Custom& generater) override;
+    ActorHelper::ActorTeam GeneraterInitTeam(const GeneraterHandler_Custom& generater) override;
+
+    bool UseOnlyCountState(Controller_Base& owner, Enum_State::OnlyCountType stateType) override;
+    std::optional<float> OnlyCountStateValue(Controller_Base& owner, Enum_State::OnlyCountType stateType,
+                                             float damageValue) override;
+    int Get_PositiveCount(const Controller_Base& owner, std::uint8_t onlyCountFilter,
+                          std::uint8_t onlyTimeFilter) override;
+    int Get_NegativeCount(const Controller_Base& owner, std::uint8_t onlyCountFilter,
+                          std::uint8_t onlyTimeFilter) override;
+    int ControlCount(const Controller_Base& owner) override;
+    float OnlyCount_GetRemainDamage(const Controller_Base& owner, std::uint8_t onlyCountType) override;
+    int OnlyCount_GetCount(const Controller_Base& owner, std::uint8_t onlyCountType) override;
+    float OnlyTime_GetTime(const Controller_Base& owner, std::uint8_t onlyTimeType) override;
+    int Note_GetCount(const Controller_Base& owner, const std::string& noteId) override;
+    std::optional<float> StateRemainTime(const Controller_Base& owner,
+                                         Data::IFormulaActor::StateAssetKind kind,
+                                         const Data::IFormulaActor& caster,
+                                         const Data::SoDataBase& stateAsset) override;
+    void ClearStateManagers(Controller_Base& owner) override;
+
+    void CreatePrefabParticle(Data::Enum_ParticleType::PrefabParticleType prefabParticleType,
+                              Controller_Base& target, ExecuteInfo::Info& info) override;
+};
+
+}  // namespace Quor
