@@ -13,21 +13,11 @@
 #include <vector>
 
 #include "actor/unit/Controller_Base.h"
-#include "app/standins/ActorToBattleStandIn.h"
-#include "app/standins/CombatToBattleStandIn.h"
-#include "app/standins/FoundationToBattleStandIn.h"
-#include "app/standins/FoundationToScreensStandIn.h"
+#include "bench/BattleBench.h"
 #include "bench/BenchSummary.h"
-#include "combat/seams/ActorToCombatImpl.h"
 #include "combat/search/Data_Search_Target.h"
 #include "combat/search/Data_Search_Targets.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "foundation/game/GameManager.h"
-#include "foundation/seams/FoundationToData.h"
 #include "foundation/tools/TempList.h"
 
 namespace {
@@ -39,73 +29,12 @@ using Quor::ExecuteInfo;
 constexpr int kUnits = 300;
 constexpr int kFriends = 59;  // besides the source
 
-// The save layer without stores: nothing to load, the tutorial done, silent music.
-class QuietData final : public Quor::FoundationToData {
-  public:
-    void LoadAllStores() override {}
-    bool TutorialComplete() override { return true; }
-    std::shared_ptr<engine::AudioClip> BgmClip(Quor::AudioHandler::Bgm) override {
-        return engine::AudioClip::CreateSilent("music", 22050, 2205);
-    }
-    Quor::AudioHandler::Settings MusicSettings() override { return {}; }
-    std::int64_t SavedDataTicks() override { return -1; }
-    float SavedCasualPointTimer() override { return -1; }
-    std::int32_t CasualPoint() override { return 0; }
-    void SetCasualPoint(std::int32_t) override {}
-    void ResetDailyCounts() override {}
-    void RenewAllShops() override {}
-};
-
-class BenchUnit final : public Controller_Base {
-  public:
-    explicit BenchUnit(ActorHelper::ActorTeam team) : m_team(team) {}
-    ActorHelper::ActorIdentity Identity() const override { return ActorHelper::ActorIdentity::普通级; }
-    ActorHelper::ActorTeam InitTeam() const override { return m_team; }
-    ActorType _ActorType() const override { return ActorType::Monster; }
-    Quor::ActorHandler_FSM::AIType_Personality AIType_Personality() const override {
-        return Quor::ActorHandler_FSM::AIType_Personality::勇猛的;
-    }
-    std::shared_ptr<engine::Sprite> HeadIcon() const override { return nullptr; }
-    std::string Name() const override { return "bench"; }
-    float MaxEnergy() const override { return 0; }
-    float MaxHealth_Base() const override { return 1000; }
-    float Attack_Base() const override { return 100; }
-    float Defence_Base() const override { return 20; }
-    float Crit_Base() const override { return 0; }
-    float CritPower_Base() const override { return 0.5f; }
-    float AttackSpeed_Base() const override { return 1; }
-    float CDReduction_Base() const override { return 0; }
-    float ChantReduction_Base() const override { return 0; }
-    float Toughness_Base() const override { return 0; }
-    float MotionSpeed_Base() const override { return 1; }
-    void Load_Property() override {
-        Initial_PropertyValue();
-        Update_PropertyTotalValue();
-    }
-    void Load_Skill() override {}
-    void Load_Characteristic() override {}
-
-  private:
-    ActorHelper::ActorTeam m_team;
-};
-
-// The engine, the seams the units and searches call (the game's stand-ins), a game root and the field.
+// The field on the shared bench battle, and the two searches.
 struct Field {
     Field() {
-        engine::EngineOptions options;
-        options.backend = engine::BackendKind::Null;
-        options.fixedStep = true;
-        game = std::make_unique<engine::Engine>(options);
-        {
-            engine::LogCapture quiet;  // a root without canvases warns about each
-            engine::GameObject::Create("GameManager")->AddComponent<Quor::GameManager>();
-            game->Frame();
-        }
         engine::Random::InitState(7);
-        auto make = [](ActorHelper::ActorTeam team) {
-            auto* unit = engine::GameObject::CreateUI("unit")->AddComponent<BenchUnit>(team);
-            unit->EnsureCreated();
-            unit->Active(engine::Random::insideUnitCircle() * 100.0f);
+        auto make = [this](ActorHelper::ActorTeam team) {
+            auto* unit = bench.MakeUnit(team, 1000, engine::Random::insideUnitCircle() * 100.0f);
             unit->set_CurrentHealth(engine::Random::Range(1.0f, 1000.0f));
             return unit;
         };
@@ -124,20 +53,8 @@ struct Field {
         weakest.m_commonValue_searchCountLimit.m_customValue = 5;
     }
 
-    std::unique_ptr<engine::Engine> game;
-    QuietData data;
-    quorapp::FoundationToBattleStandIn battle;
-    quorapp::FoundationToScreensStandIn screens;
-    Quor::ActorToCombatImpl actorCombat;
-    quorapp::ActorToBattleStandIn actorBattle;
-    quorapp::CombatToBattleStandIn combatBattle{actorBattle.LiveActors()};
-    Quor::ScopedSeam<Quor::FoundationToData> s1{&data};
-    Quor::ScopedSeam<Quor::FoundationToBattle> s2{&battle};
-    Quor::ScopedSeam<Quor::FoundationToScreens> s3{&screens};
-    Quor::ScopedSeam<Quor::ActorToCombat> s4{&actorCombat};
-    Quor::ScopedSeam<Quor::ActorToBattle> s5{&actorBattle};
-    Quor::ScopedSeam<Quor::CombatToBattle> s6{&combatBattle};
-    BenchUnit* source = nullptr;
+    benchbattle::BenchBattle bench;
+    benchbattle::BenchUnit* source = nullptr;
     Quor::Data_Search_Target nearest;
     Quor::Data_Search_Targets weakest;
     ExecuteInfo::Info info{ExecuteInfo::Info::ExecuteType::FromCommonSkill};
@@ -164,7 +81,7 @@ void BM_FiveWeakestFoes(benchmark::State& state) {
 // The reference: the nearest edge distance over the same pointers, nothing else.
 void BM_PlainNearestLoop(benchmark::State& state) {
     Field field;
-    const std::vector<Controller_Base*>& units = field.combatBattle.AllActors();
+    const std::vector<Controller_Base*>& units = field.bench.combatBattle.AllActors();
     for (auto _ : state) {
         const engine::Vector2 from = field.source->Position();
         const float fromRadius = field.source->BodyRadius();

@@ -1,19 +1,158 @@
 #include "actor/components/ActorHandler_State.h"
 
+#include <algorithm>
+
+#include "actor/body/ActorBody.h"
+#include "actor/events/ActorHandler_Event.h"
 #include "actor/seams/ActorToCombat.h"
 #include "actor/unit/Controller_Base.h"
+#include "data/records/NotImplementedError.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "foundation/tools/EnumNames.h"
 
 namespace Quor {
+namespace {
+
+void CheckBodyRotateKeyword(Enum_State::KeywordType keyword) {
+    using K = Enum_State::KeywordType;
+    if (keyword == K::屏障 || keyword == K::净化 || keyword == K::抵御) return;
+    throw Data::NotImplementedError("Keyword type is error,the type is " +
+                                    Tools::EnumNames<K>::ToString(keyword) + ".");
+}
+
+void CheckControlKeyword(Enum_State::KeywordType keyword) {
+    using K = Enum_State::KeywordType;
+    if (keyword == K::眩晕 || keyword == K::嘲讽 || keyword == K::魅惑 || keyword == K::缴械 ||
+        keyword == K::沉默 || keyword == K::禁锢)
+        return;
+    throw Data::NotImplementedError("Keyword type is error,the type is " +
+                                    Tools::EnumNames<K>::ToString(keyword) + ".");
+}
+
+// The body's control panel: fully shown while a control icon is held, hidden otherwise.
+void ShowControlPanel(Controller_Base& owner, bool shown) {
+    ActorBody* body = owner.m_actorBody.get();
+    if (body == nullptr) return;
+    if (engine::ui::CanvasGroup* panel = body->m_group_panel_control.get()) panel->set_alpha(shown ? 1 : 0);
+}
+
+}  // namespace
+
+ActorHandler_State::Manager* ActorHandler_State::StateManager(Family family) const {
+    if (!m_managersMade) {
+        m_managersMade = true;
+        for (int slot = 0; slot < kFamilyCount; ++slot) {
+            m_stateManagers[slot] =
+                ActorToCombat::Get().MakeStateManager(*m_owner, static_cast<Family>(slot));
+        }
+    }
+    return m_stateManagers[static_cast<int>(family)].get();
+}
+
+ActorHandler_State::~ActorHandler_State() = default;
 
 bool ActorHandler_State::InControl() const {
     if (HasKeyword(Enum_State::KeywordType::霸体)) return false;
     return m_owner->ControlCount() > 0;
 }
 
+void ActorHandler_State::AddStateItem_BodyRotate(Enum_State::KeywordType keyword) {
+    CheckBodyRotateKeyword(keyword);
+    m_list_stateItem_bodyRotate.push_back(keyword);
+}
+
+void ActorHandler_State::RemoveStateItem_BodyRotate(Enum_State::KeywordType keyword) {
+    CheckBodyRotateKeyword(keyword);
+    auto found = std::find(m_list_stateItem_bodyRotate.begin(), m_list_stateItem_bodyRotate.end(), keyword);
+    if (found != m_list_stateItem_bodyRotate.end()) m_list_stateItem_bodyRotate.erase(found);
+}
+
+bool ActorHandler_State::Remove_All(Enum_State::StateType stateType, Enum_State::OnlyCountType stateType_onlyCount,
+                                    Enum_State::OnlyTimeType stateType_onlyTime) {
+    const auto type = static_cast<unsigned>(stateType);
+    const auto onlyCount = static_cast<std::uint8_t>(stateType_onlyCount);
+    const auto onlyTime = static_cast<std::uint8_t>(stateType_onlyTime);
+    static constexpr std::array<Family, 2> kKeyword{Family::OnlyCount, Family::OnlyTime};
+    static constexpr std::array<Family, 3> kOther{Family::Property, Family::Event_ValueChange,
+                                                  Family::Event_Execute};
+    bool removed = false;
+    if ((type & static_cast<unsigned>(Enum_State::StateType::关键词)) != 0) {
+        for (Family family : kKeyword) {
+            if (Manager* manager = StateManager(family))
+                removed = manager->RemoveSelected(stateType, onlyCount, onlyTime) || removed;
+        }
+    }
+    if ((type & static_cast<unsigned>(Enum_State::StateType::非关键词)) != 0) {
+        for (Family family : kOther) {
+            if (Manager* manager = StateManager(family))
+                removed = manager->RemoveSelected(stateType, onlyCount, onlyTime) || removed;
+        }
+    }
+    return removed;
+}
+
+void ActorHandler_State::AddStateItem_Control(Enum_State::KeywordType keyword) {
+    using K = Enum_State::KeywordType;
+    CheckControlKeyword(keyword);
+    auto& items = m_list_stateItem_control;
+    auto place = std::find_if(items.begin(), items.end(), [keyword](K held) {
+        return static_cast<unsigned>(held) > static_cast<unsigned>(keyword);
+    });
+    if (keyword == K::魅惑 && HasKeyword(K::嘲讽)) {
+        auto taunt = std::find(items.begin(), items.end(), K::嘲讽);
+        if (taunt != items.end()) place = taunt;
+    }
+    if (items.empty()) ShowControlPanel(*m_owner, true);
+    items.insert(place, keyword);
+}
+
+void ActorHandler_State::RemoveStateItem_Control(Enum_State::KeywordType keyword) {
+    CheckControlKeyword(keyword);
+    auto& items = m_list_stateItem_control;
+    auto found = std::find(items.begin(), items.end(), keyword);
+    if (found == items.end()) return;
+    items.erase(found);
+    if (items.empty()) ShowControlPanel(*m_owner, false);
+}
+
+bool ActorHandler_State::InChaosControl() const {
+    using K = Enum_State::KeywordType;
+    if (HasKeyword(K::霸体) || m_list_stateItem_control.empty()) return false;
+    return HasKeyword(K::嘲讽) || HasKeyword(K::魅惑);
+}
+
+bool ActorHandler_State::Check_InControl(Enum_State::KeywordType keyword) const {
+    using K = Enum_State::KeywordType;
+    CheckControlKeyword(keyword);
+    if (HasKeyword(K::霸体) || m_list_stateItem_control.empty()) return false;
+    if (keyword != K::嘲讽 && keyword != K::魅惑) return HasKeyword(keyword);
+    const K other = keyword == K::嘲讽 ? K::魅惑 : K::嘲讽;
+    if (!HasKeyword(keyword)) return false;
+    if (!HasKeyword(other)) return true;
+    const auto& items = m_list_stateItem_control;
+    return std::find(items.begin(), items.end(), keyword) < std::find(items.begin(), items.end(), other);
+}
+
+void ActorHandler_State::set_CharmSource(Controller_Base* source) {
+    const ActorHandle next(source);
+    if (m_hasCharmSource == (source != nullptr) && next == m_charmSource) return;
+    if (m_hasCharmSource) m_owner->set_CurrentTeam(m_owner->InitTeam());
+    m_charmSource = next;
+    m_hasCharmSource = source != nullptr;
+    if (source != nullptr && !HasKeyword(Enum_State::KeywordType::霸体))
+        m_owner->set_CurrentTeam(source->CurrentTeam());
+}
+
 void ActorHandler_State::ClearData() {
     ActorToCombat::Get().ClearStateManagers(*m_owner);
     m_keywordType = {};
+    m_list_stateItem_bodyRotate.clear();
+    if (!m_list_stateItem_control.empty()) ShowControlPanel(*m_owner, false);
+    m_list_stateItem_control.clear();
     m_tauntSource = ActorHandle();
+    m_charmSource = ActorHandle();
+    m_hasCharmSource = false;
+    m_owner->m_actorHandler_event->_onTick_state.RemoveAllListener();
 }
 
 }  // namespace Quor

@@ -1,12 +1,22 @@
-// A unit's side of the state system: the keyword states in force, the unit that taunts it, whether it is
-// under control, and the clearing of its state managers.
+// A unit's side of the state system: its six state managers, the keyword states in force, the unit that
+// taunts it, whether it is under control, and its rotating keyword icons.
 //
-// The state handlers of the combat layer set and clear one keyword bit when their state begins and ends;
-// the bans, the damage gates and the target filters read `m_keywordType`. The taunting unit is held in the
-// life it taunted in, so a taunter that has left play reads as none. The six state managers themselves
-// belong to the combat layer (reached through ActorToCombat). The component is a plain object owned by its
-// unit for the unit's whole life.
+// The six managers (stack, timed, note, property, value-change event, execute event) are combat objects:
+// this layer holds each one only as a `Manager`, an abstract holder it can clear, and the combat layer makes
+// them through ActorToCombat::MakeStateManager, in that order, at the component's first use (not in the
+// unit's wake-up, so a unit's template can be instantiated where no combat layer is installed, as the
+// template tool does), and reaches their insides itself (a family the combat layer does not make yet leaves
+// its slot empty). So the actor layer never includes a combat class, and clearing and counting always walk
+// all six slots. The state handlers of the combat layer set and clear one keyword bit when their state begins
+// and ends; the bans, the damage gates and the target filters read `m_keywordType`. The taunting unit is held
+// in the life it taunted in, so a taunter that has left play reads as none. The component is a plain object
+// owned by its unit for the unit's whole life.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "actor/components/Enum_State.h"
 #include "actor/unit/ActorHandle.h"
@@ -17,22 +27,110 @@ class Controller_Base;
 
 class ActorHandler_State {
   public:
+    // The six state families, in the order their managers are made and cleared.
+    enum class Family : std::uint8_t {
+        OnlyCount,
+        OnlyTime,
+        Note,
+        Property,
+        Event_ValueChange,
+        Event_Execute
+    };
+    static constexpr int kFamilyCount = 6;
+
+    // One state manager as this layer holds it.
+    class Manager {
+      public:
+        virtual ~Manager() = default;
+        // Ends every state of the manager (their end events, flags and icons undone), then empties it.
+        virtual void Clear() = 0;
+        // Ends each active state of the manager that `stateType` selects by polarity (增益, 负面; a special
+        // state never) and, for the stack and timed families, whose kind is in their filter; true when one
+        // ended. A family without such states ends nothing.
+        virtual bool RemoveSelected(Enum_State::StateType, std::uint8_t /*onlyCountFilter*/,
+                                    std::uint8_t /*onlyTimeFilter*/) {
+            return false;
+        }
+    };
+
     explicit ActorHandler_State(Controller_Base* owner) : m_owner(owner) {}
+    ~ActorHandler_State();
+    ActorHandler_State(const ActorHandler_State&) = delete;
+    ActorHandler_State& operator=(const ActorHandler_State&) = delete;
 
     bool HasKeyword(Enum_State::KeywordType keyword) const {
         return (static_cast<unsigned>(m_keywordType) & static_cast<unsigned>(keyword)) != 0;
+    }
+    void AddKeyword(Enum_State::KeywordType keyword) { m_keywordType = m_keywordType | keyword; }
+    void RemoveKeyword(Enum_State::KeywordType keyword) {
+        m_keywordType = static_cast<Enum_State::KeywordType>(static_cast<unsigned>(m_keywordType) &
+                                                             ~static_cast<unsigned>(keyword));
     }
 
     // Under a control state: false while 霸体 is set, else whether the unit holds any control state.
     bool InControl() const;
 
-    // Ends the unit's states (their managers), zeroes the keyword flags and forgets the taunter.
+    // The manager of a family, or null while the combat layer makes none of that family. The first call
+    // makes all six (ActorToCombat::MakeStateManager), in family order.
+    Manager* StateManager(Family family) const;
+
+    // The rotating keyword icons around the body, for 屏障, 净化 and 抵御: the keywords held, in the order
+    // they were added (the icon widgets come with the battle HUD's state icons). Another keyword raises
+    // Data::NotImplementedError "Keyword type is error,the type is <member>.". Removing a keyword that is
+    // not held changes nothing.
+    void AddStateItem_BodyRotate(Enum_State::KeywordType keyword);
+    void RemoveStateItem_BodyRotate(Enum_State::KeywordType keyword);
+    const std::vector<Enum_State::KeywordType>& BodyRotateItems() const {
+        return m_list_stateItem_bodyRotate;
+    }
+
+    // Ends the selected states: with 关键词 the stack then the timed states whose kinds are in the filters,
+    // with 非关键词 the property then the two event families' states, each only when its polarity is selected
+    // (see Manager::RemoveSelected). True when anything ended; ended states stay in their tables, inactive.
+    bool Remove_All(Enum_State::StateType stateType, Enum_State::OnlyCountType stateType_onlyCount,
+                    Enum_State::OnlyTimeType stateType_onlyTime);
+
+    // The control icons, for 眩晕, 嘲讽, 魅惑, 缴械, 沉默 and 禁锢: the keywords held, sorted by keyword value,
+    // except that a charm added while a taunt is in force goes just before the first taunt; index 0 is the
+    // main control. The body's control panel shows while any is held (the icon widgets come with the battle
+    // HUD's state icons). Another keyword raises as for the rotating icons; removing a keyword that is not
+    // held changes nothing.
+    void AddStateItem_Control(Enum_State::KeywordType keyword);
+    void RemoveStateItem_Control(Enum_State::KeywordType keyword);
+    const std::vector<Enum_State::KeywordType>& ControlItems() const { return m_list_stateItem_control; }
+    int ControlCount() const { return static_cast<int>(m_list_stateItem_control.size()); }
+    // Controlled, not under super armour, and taunted or charmed.
+    bool InChaosControl() const;
+    // Whether one control keyword is in force: false under 霸体 or without control icons; with both taunt and
+    // charm held, only the one whose icon comes first. Another keyword raises as for the icons.
+    bool Check_InControl(Enum_State::KeywordType keyword) const;
+
+    // The taunter while it is alive in the life it taunted in (the taunt state keeps it and ends when that
+    // unit is disposed), else none.
+    Controller_Base* TauntSource() const { return m_tauntSource.Get(); }
+    // The charmer while it is alive in the life it charmed in, else none.
+    Controller_Base* CharmSource() const { return m_charmSource.Get(); }
+    // Setting the unit held does nothing. Otherwise a former charmer returns the owner to its own initial
+    // team, and a new one (not none) moves it to the charmer's current team unless 霸体 is set.
+    void set_CharmSource(Controller_Base* source);
+
+    // Clears the six managers in family order (ActorToCombat::ClearStateManagers), then zeroes the keyword
+    // flags, drops the rotating icons and the taunter, and removes every removable listener of the owner's
+    // state tick.
     void ClearData();
 
     Controller_Base* m_owner;
     Enum_State::KeywordType m_keywordType{};
     // The unit whose taunt holds this one (set by the taunt state), or none.
     ActorHandle m_tauntSource;
+
+  private:
+    mutable std::array<std::unique_ptr<Manager>, kFamilyCount> m_stateManagers;
+    mutable bool m_managersMade = false;
+    std::vector<Enum_State::KeywordType> m_list_stateItem_bodyRotate;
+    std::vector<Enum_State::KeywordType> m_list_stateItem_control;
+    ActorHandle m_charmSource;
+    bool m_hasCharmSource = false;
 };
 
 }  // namespace Quor

@@ -127,12 +127,23 @@ void ExecuteInfo::Info::Debug() const {
                        source + ".");
 }
 
-int ExecuteInfo::ExecuteResult::Get_TargetsCount(const std::function<bool(Controller_Base*)>& onCheck) const {
-    if (!onCheck) return static_cast<int>(m_list_target.size());
-    int count = 0;
+void ExecuteInfo::ExecuteResult::Set_Target(Controller_Base* target) {
+    m_list_target.clear();
+    if (target != nullptr) m_list_target.emplace_back(target);
+}
+
+void ExecuteInfo::ExecuteResult::Set_Targets(const std::vector<Controller_Base*>& targets) {
+    m_list_target.clear();
+    m_list_target.reserve(targets.size());
+    for (Controller_Base* target : targets) m_list_target.emplace_back(target);
+}
+
+std::int32_t ExecuteInfo::ExecuteResult::Get_TargetsCount(
+    const std::function<bool(Controller_Base*)>& onCheck) const {
+    if (!onCheck) return static_cast<std::int32_t>(m_list_target.size());
+    std::int32_t count = 0;
     for (const ActorHandle& target : m_list_target) {
-        Controller_Base* unit = target.Unit();
-        if (unit != nullptr && onCheck(unit)) ++count;
+        if (onCheck(target.Unit())) ++count;
     }
     return count;
 }

@@ -217,9 +217,13 @@ class ExecuteInfo final {
       public:
         ExecuteResult() = default;
 
-        // The number of last targets, or of those for which `onCheck` holds (targets whose object is gone
-        // are not counted by a check).
-        int Get_TargetsCount(const std::function<bool(Controller_Base*)>& onCheck = {}) const;
+        // Empties the targets, then lists `target` (in the life it has now) unless it is null.
+        void Set_Target(Controller_Base* target);
+        // Empties the targets, then lists every unit of `targets` in order (each in the life it has now).
+        void Set_Targets(const std::vector<Controller_Base*>& targets);
+        // The number of listed targets, or, with `onCheck`, of those for which it holds. Every listed target
+        // is offered to the check, whatever its life; one whose object is gone is offered as null.
+        std::int32_t Get_TargetsCount(const std::function<bool(Controller_Base*)>& onCheck = {}) const;
 
         std::vector<ActorHandle> m_list_target;
         float m_executeValue = 0;

@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kBossTag = "领主";
 constexpr const char* kMonsterTag = "怪物";
 constexpr const char* kSummonedTag = "召唤物";
+constexpr const char* kEliteTraitTag = "精英特性";
 
 // The body reference every kind's template sets.
 template <class Kind>
@@ -55,6 +56,7 @@ void ActorSetup::RegisterDataTypes(engine::TypeRegistry& registry) {
 void ActorSetup::RegisterAssetRegistries() {
     AssetsHelper::Register_List<Data_Actor_Boss>(kBossTag);
     AssetsHelper::Register_List<Data_Actor_Monster>(kMonsterTag);
+    AssetsHelper::Register_List<Data_Characteristic_Base>(kEliteTraitTag);
     AssetsHelper::Register<std::string, Data_Actor_Summoned>(
         kSummonedTag, [](const Data_Actor_Summoned& summoned) { return summoned.m_name; });
 }
@@ -89,6 +91,12 @@ const std::vector<std::shared_ptr<Data_Actor_Boss>>* ActorSetup::m_list_allBoss(
 const std::vector<std::shared_ptr<Data_Actor_Monster>>* ActorSetup::m_list_allMonster() {
     return AssetsHelper::IsRegistered(kMonsterTag) ? &AssetsHelper::Get_List<Data_Actor_Monster>(kMonsterTag)
                                                    : nullptr;
+}
+
+const std::vector<std::shared_ptr<Data_Characteristic_Base>>* ActorSetup::m_list_allCharacteristicElite() {
+    return AssetsHelper::IsRegistered(kEliteTraitTag)
+               ? &AssetsHelper::Get_List<Data_Characteristic_Base>(kEliteTraitTag)
+               : nullptr;
 }
 
 const AssetsHelper::Registry<std::string, Data_Actor_Summoned>* ActorSetup::m_dict_allSummoned() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "actor/components/ActorHandler_State.h"
 #include "actor/components/Enum_State.h"
 #include "actor/events/ExecuteInfo.h"
 #include "actor/unit/ActorHelper.h"
@@ -63,6 +64,10 @@ class ActorToCombat : public Seam<ActorToCombat> {
     virtual ActorHelper::ActorTeam GeneraterInitTeam(const GeneraterHandler_Custom& generater) = 0;
 
     // ---- The unit's state managers ----
+    // The unit's manager of one state family, made when its state component is created; null for a family
+    // the combat layer has none of.
+    virtual std::unique_ptr<ActorHandler_State::Manager> MakeStateManager(
+        Controller_Base& owner, ActorHandler_State::Family family) = 0;
     // StateManager_OnlyCount.UseState: true when the unit has an active stack state of the kind (屏障, 净化
     // or 抵御), after one of its layers is spent.
     virtual bool UseOnlyCountState(Controller_Base& owner, Enum_State::OnlyCountType stateType) = 0;
@@ -85,7 +90,8 @@ class ActorToCombat : public Seam<ActorToCombat> {
                                                  Data::IFormulaActor::StateAssetKind kind,
                                                  const Data::IFormulaActor& caster,
                                                  const Data::SoDataBase& stateAsset) = 0;
-    // Ends and empties the unit's six state managers (the state component's clearing, at each disposal).
+    // Clears the unit's six state managers in family order (the state component's clearing, at each
+    // disposal).
     virtual void ClearStateManagers(Controller_Base& owner) = 0;
 
     // ---- Particle effects ----

@@ -13,6 +13,7 @@
 #include "actor/components/ActorHandler_StateLock.h"
 #include "actor/components/ActorHandler_Summon.h"
 #include "actor/events/ActorHandler_Event.h"
+#include "actor/kinds/Controller_Monster.h"
 #include "actor/records/Data_Check_Target.h"
 #include "actor/seams/ActorToBattle.h"
 #include "actor/seams/ActorToCombat.h"
@@ -193,16 +194,21 @@ void Controller_Base::set_Alive(bool alive) {
     ++m_lifeGeneration;
     set_enabled(alive);
     if (ActorBody* body = m_actorBody.get()) body->set_Active(alive);
-    const Tools::Listener<> tick(this, &Controller_Base::OnTick);
     if (alive) {
         ActorToBattle::Get().AddLiveActor(*this);
-        GameManager::EventHandler()._onTick_update_battle.AddListener_NonPersistent(tick);
+        GameManager::EventHandler()._onTick_update_battle.AddListener_NonPersistent(
+            Tools::Listener<>(this, &Controller_Base::OnTick));
     } else {
         m_currentHealth = 0;
         ActorToBattle::Get().RemoveLiveActor(*this);
-        if (GameManager::Instance() != nullptr) {
-            GameManager::EventHandler()._onTick_update_battle.RemoveListener_NonPersistent(tick);
-        }
+        LeaveBattleTick();
+    }
+}
+
+void Controller_Base::LeaveBattleTick() {
+    if (GameManager::Instance() != nullptr) {
+        GameManager::EventHandler()._onTick_update_battle.RemoveListener_NonPersistent(
+            Tools::Listener<>(this, &Controller_Base::OnTick));
     }
 }
 
@@ -278,6 +284,25 @@ void Controller_Base::OnLastDispose() {
         ClearHandlersData();
     } else {
         ActorToBattle::Get().UpdateProperty_LocalPlayer();
+    }
+}
+
+void Controller_Base::OnDestroy() {
+    if (!m_alive) return;
+    // The engine frees objects at the end of a frame, at a scene change and at the shutdown, children
+    // before parents. A disposal now would run its listeners on a unit that is going and hand its object
+    // to a pool, so only what would leave a pointer to it behind is undone: the life, the live lists and
+    // the tick. At the shutdown the battle layer may have gone first, and with it every live list.
+    if (!ActorToBattle::Installed()) {
+        m_alive = false;
+        ++m_lifeGeneration;
+        m_currentHealth = 0;
+        LeaveBattleTick();
+        return;
+    }
+    set_Alive(false);
+    if (auto* monster = dynamic_cast<Controller_Monster*>(this)) {
+        ActorToBattle::Get().RemoveLiveMonster(*monster, monster->Elite());
     }
 }
 

@@ -213,16 +213,17 @@ class Controller_Base : public engine::Component, public Data::IFormulaActor, pu
 
     // ---- Health and energy (Controller_Base_Roads.cpp) ----
     float CurrentHealth() const override { return m_currentHealth; }
-    // Ignored under the training health lock or while not alive; clamped to [0, max(MaxHealth_Total, 1)]
-    // and rounded half to even; a health lock holds it while above 0; an overflow is remembered (202) and
-    // announced; 免死亡 keeps at least 1; the health event follows; 0 kills.
+    // Ignored under the training health lock, while not alive or for not-a-number; clamped to
+    // [0, max(MaxHealth_Total, 1)] and rounded half to even; a health lock holds it while above 0; an
+    // overflow is remembered (202) and announced; 免死亡 keeps at least 1; the health event follows; 0 kills.
     void set_CurrentHealth(float value);
     float CurrentEnergy() const override { return m_currentEnergy; }
-    // Ignored under the training energy lock or while not alive; an energy lock sets its value and ends
-    // there; else clamped to [0, MaxEnergy] and rounded, overflow remembered (203) and announced, event.
+    // Ignored under the training energy lock, while not alive or for not-a-number; an energy lock sets its
+    // value and ends there; else clamped to [0, MaxEnergy] and rounded, overflow remembered (203) and
+    // announced, event.
     void set_CurrentEnergy(float value);
     // The four roads. `value` is the amount asked for and, on return, the amount applied (0 when dodged,
-    // blocked, not positive, or when this unit is not alive on entry).
+    // blocked, not a positive number (NaN included), or when this unit is not alive on entry).
     void ToDamage_Health(ExecuteInfo::AtkRecInfo atkRecInfo, ExecuteInfo::Info& info, float& damageValue);
     void ToRecover_Health(ExecuteInfo::AtkRecInfo atkRecInfo, ExecuteInfo::Info& info, float& recoverValue);
     void ToDamage_Energy(ExecuteInfo::AtkRecInfo atkRecInfo, ExecuteInfo::Info& info, float& damageValue);
@@ -274,6 +275,9 @@ class Controller_Base : public engine::Component, public Data::IFormulaActor, pu
     // Makes the components (OnCreate) unless the unit's object has woken already.
     void EnsureCreated();
     void Awake() override;
+    // A unit whose object is destroyed while it is alive leaves play without a disposal: its life ends (the
+    // generation moves on), it leaves the live list, a monster its monster list, and the battle tick.
+    void OnDestroy() override;
 
     // ---- Data::IFormulaActor ----
     bool IsDestroyed() const override;
@@ -359,6 +363,8 @@ class Controller_Base : public engine::Component, public Data::IFormulaActor, pu
     Controller_Base();
 
   private:
+    // Off the battle tick (nothing once the game root has gone).
+    void LeaveBattleTick();
     // The value-change of one road step on this unit's hub (rounding Origin, at least 1, no memory).
     void RoadValueChange(ExecuteInfo::ValueChangeType code, Controller_Base* target,
                          const ExecuteInfo::Info& info, ExecuteInfo::AtkRecInfo::InfoType infoType,

@@ -49,6 +49,26 @@ float Rounded(float value) {
     return static_cast<float>(Data::MathHelper::RoundHalfToEven(value));
 }
 
+// The not-positive test of every road: a value that is not a positive number (0, below 0, not a number)
+// has nothing to apply and becomes 0. A larger value than any float (+infinity) is held at the largest
+// one, the bound the value changes keep every value within, so a link's share or defence of it stays a
+// number: infinite damage kills and infinite healing fills.
+bool NothingToApply(float& value) {
+    if (!(value > 0)) {
+        value = 0;
+        return true;
+    }
+    value = std::min(value, kMaxValue);
+    return false;
+}
+
+// After the links and value changes: a listener's change that left no number applies nothing either.
+bool NotANumber(float& value) {
+    if (!std::isnan(value)) return false;
+    value = 0;
+    return true;
+}
+
 }  // namespace
 
 std::string Controller_Base::WholeNumberText(float value) {
@@ -160,12 +180,9 @@ void Controller_Base::ToDamage_Health(AtkRecInfo atkRecInfo, Info& info, float& 
     const RoadParties parties(this, atkRecInfo, info);
     const InfoType flags = atkRecInfo.m_infoType;
 
-    // 1-2. Memories to 0; nothing to apply.
+    // 1-2. Memories to 0; nothing to apply (not a positive number).
     RoadMemories(kCodes, parties, 0);
-    if (damageValue <= 0) {
-        damageValue = 0;
-        return;
-    }
+    if (NothingToApply(damageValue)) return;
 
     // 3. Dodge gates: invincible, a barrier layer, an immunity.
     if (DodgedByKeywordOrBarrier(damageValue)) return;
@@ -182,6 +199,7 @@ void Controller_Base::ToDamage_Health(AtkRecInfo atkRecInfo, Info& info, float& 
     // 5. Value changes: this unit's unless true damage, then the source's.
     const bool trueDamage = atkRecInfo.Has(InfoType::真实伤害的);
     RoadValueChanges(kCodes, parties, !trueDamage, damageValue);
+    if (NotANumber(damageValue)) return;
 
     // 6. Defence.
     if (!trueDamage) {
@@ -251,10 +269,7 @@ void Controller_Base::ToRecover_Health(AtkRecInfo atkRecInfo, Info& info, float&
     const RoadParties parties(this, atkRecInfo, info);
 
     RoadMemories(kCodes, parties, 0);
-    if (recoverValue <= 0) {
-        recoverValue = 0;
-        return;
-    }
+    if (NothingToApply(recoverValue)) return;
     if (m_actorHandler_immunity->Check(ActorHandler_Immunity::ImmunityType::恢复无效化, parties.source.Get(),
                                        info)) {
         return Dodge(TextType::免疫恢复, recoverValue);
@@ -263,6 +278,7 @@ void Controller_Base::ToRecover_Health(AtkRecInfo atkRecInfo, Info& info, float&
         m_actorHandler_characteristic->Link(m_actorHandler_characteristic->m_list_recoverLink, recoverValue);
     }
     RoadValueChanges(kCodes, parties, true, recoverValue);
+    if (NotANumber(recoverValue)) return;
 
     set_CurrentHealth(m_currentHealth + recoverValue);
 
@@ -292,12 +308,10 @@ void Controller_Base::ToDamage_Energy(AtkRecInfo atkRecInfo, Info& info, float& 
     const RoadParties parties(this, atkRecInfo, info);
 
     RoadMemories(kCodes, parties, 0);
-    if (damageValue <= 0) {
-        damageValue = 0;
-        return;
-    }
+    if (NothingToApply(damageValue)) return;
     if (DodgedByKeywordOrBarrier(damageValue)) return;
     RoadValueChanges(kCodes, parties, true, damageValue);
+    if (NotANumber(damageValue)) return;
 
     set_CurrentEnergy(m_currentEnergy - damageValue);
 
@@ -323,11 +337,9 @@ void Controller_Base::ToRecover_Energy(AtkRecInfo atkRecInfo, Info& info, float&
     const RoadParties parties(this, atkRecInfo, info);
 
     RoadMemories(kCodes, parties, 0);
-    if (recoverValue <= 0) {
-        recoverValue = 0;
-        return;
-    }
+    if (NothingToApply(recoverValue)) return;
     RoadValueChanges(kCodes, parties, true, recoverValue);
+    if (NotANumber(recoverValue)) return;
 
     set_CurrentEnergy(m_currentEnergy + recoverValue);
 
@@ -348,7 +360,8 @@ void Controller_Base::ToRecover_Energy(AtkRecInfo atkRecInfo, Info& info, float&
 // The setters
 
 void Controller_Base::set_CurrentHealth(float value) {
-    if (Has_ForceBan(ForceBanType::训练场锁生命值) || !m_alive) return;
+    // Not a number is no health: the set changes nothing.
+    if (Has_ForceBan(ForceBanType::训练场锁生命值) || !m_alive || std::isnan(value)) return;
     const ActorHandle self(this);
     // A live maximum from armour may fall to 0 or below; health is held within at least 1 so a unit is
     // never left alive below 0.
@@ -373,7 +386,7 @@ void Controller_Base::set_CurrentHealth(float value) {
 }
 
 void Controller_Base::set_CurrentEnergy(float value) {
-    if (Has_ForceBan(ForceBanType::训练场锁能量值) || !m_alive) return;
+    if (Has_ForceBan(ForceBanType::训练场锁能量值) || !m_alive || std::isnan(value)) return;
     float locked = 0;
     if (m_actorHandler_stateLock->TryGetValue(PropertyType::剩余能量值, locked)) {
         m_currentEnergy = locked;

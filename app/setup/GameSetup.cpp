@@ -8,13 +8,13 @@
 #include "app/standins/ActorToBattleStandIn.h"
 #include "app/standins/CombatToBattleStandIn.h"
 #include "app/standins/DataToBattleStandIn.h"
-#include "app/standins/DataToCombatStandIn.h"
 #include "app/standins/DataToScreensStandIn.h"
 #include "app/standins/FoundationToBattleStandIn.h"
 #include "app/standins/FoundationToScreensStandIn.h"
 #include "app/standins/UiToBattleStandIn.h"
 #include "app/standins/UiToScreensStandIn.h"
 #include "combat/seams/ActorToCombatImpl.h"
+#include "combat/seams/DataToCombatImpl.h"
 #include "combat/setup/CombatSetup.h"
 #include "data/items/SortHelper.h"
 #include "data/records/DataTypes.h"
@@ -50,15 +50,16 @@ void InstallSeams() {
     static Quor::DataToUiImpl dataToUi;
     static Quor::DataToActorImpl dataToActor;
     static Quor::ActorToCombatImpl actorToCombat;
+    static Quor::DataToCombatImpl dataToCombat;
     Quor::FoundationToData::Install(&foundationToData);
     Quor::DataToUi::Install(&dataToUi);
     Quor::DataToActor::Install(&dataToActor);
     Quor::ActorToCombat::Install(&actorToCombat);
+    Quor::DataToCombat::Install(&dataToCombat);
 
-    // Stand-ins for the layers still to come: combat, battle, screens.
+    // Stand-ins for the layers still to come: battle, screens.
     static FoundationToBattleStandIn foundationToBattle;
     static FoundationToScreensStandIn foundationToScreens;
-    static DataToCombatStandIn dataToCombat;
     static DataToBattleStandIn dataToBattle;
     static DataToScreensStandIn dataToScreens;
     static UiToBattleStandIn uiToBattle;
@@ -67,7 +68,6 @@ void InstallSeams() {
     static CombatToBattleStandIn combatToBattle(actorToBattle.LiveActors());
     Quor::FoundationToBattle::Install(&foundationToBattle);
     Quor::FoundationToScreens::Install(&foundationToScreens);
-    Quor::DataToCombat::Install(&dataToCombat);
     Quor::DataToBattle::Install(&dataToBattle);
     Quor::DataToScreens::Install(&dataToScreens);
     Quor::UiToBattle::Install(&uiToBattle);
@@ -88,7 +88,7 @@ void GameSetup::Install() {
     Quor::Data::RegisterAssetRegistries();
     // The actor layer's data types, registries and body templates.
     Quor::ActorSetup::Register();
-    // The combat layer's data types.
+    // The combat layer's data types and skill registries.
     Quor::CombatSetup::Register();
     // The save stores; the game root loads them third in its wake, and asks the quest store whether the
     // tutorial is complete before its first frame. The build pages load last, after the inventory whose

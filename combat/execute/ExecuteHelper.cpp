@@ -65,16 +65,6 @@ ExecuteInfo::ExecuteResult& Memory(Controller_Base& source, const Data_Execute_B
     return source.m_actorHandler_event->Get_MemoryExecute(&step);
 }
 
-void SetTarget(ExecuteInfo::ExecuteResult& memory, Controller_Base* target) {
-    memory.m_list_target.clear();
-    if (target != nullptr) memory.m_list_target.emplace_back(target);
-}
-
-void SetTargets(ExecuteInfo::ExecuteResult& memory, const std::vector<Controller_Base*>& targets) {
-    memory.m_list_target.clear();
-    for (Controller_Base* target : targets) memory.m_list_target.emplace_back(target);
-}
-
 // One run: nothing once the source has left its life; else the per-run conditions, the step, and the
 // after-conditions. The target's own life is the step kind's concern.
 void RunOnce(const Data_Execute_Base& step, Controller_Base& source, Controller_Base* target,
@@ -106,7 +96,7 @@ void Runs(DispatchCopy& copy, Controller_Base& source, Controller_Base* target, 
 // The list dispatch on a list that nothing else changes while it runs.
 void DispatchList(const Step& step, Controller_Base& source, const std::vector<Controller_Base*>& targets,
                   ExecuteInfo::Info& info) {
-    SetTargets(Memory(source, *step), targets);
+    Memory(source, *step).Set_Targets(targets);
     if (targets.empty()) return;
     if (!ExecuteHelper::Judge_ExecuteBefore(*step, source, info)) return;
     DispatchCopy copy(step, source, info);
@@ -131,9 +121,10 @@ void RunConditionList(const Data_Judge_Execute_Target& judge, Controller_Base& s
     ExecuteHelper::Auto(source, target, conditionInfo);
 }
 
-}  // namespace
-
-void ExecuteHelper::Auto(Controller_Base& source, Controller_Base* target, ExecuteInfo::Info& info) {
+// Each step of the run's container in order, its targets found the step's way: `targets` is the one target
+// or the list passed in.
+template <class Targets>
+void RunContainer(Controller_Base& source, const Targets& targets, ExecuteInfo::Info& info) {
     const auto* container = dynamic_cast<const Container_Execute*>(info.m_container_execute);
     if (container == nullptr) return;
     for (const engine::AssetRef<Data_Execute_Base>& entry : container->m_list_execute) {
@@ -141,13 +132,13 @@ void ExecuteHelper::Auto(Controller_Base& source, Controller_Base* target, Execu
         if (step == nullptr) continue;
         switch (step->m_searchType) {
             case SearchType::检索:
-                Search(step, source, target, info);
+                ExecuteHelper::Search(step, source, targets, info);
                 break;
             case SearchType::仅传入:
-                Input(step, source, target, info);
+                ExecuteHelper::Input(step, source, targets, info);
                 break;
             case SearchType::传入且验证角色身份:
-                CheckInput(step, source, target, info);
+                ExecuteHelper::CheckInput(step, source, targets, info);
                 break;
             default:
                 break;
@@ -155,27 +146,33 @@ void ExecuteHelper::Auto(Controller_Base& source, Controller_Base* target, Execu
     }
 }
 
-void ExecuteHelper::Auto(Controller_Base& source, const std::vector<Controller_Base*>& targets,
-                         ExecuteInfo::Info& info) {
-    const auto* container = dynamic_cast<const Container_Execute*>(info.m_container_execute);
-    if (container == nullptr) return;
-    for (const engine::AssetRef<Data_Execute_Base>& entry : container->m_list_execute) {
-        const Step step = entry.Get();
-        if (step == nullptr) continue;
-        switch (step->m_searchType) {
-            case SearchType::检索:
-                Search(step, source, targets, info);
-                break;
-            case SearchType::仅传入:
-                Input(step, source, targets, info);
-                break;
-            case SearchType::传入且验证角色身份:
-                CheckInput(step, source, targets, info);
-                break;
-            default:
-                break;
+// The per-target conditions in order, each remembered in the source's hub; a true one runs its own steps
+// first. With `mayRefuse`, a false condition that allows the step only when true refuses it (false).
+bool JudgeTargets(const std::vector<engine::AssetRef<Data_Judge_Execute_Target>>& judges, bool mayRefuse,
+                  Controller_Base& source, Controller_Base* target, ExecuteInfo::Info& info) {
+    for (const engine::AssetRef<Data_Judge_Execute_Target>& entry : judges) {
+        const std::shared_ptr<Data_Judge_Execute_Target> judge = entry.Get();
+        if (judge == nullptr) continue;
+        const bool result = judge->GetResult(source, target, info);
+        source.m_actorHandler_event->ToMemoryJudge(judge.get(), result);
+        if (result) {
+            RunConditionList(*judge, source, target, info);
+        } else if (mayRefuse && judge->m_execute_onlyJudgeIsTrue) {
+            return false;
         }
     }
+    return true;
+}
+
+}  // namespace
+
+void ExecuteHelper::Auto(Controller_Base& source, Controller_Base* target, ExecuteInfo::Info& info) {
+    RunContainer(source, target, info);
+}
+
+void ExecuteHelper::Auto(Controller_Base& source, const std::vector<Controller_Base*>& targets,
+                         ExecuteInfo::Info& info) {
+    RunContainer(source, targets, info);
 }
 
 void ExecuteHelper::Search(const Step& step, Controller_Base& source, Controller_Base* target,
@@ -255,7 +252,7 @@ void ExecuteHelper::CheckInput(const Step& step, Controller_Base& source,
 void ExecuteHelper::JudgeAndDo(const Step& step, Controller_Base& source, Controller_Base* target,
                                ExecuteInfo::Info& info) {
     if (TauntSkips(*step, source, target)) return;
-    SetTarget(Memory(source, *step), target);
+    Memory(source, *step).Set_Target(target);
     if (!Judge_ExecuteBefore(*step, source, info)) return;
     const std::int32_t count = step->Get_ExecuteCount(source, target, info);
     const float interval = step->Get_ExecuteInterval();
@@ -286,29 +283,12 @@ bool ExecuteHelper::Judge_ExecuteBefore(const Data_Execute_Base& step, Controlle
 
 bool ExecuteHelper::Judge_TargetBefore(const Data_Execute_Base& step, Controller_Base& source,
                                        Controller_Base* target, ExecuteInfo::Info& info) {
-    for (const engine::AssetRef<Data_Judge_Execute_Target>& entry : step.m_list_judge_execute_target_before) {
-        const std::shared_ptr<Data_Judge_Execute_Target> judge = entry.Get();
-        if (judge == nullptr) continue;
-        const bool result = judge->GetResult(source, target, info);
-        source.m_actorHandler_event->ToMemoryJudge(judge.get(), result);
-        if (result) {
-            RunConditionList(*judge, source, target, info);
-        } else if (judge->m_execute_onlyJudgeIsTrue) {
-            return false;
-        }
-    }
-    return true;
+    return JudgeTargets(step.m_list_judge_execute_target_before, true, source, target, info);
 }
 
 void ExecuteHelper::Judge_TargetAfter(const Data_Execute_Base& step, Controller_Base& source,
                                       Controller_Base* target, ExecuteInfo::Info& info) {
-    for (const engine::AssetRef<Data_Judge_Execute_Target>& entry : step.m_list_judge_execute_target_after) {
-        const std::shared_ptr<Data_Judge_Execute_Target> judge = entry.Get();
-        if (judge == nullptr) continue;
-        const bool result = judge->GetResult(source, target, info);
-        source.m_actorHandler_event->ToMemoryJudge(judge.get(), result);
-        if (result) RunConditionList(*judge, source, target, info);
-    }
+    JudgeTargets(step.m_list_judge_execute_target_after, false, source, target, info);
 }
 
 bool ExecuteHelper::TauntSkips(const Data_Execute_Base& step, const Controller_Base& source,

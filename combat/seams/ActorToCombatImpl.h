@@ -1,8 +1,12 @@
 // The combat layer's side of ActorToCombat: execute lists run through ExecuteHelper, conditions through
 // Data_Judge_Simple, and the skill facts come from Data_Skill_Base.
 //
-// The state system and the particle effects are not part of the layer yet: until they are, no unit carries
-// a state (no layer is spent, no state counts, nothing to clear) and no effect appears. Generated objects
+// The state managers: each unit's state component is given its managers by MakeStateManager when it is
+// created (the actor layer holds them as ActorHandler_State::Manager and never sees their classes), and the
+// state operations answer from them: barrier, purify and resist stacks spent, the lifesteal and thorns
+// values, the counts formulas read, and the clearing in family order. Only the stack family is made yet;
+// the other five slots stay empty, so they hold no state and count nothing. Particle effects are not part
+// of the layer yet: no effect appears. Generated objects
 // are not either: asking for a generated object's facts raises Data::NotImplementedError, since no execute
 // record can name one before they exist. Installed once by the application's start-up; main thread only.
 #pragma once
@@ -11,7 +15,7 @@
 
 namespace Quor {
 
-class ActorToCombatImpl final : public ActorToCombat {
+class ActorToCombatImpl : public ActorToCombat {
   public:
     void ExecuteAuto(Controller_Base& source, Controller_Base* target, ExecuteInfo::Info& info) override;
     // A record that is not a Data_Judge_Simple raises std::invalid_argument naming it.
@@ -29,6 +33,8 @@ class ActorToCombatImpl final : public ActorToCombat {
     std::string GeneraterDataName(const GeneraterHandler_Custom& generater) override;
     ActorHelper::ActorTeam GeneraterInitTeam(const GeneraterHandler_Custom& generater) override;
 
+    std::unique_ptr<ActorHandler_State::Manager> MakeStateManager(Controller_Base& owner,
+                                                                  ActorHandler_State::Family family) override;
     bool UseOnlyCountState(Controller_Base& owner, Enum_State::OnlyCountType stateType) override;
     std::optional<float> OnlyCountStateValue(Controller_Base& owner, Enum_State::OnlyCountType stateType,
                                              float damageValue) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "actor/kinds/Controller_Summoned.h"
@@ -12,6 +13,7 @@
 #include "data/items/Slot_Handler_Armor.h"
 #include "data/records/DataReadHelper.h"
 #include "data/records/NotImplementedError.h"
+#include "engine/assets/AssetError.h"
 #include "engine/core/Random.h"
 
 namespace Quor {
@@ -55,11 +57,15 @@ void Data_Search_Targets::Search(Controller_Base& source, ExecuteInfo::Info& inf
             list.assign(actors.begin(), actors.end());
             break;
         }
-        case SearchWay::框选器:
-            throw Data::NotImplementedError(
-                "<Data_Search_Targets> error,reason:the search way 框选器 needs "
-                "area shapes, which are not available yet,the asset is " +
-                location() + ".");
+        case SearchWay::框选器: {
+            const std::shared_ptr<Data_Indicator_Base> indicator = m_data_indicator.Get();
+            if (indicator == nullptr) {
+                throw engine::AssetError(
+                    location(), "the search way 框选器 needs an area shape,but m_data_indicator is empty");
+            }
+            indicator->GetActors(source, list, info);
+            break;
+        }
         default:
             throw Data::NotImplementedError(
                 "<Data_Search_Targets> error,reason:cannot match the search way,"

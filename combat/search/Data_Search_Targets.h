@@ -12,9 +12,9 @@
 
 #include "actor/events/ExecuteInfo.h"
 #include "actor/unit/ActorHelper.h"
+#include "combat/indicators/Data_Indicator_Base.h"
 #include "combat/search/Data_Search_Base.h"
 #include "combat/search/SearchRules.h"
-#include "data/records/SoDataBase.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/JsonReader.h"
 #include "foundation/tools/EnumNames.h"
@@ -36,13 +36,14 @@ class Data_Search_Targets : public Data_Search_Base {
     void Read(engine::JsonReader& reader) override;
 
     // Fills `list_target` (taken from the pool when null, emptied otherwise; the caller recycles it) with
-    // the found units. The way 框选器 raises Data::NotImplementedError naming this asset until area shapes
-    // exist.
+    // the found units: every live unit (全场检索) or those the area shape finds (框选器), filtered and cut
+    // alike. 框选器 without a shape raises engine::AssetError naming this asset; another way
+    // Data::NotImplementedError.
     void Search(Controller_Base& source, ExecuteInfo::Info& info,
                 Tools::TempList<Controller_Base*>::Handle& list_target) const;
 
     SearchWay m_searchWay = SearchWay::框选器;
-    engine::AssetRef<Data::SoDataBase> m_data_indicator;  // a Data_Indicator_Base, for 框选器
+    engine::AssetRef<Data_Indicator_Base> m_data_indicator;  // the area shape of 框选器
     bool m_noCheck = false;
     bool m_includeOwner = false;
     bool m_onlyOwnerSummoned = false;

@@ -3,6 +3,8 @@
 #include "combat/execute/Container_Execute.h"
 #include "combat/execute/Container_RandomExecute.h"
 #include "combat/execute/Data_Execute_Base.h"
+#include "combat/generated/Data_Generater.h"
+#include "combat/indicators/Data_Indicator_Base.h"
 #include "combat/judges/Data_Judge_Base.h"
 #include "combat/judges/Data_Judge_Execute_List.h"
 #include "combat/judges/Data_Judge_Execute_Target.h"
@@ -15,21 +17,35 @@
 #include "combat/search/Data_Search_Target.h"
 #include "combat/search/Data_Search_Targets.h"
 #include "combat/skills/Data_Skill_Base.h"
+#include "combat/skills/SkillCombo.h"
+#include "combat/skills/SkillFilter.h"
+#include "combat/skills/SkillRegistries.h"
+#include "combat/states/Data_State_Event_Base.h"
 #include "combat/steps/Data_Damage.h"
 #include "combat/steps/Data_Execute_Damage.h"
 #include "combat/steps/Data_Execute_Generate.h"
 #include "combat/steps/Data_Execute_Motion.h"
 #include "combat/steps/Data_Execute_Particle.h"
 #include "combat/steps/Data_Execute_Recover.h"
+#include "combat/steps/Data_Execute_SpecialOperation.h"
+#include "combat/steps/Data_Execute_State_Event.h"
+#include "combat/steps/Data_Execute_State_Note.h"
+#include "combat/steps/Data_Execute_State_OnlyCount.h"
 #include "combat/steps/Data_Execute_Summon.h"
 #include "combat/steps/Data_Generate.h"
 #include "combat/steps/Data_Recover.h"
+#include "combat/steps/Data_SpecialOperation_Actor.h"
+#include "combat/steps/Data_SpecialOperation_Chant.h"
+#include "combat/steps/Data_SpecialOperation_CutDown.h"
+#include "combat/steps/Data_SpecialOperation_Generate.h"
+#include "combat/steps/Data_SpecialOperation_State.h"
 #include "combat/steps/Data_Summon.h"
 
 namespace Quor {
 
 void CombatSetup::Register(engine::TypeRegistry& registry) {
     RegisterDataTypes(registry);
+    SkillRegistries::Register();
 }
 
 void CombatSetup::RegisterDataTypes(engine::TypeRegistry& registry) {
@@ -44,6 +60,8 @@ void CombatSetup::RegisterDataTypes(engine::TypeRegistry& registry) {
     registry.Register<Data_Execute_Recover>("Data_Execute_Recover");
     registry.Register<Data_Execute_Summon>("Data_Execute_Summon");
     registry.Register<Data_Generate>("Data_Generate");
+    registry.Register<Data_Generater>("Data_Generater");
+    registry.RegisterAbstract<Data_Indicator_Base>("Data_Indicator_Base");
     registry.RegisterAbstract<Data_Judge_Base>("Data_Judge_Base");
     registry.Register<Data_Judge_Execute_List>("Data_Judge_Execute_List");
     registry.Register<Data_Judge_Execute_Target>("Data_Judge_Execute_Target");
@@ -61,7 +79,24 @@ void CombatSetup::RegisterDataTypes(engine::TypeRegistry& registry) {
     registry.Register<Data_Skill_Halo>("Data_Skill_Halo");
     registry.Register<Data_Skill_HaloClosed>("Data_Skill_HaloClosed");
     registry.Register<Data_Skill_NormalAtk>("Data_Skill_NormalAtk");
+    registry.Register<SkillCombo>("SkillCombo");
+    registry.Register<SkillFilter>("SkillFilter");
     registry.Register<Data_Summon>("Data_Summon");
+    // the special operations, the state steps and the event state definitions
+    registry.Register<Data_Execute_SpecialOperation>("Data_Execute_SpecialOperation");
+    registry.RegisterAbstract<Data_Execute_State_Base>("Data_Execute_State_Base");
+    registry.Register<Data_Execute_State_Event>("Data_Execute_State_Event");
+    registry.Register<Data_Execute_State_Note>("Data_Execute_State_Note");
+    registry.Register<Data_Execute_State_OnlyCount>("Data_Execute_State_OnlyCount");
+    registry.RegisterAbstract<Data_SpecialOperation_Base>("Data_SpecialOperation_Base");
+    registry.Register<Data_SpecialOperation_Actor>("Data_SpecialOperation_Actor");
+    registry.Register<Data_SpecialOperation_Chant>("Data_SpecialOperation_Chant");
+    registry.Register<Data_SpecialOperation_CutDown>("Data_SpecialOperation_CutDown");
+    registry.Register<Data_SpecialOperation_Generate>("Data_SpecialOperation_Generate");
+    registry.Register<Data_SpecialOperation_State>("Data_SpecialOperation_State");
+    registry.RegisterAbstract<Data_State_Event_Base>("Data_State_Event_Base");
+    registry.Register<Data_State_Event_Execute>("Data_State_Event_Execute");
+    registry.Register<Data_State_Event_ValueChange>("Data_State_Event_ValueChange");
 }
 
 }  // namespace Quor

@@ -1,8 +1,8 @@
-// Registration of the combat layer: its data types.
+// Registration of the combat layer: its data types and its asset registries.
 //
 // The start-up calls Register once, before the asset package loads any record: the judge kinds become
-// creatable by their "$type", and their abstract base can type references to any of them. Registering
-// twice is harmless.
+// creatable by their "$type", and their abstract base can type references to any of them; the four skill
+// registries plug into AssetsHelper (SkillRegistries). Registering twice is harmless.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"

@@ -1,10 +1,27 @@
 #include "combat/skills/Data_Skill_Base.h"
 
 #include <charconv>
+#include <string>
 
+#include "combat/execute/Data_Execute_Base.h"
 #include "combat/search/Data_Search_Target.h"
+#include "data/records/NotImplementedError.h"
+#include "engine/render/Sprite.h"
+#include "foundation/assets/AssetsHelper.h"
 
 namespace Quor {
+namespace {
+
+std::shared_ptr<engine::Sprite> BattleUiSprite(std::string_view name) {
+    return AssetsHelper::GetSprite_FromAtlas(AssetsHelper::Atlas::战斗场景_UI, name);
+}
+
+[[noreturn]] void ThrowUnmatchedProperty(int property) {
+    throw Data::NotImplementedError("Skill property cannot match,the property is " +
+                                    std::to_string(property) + ".");
+}
+
+}  // namespace
 
 void Data_Skill_Base::SkillTestParams::MainActorInfo::Read(engine::JsonReader& r) {
     r.Field("m_healthPercent", m_healthPercent);
@@ -95,6 +112,97 @@ bool Data_Skill_Base::HasSpecialType(SpecialType flag) const {
 
 bool Data_Skill_Base::HasSkillTag(SkillHelper::SkillTag flag) const {
     return (m_skillTag & flag) == flag;
+}
+
+std::shared_ptr<engine::Sprite> Data_Skill_Base::Icon() const {
+    const int skillType = static_cast<int>(m_skillType);
+    if (skillType > static_cast<int>(SkillType::召唤物技能)) {
+        throw Data::NotImplementedError("The skill icon cannot be found,the skill type is " +
+                                        std::to_string(skillType) + ".");
+    }
+    const auto atlas =
+        static_cast<AssetsHelper::Atlas>(static_cast<int>(AssetsHelper::Atlas::玩家技能图标) + skillType);
+    return AssetsHelper::GetSprite_FromAtlas(atlas, m_name);
+}
+
+std::shared_ptr<engine::Sprite> Data_Skill_Common::SlotIcon() const {
+    return BattleUiSprite(HasSkillTag(SkillHelper::SkillTag::瞬发) ? "圆形_瞬发" : "圆形_吟唱");
+}
+
+float Data_Skill_Common::PropertyValue(Property property) const {
+    switch (property) {
+        case Property::技能范围:
+            return m_range;
+        case Property::原始能量消耗:
+            return m_base_consume_energy;
+        case Property::能量消耗:
+            return m_consume_energy;
+        case Property::生命消耗_固定:
+            return m_consume_health_fixed;
+        case Property::生命消耗_百分比:
+            return m_consume_health_percent;
+        case Property::原始冷却时间:
+            return m_base_time_CD;
+        case Property::冷却时间:
+            return m_time_CD;
+        case Property::首次冷却时间:
+            return m_time_startCD;
+        case Property::吟唱时间:
+            return m_time_chant;
+        case Property::作用区域:
+            break;
+    }
+    ThrowUnmatchedProperty(static_cast<int>(property));
+}
+
+const Data_Skill_Common::PreloadReference_Common& Data_Skill_Common::PreloadReference() const {
+    if (m_preloadReference) return *m_preloadReference;
+    PreloadReference_Common reference;
+    if (HasSkillTag(SkillHelper::SkillTag::生成)) {
+        for (const engine::AssetRef<Data_Execute_Base>& step : m_container_execute.m_list_execute) {
+            const auto* generate = dynamic_cast<const Data_Execute_Generate*>(step.Get().get());
+            if (generate == nullptr) continue;
+            reference.m_data_generate = generate->m_data_generate;
+            reference.m_data_generater = generate->m_data_generater;
+            break;
+        }
+    }
+    m_preloadReference = std::move(reference);
+    return *m_preloadReference;
+}
+
+std::shared_ptr<engine::Sprite> Data_Skill_Halo::SlotIcon() const {
+    return BattleUiSprite("圆形_光环");
+}
+
+float Data_Skill_Halo::PropertyValue(Property property) const {
+    switch (property) {
+        case Property::光环范围:
+            return m_range;
+        case Property::维持消耗:
+            return m_consume_energy;
+        case Property::生效间隔:
+            return m_time_CD;
+    }
+    ThrowUnmatchedProperty(static_cast<int>(property));
+}
+
+std::shared_ptr<engine::Sprite> Data_Skill_NormalAtk::SlotIcon() const {
+    return BattleUiSprite("圆形_普攻");
+}
+
+float Data_Skill_NormalAtk::PropertyValue(Property property) const {
+    switch (property) {
+        case Property::攻击范围:
+            return m_range;
+        case Property::能量恢复:
+            return m_consume_energy;
+        case Property::攻击间隔:
+            return m_time_CD;
+        case Property::攻击区域:
+            break;
+    }
+    ThrowUnmatchedProperty(static_cast<int>(property));
 }
 
 void Data_Skill_Common::Read(engine::JsonReader& r) {

@@ -10,6 +10,8 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,12 +21,17 @@
 #include "actor/records/Data_Check_Target.h"
 #include "combat/execute/Container_Execute.h"
 #include "combat/skills/SkillHelper.h"
+#include "combat/steps/Data_Execute_Generate.h"
 #include "data/records/SoDataBase.h"
 #include "data/rules/ValueComparer.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/JsonReader.h"
 #include "foundation/tools/EnumHelper.h"
 #include "foundation/tools/EnumNames.h"
+
+namespace engine {
+class Sprite;
+}
 
 namespace Quor {
 
@@ -186,6 +193,35 @@ class Data_Skill_Base : public Data::SoDataBase {
     bool HasSpecialType(SpecialType flag) const;
     bool HasSkillTag(SkillHelper::SkillTag flag) const;
 
+    // The sprite named m_name in the skill icon atlas of the skill's kind (AssetsHelper's atlas at
+    // SkillType + 2), or null when that atlas has no such sprite. A SkillType outside the four kinds raises
+    // Data::NotImplementedError.
+    std::shared_ptr<engine::Sprite> Icon() const;
+    // The round frame of the kind's skill buttons, from the battle UI atlas.
+    virtual std::shared_ptr<engine::Sprite> SlotIcon() const = 0;
+
+    // ---- The tunable values ----
+    // Each setter clamps as SkillHelper's Set_ function of the same name does; skill transfers and the
+    // skill pool write the values only through them.
+    float Range() const { return m_range; }
+    void set_Range(float value) { m_range = SkillHelper::Set_Range(value); }
+    float Consume_Energy() const { return m_consume_energy; }
+    void set_Consume_Energy(float value) { m_consume_energy = SkillHelper::Set_Consume_Energy(value); }
+    float Consume_Health_Fixed() const { return m_consume_health_fixed; }
+    void set_Consume_Health_Fixed(float value) {
+        m_consume_health_fixed = SkillHelper::Set_Consume_Health_Fixed(value);
+    }
+    float Consume_Health_Percent() const { return m_consume_health_percent; }
+    void set_Consume_Health_Percent(float value) {
+        m_consume_health_percent = SkillHelper::Set_Consume_Health_Percent(value);
+    }
+    float Time_CD() const { return m_time_CD; }
+    void set_Time_CD(float value) { m_time_CD = SkillHelper::Set_Time_CD(value); }
+    float Time_Chant() const { return m_time_chant; }
+    void set_Time_Chant(float value) { m_time_chant = SkillHelper::Set_Time_Chant(value); }
+    float Time_StartCD() const { return m_time_startCD; }
+    void set_Time_StartCD(float value) { m_time_startCD = SkillHelper::Set_Time_StartCD(value); }
+
     std::int32_t m_unlockPlayerLevel = 1;
     std::string m_describe;
     // The display name; also the name of the skill's icon sprite.
@@ -241,12 +277,33 @@ class Data_Skill_Common : public Data_Skill_Base {
                           QUOR_ENUM_MEMBER(P, 首次冷却时间),  QUOR_ENUM_MEMBER(P, 吟唱时间)};
     }
 
+    // Which generated object the skill makes, for the skill button, the skill popup, the demonstration
+    // and the warning-range effect: the payload and object data of the first generate step of a skill
+    // tagged 生成; both empty for any other skill or when no step generates.
+    struct PreloadReference_Common {
+        decltype(Data_Execute_Generate::m_data_generate) m_data_generate;
+        decltype(Data_Execute_Generate::m_data_generater) m_data_generater;
+    };
+
     void Read(engine::JsonReader& reader) override;
+    // "圆形_瞬发" for a skill tagged 瞬发, else "圆形_吟唱".
+    std::shared_ptr<engine::Sprite> SlotIcon() const override;
+
+    // The value a skill filter compares for the property. 作用区域 and values outside the table raise
+    // Data::NotImplementedError.
+    float PropertyValue(Property property) const;
+
+    // Built from the execute list on the first read and kept (the steps are loaded then). A step that cannot
+    // be loaded raises there, and the next read tries again.
+    const PreloadReference_Common& PreloadReference() const;
 
     engine::AssetRef<Data::SoDataBase> m_data_particle;  // a Data_Particle: shown while chanting
     // The base energy cost and cooldown, which skill transfers never change.
     float m_base_consume_energy = 0;
     float m_base_time_CD = 0;
+
+  private:
+    mutable std::optional<PreloadReference_Common> m_preloadReference;
 };
 
 class Data_Skill_HaloClosed;
@@ -277,6 +334,12 @@ class Data_Skill_Halo : public Data_Skill_Base {
     }
 
     void Read(engine::JsonReader& reader) override;
+    // "圆形_光环", for the closed halo too.
+    std::shared_ptr<engine::Sprite> SlotIcon() const override;
+
+    // The value a skill filter compares for the property: 光环范围 the range, 维持消耗 the energy cost,
+    // 生效间隔 the cooldown; any other value raises Data::NotImplementedError.
+    float PropertyValue(Property property) const;
 
     engine::AssetRef<Data::SoDataBase> m_data_particle;  // a Data_Particle: the aura's effect
     // The closed-halo data acts while the aura is off.
@@ -307,6 +370,13 @@ class Data_Skill_NormalAtk : public Data_Skill_Base {
         return std::array{QUOR_ENUM_MEMBER(P, 攻击范围), QUOR_ENUM_MEMBER(P, 攻击区域),
                           QUOR_ENUM_MEMBER(P, 能量恢复), QUOR_ENUM_MEMBER(P, 攻击间隔)};
     }
+
+    // "圆形_普攻".
+    std::shared_ptr<engine::Sprite> SlotIcon() const override;
+
+    // The value a skill filter compares for the property: 攻击范围 the range, 能量恢复 the energy gained,
+    // 攻击间隔 the cooldown; 攻击区域 and any other value raise Data::NotImplementedError.
+    float PropertyValue(Property property) const;
 };
 
 QUOR_FLAG_OPERATORS(Data_Skill_Base::SpecialType)

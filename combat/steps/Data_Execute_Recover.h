@@ -1,31 +1,24 @@
 // The healing step: restores its payload's value to the target's health or energy, once, repeated, or
-// split into timed parts.
+// split into timed parts (the rules of Data_Execute_Value_Base).
 //
-// The same count, interval and split rules as the damage step (Data_Execute_Damage); a heal never crits.
-// The source's remembered result of this step holds the last amount restored. A shared read-only asset of
-// the package.
+// A heal never crits. The source's remembered result of this step holds the last amount restored. The
+// default interval of repeated runs is 0 s. A shared read-only asset of the package.
 #pragma once
 
-#include <cstdint>
+#include <memory>
 
-#include "combat/execute/Data_Execute_Base.h"
+#include "combat/steps/Data_Execute_Value_Base.h"
 #include "combat/steps/Data_Recover.h"
-#include "data/formulas/Container_Formula.h"
 #include "engine/assets/AssetRef.h"
 #include "engine/assets/JsonReader.h"
 
 namespace Quor {
 
-class Data_Execute_Recover : public Data_Execute_Base {
+class Data_Execute_Recover : public Data_Execute_Value_Base {
   public:
-    void Read(engine::JsonReader& reader) override;
+    Data_Execute_Recover() : Data_Execute_Value_Base(0, "Data_Recover") {}
 
-    // Nothing but the remembered value 0 for a null or dead target. Without a payload raises
-    // std::invalid_argument "<Do> error,reason:Data_Recover == null." and the step's name.
-    void Do(Controller_Base& source, Controller_Base* target, ExecuteInfo::Info& info) const override;
-    std::int32_t Get_ExecuteCount(Controller_Base& owner, Controller_Base* target,
-                                  ExecuteInfo::Info& info) const override;
-    float Get_ExecuteInterval() const override;
+    void Read(engine::JsonReader& reader) override;
 
     // One heal of `value` from `source` on `target` with `payload` (DEFAULT_WITH_SOURCE flags); `step` keys
     // the source's remembered result. `value` becomes the amount restored.
@@ -33,11 +26,12 @@ class Data_Execute_Recover : public Data_Execute_Base {
                      Controller_Base& target, ExecuteInfo::Info& info, float& value);
 
     engine::AssetRef<Data_Recover> m_data_recover;
-    bool m_multipleCount = false;
-    float m_executeInterval = 0;
-    Data::Container_Formula m_container_formula_executeCount;
-    bool m_multipleTime = false;
-    std::int32_t m_executeTime = 1;
+
+  protected:
+    std::shared_ptr<const Data::SoDataBase> Payload() const override;
+    const Data::Container_Formula& ValueFormula(const Data::SoDataBase& payload) const override;
+    void Apply(const Data::SoDataBase& payload, Controller_Base& source, Controller_Base& target,
+               ExecuteInfo::Info& info, float& value, bool whole) const override;
 };
 
 }  // namespace Quor

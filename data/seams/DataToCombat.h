@@ -2,7 +2,7 @@
 // layer's skill classes.
 //
 // The bounty quests draw skill targets from it and name them; the build pages drop skill ids it does not
-// know. Until the combat layer lands, the application installs a stand-in that knows no skill.
+// know. The combat layer answers from its skill registry (combat/seams/DataToCombatImpl).
 #pragma once
 
 #include <cstdint>

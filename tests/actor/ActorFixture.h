@@ -84,6 +84,11 @@ class FakeActorToCombat : public Quor::ActorToCombat {
         auto found = generaterTeams.find(&generater);
         return found != generaterTeams.end() ? found->second : ActorHelper::ActorTeam::TeamA;
     }
+    // No state managers: the fake keeps its own layer tables.
+    std::unique_ptr<Quor::ActorHandler_State::Manager> MakeStateManager(
+        Controller_Base&, Quor::ActorHandler_State::Family) override {
+        return nullptr;
+    }
     bool UseOnlyCountState(Controller_Base& owner, Quor::Enum_State::OnlyCountType stateType) override {
         if (stateType != Quor::Enum_State::OnlyCountType::屏障) return false;
         int& layers = barrier[&owner];

@@ -3,6 +3,7 @@
 // the lives they were made in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@
 #include "data/records/SoDataBase.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/Image.h"
+#include "foundation/game/EventHandler.h"
+#include "foundation/game/GameManager.h"
 #include "foundation/services/BattleHelper.h"
 #include "foundation/tools/BundlePool.h"
 #include "foundation/tools/CoroutineHelper.h"
@@ -128,6 +131,44 @@ TEST_F(PooledLifeTest, AnEliteTakenAgainForACommonSpawnIsCommonAgain) {
     engine::ui::CanvasGroup* icon =
         body->m_image_eliteIcon->gameObject()->GetComponent<engine::ui::CanvasGroup>();
     EXPECT_FLOAT_EQ(icon->alpha(), 0);
+}
+
+TEST_F(PooledLifeTest, AUnitWhoseObjectIsDestroyedWhileAliveLeavesPlayWithoutADisposal) {
+    Controller_Monster* monster = Spawn();
+    TestUnit* plain = MakeUnit("plain");
+    plain->Active({1, 1});
+    Frames(1);
+    journal.Listen(*monster);
+    const ActorHandle monsterLife(monster);
+    const ActorHandle plainLife(plain);
+    auto& ticks = Quor::GameManager::EventHandler()._onTick_update_battle;
+    const int tickListeners = ticks.NonPersistentActionCount();
+    auto& live = actorSeams.battle.liveActors;
+    ASSERT_EQ(std::count(live.begin(), live.end(), monster), 1);
+    ASSERT_EQ(std::count(live.begin(), live.end(), plain), 1);
+
+    engine::GameObject::Destroy(monster->gameObject());
+    engine::GameObject::Destroy(plain->gameObject());
+    Frames(1);
+    EXPECT_TRUE(live.empty()) << "no pointer left for the next search";
+    ASSERT_EQ(actorSeams.battle.removedMonsters.size(), 1u) << "left the monster list";
+    EXPECT_FALSE(actorSeams.battle.removedMonsters[0].second);
+    EXPECT_EQ(ticks.NonPersistentActionCount(), tickListeners - 2) << "off the battle tick";
+    for (const std::string& line : journal.lines) {
+        EXPECT_TRUE(line.find("death") == std::string::npos && line.find("dispose") == std::string::npos)
+            << line << ": destruction is no death and no disposal";
+    }
+    EXPECT_FALSE(monsterLife.IsAlive());
+    EXPECT_EQ(monsterLife.Unit(), nullptr);
+    EXPECT_FALSE(plainLife.IsAlive());
+
+    // The pool makes a new unit rather than handing back the destroyed one, and play goes on.
+    Controller_Monster* next = Spawn({2, 2});
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->Alive());
+    EXPECT_EQ(live, (std::vector<Controller_Base*>{next}));
+    Frames(3);
+    EXPECT_TRUE(next->Alive());
 }
 
 class SummonLifeTest : public PooledLifeTest {

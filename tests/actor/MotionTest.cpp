@@ -79,9 +79,13 @@ class MotionTest : public actortest::ActorTest {
         return types;
     }
     ActorHandler_Motion& Motion() { return *unit->m_actorHandler_motion; }
-    void Push(const Data_Motion& motion, engine::Vector2 direct, float distance) {
-        Motion().拉近击退(*source, motion, info, direct, distance);
+    // Pushes or pulls the unit with a motion record of that type. The unit keeps the record while it moves,
+    // as it keeps the package's records, so the fixture holds every record it made.
+    void Push(Data_Motion::Type type, engine::Vector2 direct, float distance) {
+        motions.push_back(MotionOf(type));
+        Motion().拉近击退(*source, *motions.back(), info, direct, distance);
     }
+    std::vector<std::shared_ptr<Data_Motion>> motions;
 
     TestUnit* unit = nullptr;
     TestUnit* source = nullptr;
@@ -112,7 +116,7 @@ TEST_F(MotionTest, PullPushAndDashRunOverFramesToTheirEndWithTheirEventsListAndS
         if (c.type == Data_Motion::Type::冲刺) {
             Motion().冲刺(nullptr, *motion, {10, 0});  // beyond the maximum distance of 4
         } else {
-            Push(*motion, {1, 0}, 3);
+            Motion().拉近击退(*source, *motion, info, {1, 0}, 3);
         }
         EXPECT_EQ(Events(), c.startEvents);
         EXPECT_EQ(ToPlayerStats(), std::vector<int>{c.stat});
@@ -183,7 +187,7 @@ TEST_F(MotionTest, ListenersCannotTakeADashsDistanceOrSpeedBelowATenth) {
     Motion().冲刺(nullptr, *motion, {10, 0});
     EXPECT_FLOAT_EQ(Motion().m_motionDistance, 0.1f);
     EXPECT_FLOAT_EQ(Motion().m_motionSpeed, 0.1f);
-    Push(*MotionOf(Data_Motion::Type::击退), {1, 0}, 2);
+    Push(Data_Motion::Type::击退, {1, 0}, 2);
     EXPECT_FLOAT_EQ(Motion().m_motionSpeed, 0.1f);
 }
 
@@ -195,19 +199,19 @@ TEST_F(MotionTest, AnImmuneUnitIsNeitherMovedNorCountedAndAnotherTypeIsAnError) 
         static_cast<std::uint8_t>(Quor::ActorHandler_Immunity::ImmunityType::无法受到击退);
     unit->m_actorHandler_immunity->Register(&piece, &immunity);
 
-    Push(*MotionOf(Data_Motion::Type::击退), {1, 0}, 3);
+    Push(Data_Motion::Type::击退, {1, 0}, 3);
     EXPECT_FALSE(Motion().InForcedMotion());
     EXPECT_TRUE(Events().empty());
     EXPECT_TRUE(ToPlayerStats().empty());
 
-    Push(*MotionOf(Data_Motion::Type::拉近), {1, 0}, 3);
+    Push(Data_Motion::Type::拉近, {1, 0}, 3);
     EXPECT_TRUE(Motion().InForcedMotion()) << "immune to pushes only";
-    EXPECT_THROW(Push(*MotionOf(Data_Motion::Type::传送), {1, 0}, 3), Quor::Data::NotImplementedError);
+    EXPECT_THROW(Push(Data_Motion::Type::传送, {1, 0}, 3), Quor::Data::NotImplementedError);
 }
 
 TEST_F(MotionTest, APushAgainstTheEdgeKeepsItsDistanceAndEndsWhenItIsUsedUp) {
     actorSeams.battle.limit = [](engine::Vector2 p) { return engine::Vector2{std::min(p.x, 1.0f), p.y}; };
-    Push(*MotionOf(Data_Motion::Type::击退), {1, 0}, 3);
+    Push(Data_Motion::Type::击退, {1, 0}, 3);
     Frames(5);
     EXPECT_FLOAT_EQ(unit->Position().x, 1) << "held at the edge";
     EXPECT_TRUE(Motion().InForcedMotion());
@@ -222,7 +226,7 @@ TEST_F(MotionTest, APushAgainstTheEdgeKeepsItsDistanceAndEndsWhenItIsUsedUp) {
 
 TEST_F(MotionTest, ATeleportPlacesAtOnceAndLetsARunningMovementGoOn) {
     actorSeams.battle.limit = [](engine::Vector2 p) { return engine::Vector2{std::min(p.x, 50.0f), p.y}; };
-    Push(*MotionOf(Data_Motion::Type::拉近), {0, 1}, 3);
+    Push(Data_Motion::Type::拉近, {0, 1}, 3);
     Motion().传送({80, 0});
     EXPECT_FLOAT_EQ(unit->Position().x, 50) << "on the battlefield";
     EXPECT_EQ(Events(), (std::vector<std::string>{"u vc 602", "u ex 603"}));
@@ -237,7 +241,7 @@ TEST_F(MotionTest, ALifeEndedMidMovementLeavesNothingForTheNextLife) {
     // The player's unit keeps its components between lives: its last disposal rebuilds it from the
     // loadout, which clears them first.
     actorSeams.battle.rebuild = [this] { unit->ClearHandlersData(); };
-    Push(*MotionOf(Data_Motion::Type::击退), {1, 0}, 3);
+    Push(Data_Motion::Type::击退, {1, 0}, 3);
     Frames(2);
     unit->m_actorHandler_event->ToRecycle();
     EXPECT_FALSE(Motion().InForcedMotion());

@@ -2,6 +2,8 @@
 // setters' clamps, locks, overflow, 免死亡 and death; a road on a unit that is not alive applies nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "data/formulas/Container_Formula.h"
 #include "data/items/Slot_Handler_Armor.h"
 #include "data/records/Data_Config_PlayerActor.h"
+#include "data/rules/ValueChanger.h"
 #include "foundation/game/GameManager.h"
 #include "tests/actor/ActorFixture.h"
 #include "tests/support/CaseNames.h"
@@ -241,6 +244,123 @@ TEST_P(DefenceTest, DefenceTakesAtMostItsLimitAndLeavesAtLeastOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hits, DefenceTest, ::testing::ValuesIn(kDefence), quor::test::ByName());
+
+// ---- Values that are not a positive number ----
+
+enum class Road { DamageHealth, RecoverHealth, DamageEnergy, RecoverEnergy };
+
+struct ValueCase {
+    std::string name;
+    Road road;
+    float value;
+    bool applies;
+    float after;  // the health (of 1000, from 500) or energy (of 100, from 50) afterwards
+    bool alive;
+};
+
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::vector<ValueCase> ValueCases() {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    struct RoadName {
+        Road road;
+        const char* name;
+        float start;
+    };
+    const RoadName roads[] = {{Road::DamageHealth, "DamageHealth", 500},
+                              {Road::RecoverHealth, "RecoverHealth", 500},
+                              {Road::DamageEnergy, "DamageEnergy", 50},
+                              {Road::RecoverEnergy, "RecoverEnergy", 50}};
+    struct Nothing {
+        const char* name;
+        float value;
+    };
+    const Nothing nothings[] = {
+        {"NaN", kNaN}, {"MinusNaN", -kNaN}, {"Zero", 0}, {"Negative", -3}, {"MinusInf", -kInf}};
+    std::vector<ValueCase> cases;
+    for (const RoadName& r : roads) {
+        for (const Nothing& n : nothings) {
+            cases.push_back({std::string(r.name) + "_" + n.name + "AppliesNothing", r.road, n.value, false,
+                             r.start, true});
+        }
+    }
+    cases.push_back({"DamageHealth_InfKills", Road::DamageHealth, kInf, true, 0, false});
+    cases.push_back({"RecoverHealth_InfFills", Road::RecoverHealth, kInf, true, 1000, true});
+    cases.push_back({"DamageEnergy_InfEmpties", Road::DamageEnergy, kInf, true, 0, true});
+    cases.push_back({"RecoverEnergy_InfFills", Road::RecoverEnergy, kInf, true, 100, true});
+    return cases;
+}
+
+class RoadValueTest : public RoadTest, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(RoadValueTest, OnlyAPositiveNumberIsAppliedAndInfinityIsTheLargestAmount) {
+    const ValueCase& c = GetParam();
+    target->set_CurrentHealth(500);
+    target->set_CurrentEnergy(50);
+    journal.lines.clear();
+    ExecuteInfo::Info info(ExecuteInfo::Info::ExecuteType::FromCommonSkill);
+    const AtkRecInfo hit(AtkRecInfo::DEFAULT_WITH_SOURCE, source);
+    float value = c.value;
+    const bool health = c.road == Road::DamageHealth || c.road == Road::RecoverHealth;
+    switch (c.road) {
+        case Road::DamageHealth:
+            target->ToDamage_Health(hit, info, value);
+            break;
+        case Road::RecoverHealth:
+            target->ToRecover_Health(hit, info, value);
+            break;
+        case Road::DamageEnergy:
+            target->ToDamage_Energy(hit, info, value);
+            break;
+        case Road::RecoverEnergy:
+            target->ToRecover_Energy(hit, info, value);
+            break;
+    }
+    if (c.applies) {
+        EXPECT_TRUE(std::isfinite(value)) << value;
+        EXPECT_GT(value, 0);
+        EXPECT_FALSE(journal.lines.empty());
+    } else {
+        EXPECT_EQ(value, 0) << "the amount applied";
+        EXPECT_TRUE(journal.lines.empty()) << "no value change, no event";
+        EXPECT_TRUE(actorSeams.combat.particles.empty());
+    }
+    EXPECT_EQ(target->Alive(), c.alive);
+    const float after = health ? target->CurrentHealth() : target->CurrentEnergy();
+    EXPECT_FALSE(std::isnan(after));
+    EXPECT_FLOAT_EQ(after, c.after);
+    const float remembered = source->m_actorHandler_event->Get_MemoryValue(
+        health ? (c.road == Road::DamageHealth ? ExecuteInfo::ValueChangeType::对目标生命造成的伤害值
+                                               : ExecuteInfo::ValueChangeType::对目标生命释放的恢复值)
+               : (c.road == Road::DamageEnergy ? ExecuteInfo::ValueChangeType::对目标能量造成的伤害值
+                                               : ExecuteInfo::ValueChangeType::对目标能量释放的恢复值));
+    EXPECT_FLOAT_EQ(remembered, value) << "the source remembers what was applied";
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RoadValueTest, ::testing::ValuesIn(ValueCases()), quor::test::ByName());
+
+TEST_F(RoadTest, AValueChangeThatLeavesNoNumberAppliesNothingAndTheSettersIgnoreIt) {
+    // A listener of the target's value change queues a change that turns the value into not-a-number.
+    target->m_actorHandler_event->_onEvent_valueChange.AddListener_NonPersistent(
+        Quor::Tools::Listener<ExecuteInfo::InvokeParams_ValueChange>::Callable(
+            [](const ExecuteInfo::InvokeParams_ValueChange&) {
+                Quor::Data::ValueChanger::Enqueue(
+                    Quor::Data::ValueChanger::ChangeType::Multiple,
+                    Quor::Data::ValueChanger::ValueItem(std::numeric_limits<float>::quiet_NaN(), {}));
+            }));
+    EXPECT_FLOAT_EQ(Damage(100, kHit, source), 0);
+    EXPECT_FLOAT_EQ(Heal(100, source), 0);
+    EXPECT_FLOAT_EQ(target->CurrentHealth(), 1000);
+    EXPECT_TRUE(target->Alive());
+
+    target->set_CurrentHealth(std::numeric_limits<float>::quiet_NaN());
+    target->set_CurrentEnergy(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(target->CurrentHealth(), 1000);
+    EXPECT_FLOAT_EQ(target->CurrentEnergy(), 100);
+}
 
 // ---- Setters ----
 

@@ -218,7 +218,7 @@ TEST_F(WiringTest, AMakingQuestDrawsAnUnlockedPurpleTypeAndCompletesWhenOneIsMad
 }
 
 TEST_F(WiringTest, ASkillQuestCompletesWithItsSkillOnTheBuildPageInUse) {
-    // The combat layer's player-skill registry, which the game does not have yet.
+    // A player-skill registry holding the quest's skill (the game's package has no player skills yet).
     quor::test::FakeDataToCombat combat;
     combat.skills = {{300, 1, "火球"}};
     Quor::ScopedSeam<Quor::DataToCombat> useCombat(&combat);

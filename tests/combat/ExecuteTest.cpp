@@ -289,6 +289,37 @@ TEST_F(ExecuteTest, AListIsVisitedFromTheLastTargetAndRemembersEveryTarget) {
     EXPECT_EQ(journal_.runs.size(), 2u);
 }
 
+TEST_F(ExecuteTest, ARememberedResultListsItsTargetsAndCountsThoseACheckAccepts) {
+    ExecuteInfo::ExecuteResult result;
+    result.Set_Targets({c, a, b});
+    auto names = [&result] {
+        std::vector<std::string> out;
+        for (const ActorHandle& target : result.m_list_target)
+            out.push_back(target.Unit() != nullptr ? target.Unit()->gameObject()->name() : "?");
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"C", "A", "B"})) << "in the list's order";
+
+    // Every listed target is offered to the check: one whose life ended, and one whose object is gone (as
+    // null).
+    b->m_actorHandler_event->ToRecycle();
+    engine::GameObject::Destroy(c->gameObject());
+    Frames(1);
+    EXPECT_EQ(result.Get_TargetsCount(), 3);
+    EXPECT_EQ(result.Get_TargetsCount([](Controller_Base*) { return true; }), 3);
+    EXPECT_EQ(result.Get_TargetsCount([](Controller_Base* unit) { return unit != nullptr && unit->Alive(); }),
+              1);
+    EXPECT_EQ(result.Get_TargetsCount([](Controller_Base* unit) { return unit == nullptr; }), 1);
+
+    result.Set_Target(a);
+    EXPECT_EQ(names(), (std::vector<std::string>{"A"}));
+    result.Set_Target(nullptr);
+    EXPECT_EQ(result.Get_TargetsCount(), 0) << "no target empties the list";
+    result.Set_Targets({a, b});
+    result.Set_Targets({});
+    EXPECT_TRUE(result.m_list_target.empty());
+}
+
 TEST_F(ExecuteTest, TheListItselfMayChangeWhileItIsVisited) {
     Add("hit", StepJson());
     // Each run takes the first unit out of the caller's list (a kill that leaves a halo's live list).

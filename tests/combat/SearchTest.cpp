@@ -1,7 +1,9 @@
 // Target search: each rule and its tie-breaks on a hand-built field of units, priority lists, distances
-// and start points, the multi-target filters and cuts (by rule, at random, the count's truncation), the team
-// and state tests the searches use, the errors of data that does not fit, reading the records, and the live
-// list the stand-ins keep until the battle layer lands.
+// and start points, the multi-target filters and cuts (by rule, at random, the count's truncation), the
+// searches inside an area shape, the searches of generated objects (nearest within reach, owner and faction
+// filters, the random cut) and the facts the actor layer reads of an object, the team and state tests the
+// searches use, the errors of data that does not fit, reading the records, and the live list the stand-ins
+// keep until the battle layer lands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,10 @@
 #include "actor/records/Data_Actor_Summoned.h"
 #include "app/standins/ActorToBattleStandIn.h"
 #include "app/standins/CombatToBattleStandIn.h"
+#include "combat/generated/Data_Generater.h"
+#include "combat/generated/GeneraterHandler_Custom.h"
+#include "combat/indicators/Data_Indicator_Base.h"
+#include "combat/seams/ActorToCombatImpl.h"
 #include "combat/seams/CombatToBattle.h"
 #include "combat/search/Data_Search_Generater_Target.h"
 #include "combat/search/Data_Search_Generater_Targets.h"
@@ -28,10 +34,12 @@
 #include "combat/setup/CombatSetup.h"
 #include "combat/skills/Data_Skill_Base.h"
 #include "data/records/NotImplementedError.h"
+#include "engine/assets/AssetError.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/Random.h"
 #include "tests/actor/ActorFixture.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/engine/PackageBuilder.h"
 
 namespace {
 
@@ -62,16 +70,19 @@ class SearchUnit : public actortest::TestUnit {
     ActorHelper::ActorIdentity m_identity;
 };
 
-// The battle layer as the searches see it: the fixture's live list, in the order units became alive.
+// The battle layer as the searches see it: the fixture's live list, in the order units became alive, and
+// the live generated objects a test lists.
 class FakeCombatToBattle : public Quor::CombatToBattle {
   public:
-    explicit FakeCombatToBattle(std::vector<Controller_Base*>& live) : m_live(live) {}
+    FakeCombatToBattle(std::vector<Controller_Base*>& live,
+                       std::vector<Quor::GeneraterHandler_Custom*>& objects)
+        : m_live(live), m_objects(objects) {}
     const std::vector<Controller_Base*>& AllActors() override { return m_live; }
-    const std::vector<Quor::GeneraterHandler_Custom*>& AllGeneraters() override { return m_none; }
+    const std::vector<Quor::GeneraterHandler_Custom*>& AllGeneraters() override { return m_objects; }
 
   private:
     std::vector<Controller_Base*>& m_live;
-    std::vector<Quor::GeneraterHandler_Custom*> m_none;
+    std::vector<Quor::GeneraterHandler_Custom*>& m_objects;
 };
 
 // The combat layer's fake with units under a control state.
@@ -190,10 +201,11 @@ class SearchTest : public actortest::ActorTest {
     ExecuteInfo::Info info_;
     ControlCombat control_;
     std::map<std::string, Controller_Base*> units_;
+    std::vector<Quor::GeneraterHandler_Custom*> objects_;  // the live generated objects, in order
 
   private:
     Quor::ScopedSeam<Quor::ActorToCombat> m_control{&control_};
-    FakeCombatToBattle m_battle{actorSeams.battle.liveActors};
+    FakeCombatToBattle m_battle{actorSeams.battle.liveActors, objects_};
     Quor::ScopedSeam<Quor::CombatToBattle> m_battleSeam{&m_battle};
 };
 
@@ -523,6 +535,333 @@ TEST_F(SearchSummonTest, OnlyOwnSummonsKeepsTheSourcesSummonsAndEveryoneElse) {
     EXPECT_EQ(SearchAll(*search), (Names{"other", "a", "mine", "theirs"}));
 }
 
+// ---- Area shapes and generated objects ----
+
+// A generated object of the test kind: placed by hand with its data and scale, never recycled.
+class TestGenerater : public Quor::GeneraterHandler_Custom {
+  public:
+    void OnRecycle() override {}
+    void Use(std::shared_ptr<const Quor::Data_Generater> data, float scale) {
+        m_data_generater = std::move(data);
+        set_Scale(scale);
+    }
+};
+
+// An area shape of the test kind: it finds the units and objects a test lists, in that order, adding only
+// those not in the caller's list already.
+class ListedShape : public Quor::Data_Indicator_Base {
+  public:
+    void GetActors(Controller_Base&, std::vector<Controller_Base*>& list, ExecuteInfo::Info&) const override {
+        for (Controller_Base* unit : actors)
+            if (std::find(list.begin(), list.end(), unit) == list.end()) list.push_back(unit);
+    }
+    void GetGeneraters(Controller_Base&, std::vector<Quor::GeneraterHandler_Custom*>& list,
+                       ExecuteInfo::Info&) const override {
+        for (Quor::GeneraterHandler_Custom* object : objects)
+            if (std::find(list.begin(), list.end(), object) == list.end()) list.push_back(object);
+    }
+    static inline std::vector<Controller_Base*> actors;
+    static inline std::vector<Quor::GeneraterHandler_Custom*> objects;
+};
+
+// One generated object of a scene: its place, owner, size at scale 1 and scale.
+struct PlacedObject {
+    std::string name;
+    engine::Vector2 position;
+    std::string owner;
+    engine::Vector2 size{1, 1};
+    float scale = 1;
+};
+
+// Units "me" (team A, radius 0.5 at the origin), "ally" (team A) and "foe" (team B), the skill's range 5,
+// and the shape "shapes/listed" in the default package.
+class SearchObjectTest : public SearchTest {
+  protected:
+    void SetUp() override {
+        SearchTest::SetUp();
+        engine::TypeRegistry::Global().Register<ListedShape>("ListedShape");
+        ListedShape::actors.clear();
+        ListedShape::objects.clear();
+        previousDefault_ = engine::AssetPackage::Default();
+        builder_.Data("shapes/listed", {{"$type", "ListedShape"}});
+        builder_.Data("search/not-a-shape", {{"$type", "Data_Search_Target"}});
+        package_ = builder_.Open();
+        engine::AssetPackage::SetDefault(package_.get());
+        Build({Me(), Placed{"ally", {0, 20}, 0.5f, 100, 100, Identity::普通级, Team::TeamA},
+               Foe("foe", {0, -20})});
+    }
+    void TearDown() override {
+        engine::AssetPackage::SetDefault(previousDefault_);
+        ListedShape::actors.clear();
+        ListedShape::objects.clear();
+        SearchTest::TearDown();
+    }
+
+    void Place(const std::vector<PlacedObject>& scene) {
+        for (const PlacedObject& placed : scene) {
+            auto data = std::make_shared<Quor::Data_Generater>();
+            data->m_name = "data of " + placed.name;
+            data->m_generaterSize = placed.size;
+            auto* object = engine::GameObject::Create(placed.name)->AddComponent<TestGenerater>();
+            object->transform()->set_localPosition({placed.position.x, placed.position.y, 0});
+            object->Use(data, placed.scale);
+            object->set_Owner(Unit(placed.owner));
+            objects_.push_back(object);
+            named_[placed.name] = object;
+        }
+    }
+    Quor::GeneraterHandler_Custom* Object(const std::string& name) { return named_.at(name); }
+    static std::string NameOf(const Quor::GeneraterHandler_Custom* object) {
+        return object != nullptr ? object->gameObject()->name() : std::string("(none)");
+    }
+    Names SearchObjects(const Quor::Data_Search_Generater_Targets& search) {
+        Names names;
+        for (const Quor::GeneraterHandler_Custom* object : search.Search(*Unit("me"), info_))
+            names.push_back(NameOf(object));
+        return names;
+    }
+
+    std::map<std::string, Quor::GeneraterHandler_Custom*> named_;
+
+  private:
+    quor::test::PackageBuilder builder_;
+    std::unique_ptr<engine::AssetPackage> package_;
+    engine::AssetPackage* previousDefault_ = nullptr;
+};
+
+Json Nearest(Json fields) {
+    fields["$type"] = "Data_Search_Generater_Target";
+    return fields;
+}
+// A whole-field search of objects.
+Json Objects(Json fields) {
+    fields["$type"] = "Data_Search_Generater_Targets";
+    if (!fields.contains("m_searchWay")) fields["m_searchWay"] = 1;
+    return fields;
+}
+
+struct ObjectCase {
+    std::string name;
+    std::vector<PlacedObject> scene;
+    Json search;  // a Data_Search_Generater_Target or a Data_Search_Generater_Targets
+    Names expected;
+    std::vector<std::string> shape;  // the objects the area shape finds, in order
+};
+void PrintTo(const ObjectCase& c, std::ostream* os) {
+    *os << c.name << " " << c.search.dump();
+}
+
+class SearchObjectCaseTest : public SearchObjectTest, public ::testing::WithParamInterface<ObjectCase> {};
+
+TEST_P(SearchObjectCaseTest, FindsTheExpectedObjects) {
+    const ObjectCase& c = GetParam();
+    Place(c.scene);
+    for (const std::string& name : c.shape) ListedShape::objects.push_back(Object(name));
+    if (c.search["$type"] == "Data_Search_Generater_Target") {
+        auto search = Read<Quor::Data_Search_Generater_Target>(c.search);
+        EXPECT_EQ(NameOf(search->Search(*Unit("me"), info_)),
+                  c.expected.empty() ? "(none)" : c.expected.front());
+    } else {
+        auto search = Read<Quor::Data_Search_Generater_Targets>(c.search);
+        EXPECT_EQ(SearchObjects(*search), c.expected);
+        EXPECT_EQ(&search->Search(*Unit("me"), info_), &Quor::SearchTargetHelper::m_list_generaterHandler)
+            << "the result is the shared scratch list";
+    }
+}
+
+// The reach from "me" is its body radius 0.5 plus the skill's range 5: an object of radius 0.5 (size 1 at
+// scale 1) whose centre is 6.5 away has an outer distance of exactly 5.5.
+const ObjectCase kObjectCases[] = {
+    // The nearest object
+    {"TheNearestObjectWins",
+     {{"far", {4, 0}, "foe"}, {"near", {0, 3}, "foe"}},
+     Nearest({{"m_faction", kAny}}),
+     {"near"}},
+    {"OfEqualOuterDistancesTheFirstInOrderWins",
+     {{"first", {3, 0}, "foe"}, {"second", {0, -3}, "foe"}, {"third", {-3, 0}, "foe"}},
+     Nearest({{"m_faction", kAny}}),
+     {"first"}},
+    {"OuterDistanceCountsTheObjectsScaledLongerEdge",
+     {{"small", {3, 0}, "foe"}, {"wide", {0, 4}, "foe", {1, 3}, 1.5f}},
+     Nearest({{"m_faction", kAny}}),
+     {"wide"}},
+    {"AnObjectExactlyAtTheReachIsFound",
+     {{"edge", {6.5f, 0}, "foe"}},
+     Nearest({{"m_faction", kAny}}),
+     {"edge"}},
+    {"AnObjectSlightlyBeyondTheReachIsNot",
+     {{"beyond", {6.51f, 0}, "foe"}},
+     Nearest({{"m_faction", kAny}}),
+     {}},
+    {"AnOverriddenDistanceMayReachBeyondTheSkillsRange",
+     {{"far", {11.4f, 0}, "foe"}},
+     Nearest({{"m_faction", kAny}, {"m_overrideSearchDistance", true}, {"m_searchDistance", 10}}),
+     {"far"}},
+    {"AnOverriddenDistanceMayFallShortOfTheSkillsRange",
+     {{"near", {3.6f, 0}, "foe"}},
+     Nearest({{"m_faction", kAny}, {"m_overrideSearchDistance", true}, {"m_searchDistance", 2}}),
+     {}},
+    {"OwnObjectsCountByDefault",
+     {{"mine", {2, 0}, "me"}, {"theirs", {3, 0}, "foe"}},
+     Nearest({{"m_faction", kAny}}),
+     {"mine"}},
+    {"OwnObjectsMayBeLeftOut",
+     {{"mine", {2, 0}, "me"}, {"theirs", {3, 0}, "foe"}},
+     Nearest({{"m_faction", kAny}, {"m_includeOwnerGenerater", false}}),
+     {"theirs"}},
+    {"TheFactionIsTheOwnersRelationToTheSource",
+     {{"foes", {2, 0}, "foe"}, {"allys", {3, 0}, "ally"}},
+     Nearest({}),
+     {"allys"}},
+    {"AnOwnerlessObjectIsNeverFound", {{"loose", {2, 0}, ""}}, Nearest({{"m_faction", kAny}}), {}},
+
+    // Several objects
+    {"TheWholeFieldInOrderWithoutALimit",
+     {{"a", {50, 0}, "foe"}, {"b", {2, 0}, "me"}, {"c", {9, 0}, "ally"}},
+     Objects({{"m_faction", kAny}, {"m_commonValue_searchCountLimit", Value(0)}}),
+     {"a", "b", "c"}},
+    {"OnlyOwnObjects",
+     {{"a", {1, 0}, "foe"}, {"b", {2, 0}, "me"}, {"c", {3, 0}, "ally"}, {"d", {4, 0}, "me"}},
+     Objects(
+         {{"m_faction", kAny}, {"m_onlyOwnerGenerater", true}, {"m_commonValue_searchCountLimit", Value(0)}}),
+     {"b", "d"}},
+    {"OwnObjectsLeftOut",
+     {{"a", {1, 0}, "foe"}, {"b", {2, 0}, "me"}, {"c", {3, 0}, "ally"}},
+     Objects({{"m_faction", kAny},
+              {"m_includeOwnerGenerater", false},
+              {"m_commonValue_searchCountLimit", Value(0)}}),
+     {"a", "c"}},
+    {"TheFactionKeepsTheFriendsObjectsAndTheSourcesOwn",
+     {{"a", {1, 0}, "foe"}, {"b", {2, 0}, "me"}, {"c", {3, 0}, "ally"}, {"d", {4, 0}, "foe"}},
+     Objects({{"m_faction", kFriend}, {"m_commonValue_searchCountLimit", Value(0)}}),
+     {"b", "c"}},
+    {"TheFoesObjects",
+     {{"a", {1, 0}, "foe"}, {"b", {2, 0}, "me"}, {"c", {3, 0}, "ally"}, {"d", {4, 0}, "foe"}},
+     Objects({{"m_faction", kFoe}, {"m_commonValue_searchCountLimit", Value(0)}}),
+     {"a", "d"}},
+    {"NoCheckKeepsWhatTheFiltersWouldDrop",
+     {{"a", {1, 0}, "foe"}, {"b", {2, 0}, "me"}, {"loose", {3, 0}, ""}},
+     Objects({{"m_faction", kFriend},
+              {"m_includeOwnerGenerater", false},
+              {"m_noCheck", true},
+              {"m_commonValue_searchCountLimit", Value(0)}}),
+     {"a", "b", "loose"}},
+    {"ALimitAtLeastTheCountKeepsAll",
+     {{"a", {1, 0}, "foe"}, {"b", {2, 0}, "foe"}},
+     Objects({{"m_faction", kAny}, {"m_commonValue_searchCountLimit", Value(2.9f)}}),
+     {"a", "b"}},
+    {"TheShapesObjectsInItsOrderFiltered",
+     {{"a", {1, 0}, "foe"}, {"b", {2, 0}, "me"}, {"c", {3, 0}, "ally"}, {"d", {4, 0}, "foe"}},
+     Objects({{"m_searchWay", 0},
+              {"m_data_indicator", "shapes/listed"},
+              {"m_faction", kFoe},
+              {"m_commonValue_searchCountLimit", Value(0)}}),
+     {"d", "a"},
+     {"d", "b", "a"}},
+    {"AnEmptyShapeFindsNothing",
+     {{"a", {1, 0}, "foe"}},
+     Objects({{"m_searchWay", 0}, {"m_data_indicator", "shapes/listed"}, {"m_faction", kAny}}),
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Objects, SearchObjectCaseTest, ::testing::ValuesIn(kObjectCases),
+                         quor::test::ByName());
+
+TEST_F(SearchObjectTest, TheRandomCutOfObjectsKeepsTheCountInTheirOrderAndReusesTheList) {
+    Place({{"a", {1, 0}, "foe"},
+           {"b", {2, 0}, "foe"},
+           {"c", {3, 0}, "me"},
+           {"d", {4, 0}, "foe"},
+           {"e", {5, 0}, "ally"},
+           {"f", {6, 0}, "foe"}});
+    for (const char* name : {"f", "e", "d", "c", "b", "a"}) ListedShape::objects.push_back(Object(name));
+    auto field = Read<Quor::Data_Search_Generater_Targets>(
+        Objects({{"m_faction", kAny}, {"m_commonValue_searchCountLimit", Value(3.5f)}}));
+    auto shape =
+        Read<Quor::Data_Search_Generater_Targets>(Objects({{"m_searchWay", 0},
+                                                           {"m_data_indicator", "shapes/listed"},
+                                                           {"m_faction", kAny},
+                                                           {"m_commonValue_searchCountLimit", Value(2)}}));
+    std::set<Names> seen;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        engine::Random::InitState(seed);
+        const Names found = SearchObjects(*field);
+        ASSERT_EQ(found.size(), 3u);
+        EXPECT_TRUE(std::is_sorted(found.begin(), found.end())) << "survivors keep the registry's order";
+        seen.insert(found);
+        const Names inShape = SearchObjects(*shape);
+        ASSERT_EQ(inShape.size(), 2u) << "the list is emptied before each search";
+        EXPECT_TRUE(std::is_sorted(inShape.rbegin(), inShape.rend())) << "survivors keep the shape's order";
+    }
+    EXPECT_GT(seen.size(), 1u) << "the cut is random";
+}
+
+TEST_F(SearchObjectTest, AnAreaSearchOfUnitsFiltersAndCutsTheShapesUnitsAsTheWholeFieldDoes) {
+    Build({Foe("a", {1, 0}, 50), Foe("b", {2, 0}, 20), Of(Identity::精英级, Foe("c", {3, 0}, 80)),
+           Foe("d", {4, 0}, 10)});
+    for (const char* name : {"d", "ally", "me", "c", "a", "b"}) ListedShape::actors.push_back(Unit(name));
+    Json fields = {{"m_faction", kFoe}, {"m_commonValue_searchCountLimit", Value(0)}};
+    auto area = [&](Json extra) {
+        Json json = Multi(fields);
+        for (auto& [key, value] : extra.items()) json[key] = value;
+        json["m_searchWay"] = 0;
+        json["m_data_indicator"] = "shapes/listed";
+        return Read<Data_Search_Targets>(json);
+    };
+    EXPECT_EQ(SearchAll(*area({})), (Names{"d", "c", "a", "b"}))
+        << "the shape's units in its order, foes only";
+    EXPECT_EQ(SearchAll(*area({{"m_identity", 1}})), (Names{"d", "a", "b"}));
+    EXPECT_EQ(SearchAll(*area({{"m_faction", kFriend}, {"m_includeOwner", true}})), (Names{"ally", "me"}));
+    EXPECT_EQ(SearchAll(*area({{"m_limitRandom", false},
+                               {"m_limitRule", kLowHealth},
+                               {"m_commonValue_searchCountLimit", Value(2)}})),
+              (Names{"d", "b"}))
+        << "the rule cut ranks the shape's units";
+    EXPECT_EQ(SearchAll(*area({{"m_noCheck", true}})), (Names{"d", "ally", "me", "c", "a", "b"}));
+
+    // A pooled list handed in with leftovers is emptied before the shape fills it.
+    Quor::Tools::TempList<Controller_Base*>::Handle list = Quor::Tools::TempList<Controller_Base*>::Get();
+    list->assign({Unit("ally"), Unit("foe")});
+    area({})->Search(*Unit("me"), info_, list);
+    EXPECT_EQ(NamesOf(*list), (Names{"d", "c", "a", "b"}));
+    Quor::Tools::TempList<Controller_Base*>::Recycle(std::move(list));
+
+    // A shape reference naming a record of another kind is a data error.
+    auto wrong = area({});
+    wrong->m_data_indicator.Reset("search/not-a-shape");
+    EXPECT_THROW(SearchAll(*wrong), engine::AssetError);
+}
+
+TEST_F(SearchObjectTest, AnObjectsFactsAndTeamComeFromItsDataAndTheOwnerWhenItWasSet) {
+    Build({[] {
+        Placed charmed = Foe("charmed", {5, 5});
+        charmed.charmedTo = Team::TeamA;
+        return charmed;
+    }()});
+    Place({{"o", {1, 0}, "charmed"}, {"p", {2, 0}, "foe"}});
+    Quor::ActorToCombatImpl facts;
+    EXPECT_EQ(facts.GeneraterDataName(*Object("o")), "data of o");
+    EXPECT_EQ(facts.GeneraterInitTeam(*Object("o")), Team::TeamA) << "the owner's current team when set";
+    EXPECT_EQ(facts.GeneraterInitTeam(*Object("p")), Team::TeamB);
+    Unit("charmed")->set_CurrentTeam(Team::TeamB);
+    EXPECT_EQ(facts.GeneraterInitTeam(*Object("o")), Team::TeamA) << "a later change of team leaves it";
+    Object("p")->set_Owner(nullptr);
+    EXPECT_EQ(Object("p")->Owner(), nullptr);
+    EXPECT_EQ(facts.GeneraterInitTeam(*Object("p")), Team::TeamB) << "leaving the owner keeps the team";
+
+    auto* bare = engine::GameObject::Create("bare")->AddComponent<TestGenerater>();
+    EXPECT_EQ(bare->SelfRadius(), 0.0f);
+    EXPECT_THROW(facts.GeneraterDataName(*bare), std::logic_error);
+}
+
+TEST_F(SearchObjectTest, TheOuterDistanceIsTheCentreDistanceLessTheUnitsBodyAndTheObjectsRadius) {
+    Place({{"o", {3, 4}, "foe", {2, 1}, 1.5f}});
+    Quor::GeneraterHandler_Custom& object = *Object("o");
+    EXPECT_FLOAT_EQ(object.SelfRadius(), 1.5f);
+    EXPECT_FLOAT_EQ(object.Get_OuterDistance(*Unit("me")), 5 - 0.5f - 1.5f);
+    EXPECT_FLOAT_EQ(object.transform()->localScale().x, 1.5f) << "the scale is the transform's too";
+}
+
 // ---- The state tests the searches and filters use ----
 
 struct StateCase {
@@ -559,7 +898,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Data that does not fit ----
 
-TEST_F(SearchTest, RulesStartPointsAndTheAreaWayOutsideWhatIsBuiltAreErrors) {
+TEST_F(SearchTest, RulesStartPointsAndAnAreaWayWithoutAShapeAreErrors) {
     Build({Me(), Foe("a", {1, 0})});
     auto single = Read<Data_Search_Target>(Single({{"m_faction", kFoe}, {"m_searchRules", 9}}));
     try {
@@ -575,10 +914,22 @@ TEST_F(SearchTest, RulesStartPointsAndTheAreaWayOutsideWhatIsBuiltAreErrors) {
     auto area = Read<Data_Search_Targets>(Multi({{"m_searchWay", 0}}), "search/area");
     try {
         SearchAll(*area);
-        ADD_FAILURE() << "an area search without area shapes";
-    } catch (const NotImplementedError& e) {
-        EXPECT_NE(std::string(e.what()).find("search/area"), std::string::npos) << e.what();
+        ADD_FAILURE() << "an area search without a shape";
+    } catch (const engine::AssetError& e) {
+        EXPECT_EQ(e.subject(), "search/area") << e.what();
     }
+    auto objects = Read<Quor::Data_Search_Generater_Targets>({{"$type", "Data_Search_Generater_Targets"}},
+                                                             "search/objects");
+    try {
+        objects->Search(*Unit("me"), info_);
+        ADD_FAILURE() << "an area search of objects without a shape";
+    } catch (const engine::AssetError& e) {
+        EXPECT_EQ(e.subject(), "search/objects") << e.what();
+    }
+    area->m_searchWay = static_cast<Data_Search_Targets::SearchWay>(5);
+    EXPECT_THROW(SearchAll(*area), NotImplementedError);
+    objects->m_searchWay = static_cast<Data_Search_Targets::SearchWay>(5);
+    EXPECT_THROW(objects->Search(*Unit("me"), info_), NotImplementedError);
 }
 
 // ---- Reading the records ----
@@ -613,6 +964,41 @@ TEST_F(SearchTest, NewRecordsHaveTheDesignersDefaults) {
     EXPECT_TRUE(objects->m_onlyOwnerGenerater);
     EXPECT_TRUE(objects->m_includeOwnerGenerater);
     EXPECT_EQ(objects->m_commonValue_searchCountLimit.m_customValue, 4.0f);
+}
+
+TEST_F(SearchTest, TheObjectDataReadsItsFieldsAndGivesItsIdAndLongerEdge) {
+    auto fresh = Read<Quor::Data_Generater>({{"$type", "Data_Generater"}}, "objects/spark");
+    EXPECT_EQ(fresh->m_generaterSize.x, 1.0f);
+    EXPECT_EQ(fresh->m_generaterSize.y, 1.0f);
+    EXPECT_EQ(fresh->m_activeType, Quor::Data_Generater::ActiveType::自动激活);
+    EXPECT_EQ(fresh->m_time_activeDelay, 0.1f);
+    EXPECT_FALSE(fresh->m_contactExecute);
+    EXPECT_EQ(fresh->m_time_execute, 0.5f);
+    EXPECT_EQ(fresh->m_targetLayer, Quor::PhysicsHelper::ColliderLayer::ToAll);
+    EXPECT_EQ(static_cast<int>(fresh->m_lifeType_allow), 255);
+    EXPECT_EQ(static_cast<int>(fresh->m_motionType_allow), 255);
+    EXPECT_EQ(fresh->ID(), 0) << "a name that is not a number";
+    EXPECT_EQ(fresh->LongerEdge(), 0.5f);
+
+    auto read = Read<Quor::Data_Generater>({{"$type", "Data_Generater"},
+                                            {"m_name", "火球"},
+                                            {"m_generaterSize", {{"x", 2}, {"y", 5}}},
+                                            {"m_activeType", 2},
+                                            {"m_contactExecute", true},
+                                            {"m_targetLayer", 2},
+                                            {"m_lifeType_allow", 1},
+                                            {"m_container_execute", {{"m_list_execute", {"steps/hit"}}}}},
+                                           "1203");
+    EXPECT_EQ(read->m_name, "火球");
+    EXPECT_EQ(read->LongerEdge(), 2.5f) << "half the longer side";
+    EXPECT_EQ(read->m_activeType, Quor::Data_Generater::ActiveType::接触目标后激活);
+    EXPECT_TRUE(read->m_contactExecute);
+    EXPECT_EQ(read->m_targetLayer, Quor::PhysicsHelper::ColliderLayer::ToEnemy);
+    EXPECT_EQ(read->m_lifeType_allow, Quor::Data_Generate::LifeType::生效次数);
+    ASSERT_EQ(read->m_container_execute.m_list_execute.size(), 1u);
+    EXPECT_EQ(read->m_container_execute.m_list_execute[0].location(), "steps/hit");
+    EXPECT_EQ(read->ID(), 1203);
+    EXPECT_EQ(Quor::Data_Generater::IdOfName("99999999999"), 0) << "beyond 32 bits";
 }
 
 // ---- The live list of the stand-ins ----

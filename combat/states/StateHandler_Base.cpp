@@ -1,0 +1,25 @@
+#include "combat/states/StateHandler_Base.h"
+
+#include "combat/states/StateItem_Base.h"
+
+namespace Quor {
+
+StateItem_Base* StateItem_Base::Get_StateItem(StateHandler_Base&, const std::shared_ptr<engine::Sprite>&) {
+    return nullptr;
+}
+
+void StateHandler_Base::set_Active(bool active) {
+    if (active == m_active) return;
+    m_active = active;
+    if (active) {
+        OnEvent_Active();
+        return;
+    }
+    OnEvent_Deactive();
+    if (StateItem_Base* item = m_stateItem) {
+        m_stateItem = nullptr;
+        item->Dispose();
+    }
+}
+
+}  // namespace Quor
