@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/records/NotImplementedError.h"
 #include "engine/core/Log.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -22,6 +23,39 @@ int PhysicsHelper::LayerIndex(std::string_view layerName) {
     const int index = engine::LayerMask::NameToLayer(layerName);
     if (index < 0) engine::Log::Error("PhysicsHelper: no layer \"" + std::string(layerName) + "\"");
     return index;
+}
+
+int PhysicsHelper::LayerHelper::Index() {
+    if (m_index < 0) {
+        EnsureGameLayers();
+        m_index = engine::LayerMask::NameToLayer(m_layerName);
+    }
+    return m_index;
+}
+
+std::uint32_t PhysicsHelper::LayerHelper::Mask() {
+    return engine::LayerMask::Bit(Index());
+}
+
+int PhysicsHelper::GeneraterLayer(ColliderLayer targetLayer, ActorHelper::ActorTeam initTeam) {
+    using Team = ActorHelper::ActorTeam;
+    const bool teamA = initTeam == Team::TeamA;
+    const bool knownTeam = teamA || initTeam == Team::TeamB;
+    switch (targetLayer) {
+        case ColliderLayer::None:
+            return 0;
+        case ColliderLayer::ToFriend:
+            if (!knownTeam) break;
+            return (teamA ? m_layerHelper_generater_toTeamA : m_layerHelper_generater_toTeamB).Index();
+        case ColliderLayer::ToEnemy:
+            if (!knownTeam) break;
+            return (teamA ? m_layerHelper_generater_toTeamB : m_layerHelper_generater_toTeamA).Index();
+        case ColliderLayer::ToAll:
+            return m_layerHelper_generater_toAll.Index();
+    }
+    throw Data::NotImplementedError("<GeneraterLayer> error,reason:collider layer cannot match,the type is " +
+                                    std::to_string(static_cast<int>(targetLayer)) + ", team " +
+                                    std::to_string(static_cast<int>(initTeam)) + ".");
 }
 
 }  // namespace Quor

@@ -67,7 +67,8 @@ void ActorHandler_State::RemoveStateItem_BodyRotate(Enum_State::KeywordType keyw
     if (found != m_list_stateItem_bodyRotate.end()) m_list_stateItem_bodyRotate.erase(found);
 }
 
-bool ActorHandler_State::Remove_All(Enum_State::StateType stateType, Enum_State::OnlyCountType stateType_onlyCount,
+bool ActorHandler_State::Remove_All(Enum_State::StateType stateType,
+                                    Enum_State::OnlyCountType stateType_onlyCount,
                                     Enum_State::OnlyTimeType stateType_onlyTime) {
     const auto type = static_cast<unsigned>(stateType);
     const auto onlyCount = static_cast<std::uint8_t>(stateType_onlyCount);

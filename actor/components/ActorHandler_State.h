@@ -90,11 +90,11 @@ class ActorHandler_State {
     bool Remove_All(Enum_State::StateType stateType, Enum_State::OnlyCountType stateType_onlyCount,
                     Enum_State::OnlyTimeType stateType_onlyTime);
 
-    // The control icons, for 眩晕, 嘲讽, 魅惑, 缴械, 沉默 and 禁锢: the keywords held, sorted by keyword value,
-    // except that a charm added while a taunt is in force goes just before the first taunt; index 0 is the
-    // main control. The body's control panel shows while any is held (the icon widgets come with the battle
-    // HUD's state icons). Another keyword raises as for the rotating icons; removing a keyword that is not
-    // held changes nothing.
+    // The control icons, for 眩晕, 嘲讽, 魅惑, 缴械, 沉默 and 禁锢: the keywords held, sorted by keyword
+    // value, except that a charm added while a taunt is in force goes just before the first taunt; index 0 is
+    // the main control. The body's control panel shows while any is held (the icon widgets come with the
+    // battle HUD's state icons). Another keyword raises as for the rotating icons; removing a keyword that is
+    // not held changes nothing.
     void AddStateItem_Control(Enum_State::KeywordType keyword);
     void RemoveStateItem_Control(Enum_State::KeywordType keyword);
     const std::vector<Enum_State::KeywordType>& ControlItems() const { return m_list_stateItem_control; }

@@ -51,6 +51,10 @@ class ActorToBattle : public Seam<ActorToBattle> {
     virtual void Update_SliderValue_LocalHealth(float currentHealth, float maxHealth) = 0;
     virtual void Update_SliderValue_LocalEnergy(float currentEnergy, float maxEnergy) = 0;
     virtual void Update_SliderValue_BossHealth(float currentHealth, float maxHealth) = 0;
+    // UH_Battle.Group_LockTarget, the lock-on marker of the player's first target: with a target, shown
+    // (opacity 1) on its body (m_recT_body) at the body's centre, scale 1.8 on every axis; with null,
+    // hidden (opacity 0). Nothing shows until the battle HUD lands.
+    virtual void Show_LockTarget(Controller_Base* /*target*/) {}
 
     // ---- The current loadout ----
     // BattleHandler.CurrentInfo.PlayerLevel, at least 1.

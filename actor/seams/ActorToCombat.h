@@ -15,17 +15,20 @@
 #include <string>
 #include <string_view>
 
+#include "actor/components/ActorHandler_Skill.h"
 #include "actor/components/ActorHandler_State.h"
 #include "actor/components/Enum_State.h"
 #include "actor/events/ExecuteInfo.h"
 #include "actor/unit/ActorHelper.h"
 #include "data/formulas/IFormulaActor.h"
 #include "data/records/Enum_ParticleType.h"
+#include "data/records/NotImplementedError.h"
 #include "foundation/seams/Seam.h"
 
 namespace engine {
+class DataObject;
 class Sprite;
-}
+}  // namespace engine
 
 namespace Quor {
 
@@ -35,6 +38,7 @@ class SoDataBase;
 
 class Controller_Base;
 class GeneraterHandler_Custom;
+class Slot_Battle;
 
 class ActorToCombat : public Seam<ActorToCombat> {
   public:
@@ -93,6 +97,49 @@ class ActorToCombat : public Seam<ActorToCombat> {
     // Clears the unit's six state managers in family order (the state component's clearing, at each
     // disposal).
     virtual void ClearStateManagers(Controller_Base& owner) = 0;
+
+    // ---- The unit's skills (the combat layer's skill handlers and combos; the skill holder
+    // ActorHandler_Skill calls these, combat/seams/ActorToCombatImpl implements them; until it does, each
+    // raises Data::NotImplementedError naming itself) ----
+    // A new skill handler of the class matching the skill record's class (SkillHandler_NormalAtk,
+    // SkillHandler_Halo, SkillHandler_Common) for `owner`, working on `data_skill`; with a HUD button
+    // (`slot_battle`, the player's skills) also the button's behaviour, bound to it. The handler owns
+    // `data_skill` and returns its current skill copy to the skill pool once, when it is destroyed (a copy
+    // that is not the pool's is left alone). It neither files itself in the holder's table nor subscribes
+    // to a tick: the holder does both. Another record class raises Data::NotImplementedError "Unknown data
+    // skill type,the type is <class name>.".
+    virtual std::unique_ptr<ActorHandler_Skill::Handler> MakeSkillHandler(
+        Controller_Base& /*owner*/, std::shared_ptr<Data::SoDataBase> /*data_skill*/,
+        Slot_Battle* /*slot_battle*/) {
+        throw Data::NotImplementedError("ActorToCombat::MakeSkillHandler is not built.");
+    }
+    // The unit's own copy of one authored combo (a SkillCombo of the unit's ability data), for the holder's
+    // LoadSkillQueue. A skill group (技能组) comes from the combo pool with the authored priority and
+    // condition and one item per authored item, in order, holding a skill copy from the skill pool whose
+    // handler is made through `owner`'s ActorHandler_Skill::Create_SkillHandler (no slot); it is returned
+    // for the queue. For a normal attack (普通攻击) or halo (光环技能) only the first item's skill gets a
+    // copy and a handler, and the result is null; another combo type makes nothing (null).
+    virtual std::shared_ptr<engine::DataObject> LoadSkillCombo(Controller_Base& /*owner*/,
+                                                               const engine::DataObject& /*authoredCombo*/) {
+        throw Data::NotImplementedError("ActorToCombat::LoadSkillCombo is not built.");
+    }
+    // Gives a combo the holder had queued back to the combo pool.
+    virtual void RecycleSkillCombo(const std::shared_ptr<engine::DataObject>& /*combo*/) {
+        throw Data::NotImplementedError("ActorToCombat::RecycleSkillCombo is not built.");
+    }
+    // The skill record says its first target is its caster (m_firstTargetIsOwner).
+    virtual bool FirstTargetIsOwner(const Data::SoDataBase& /*data_skill*/) {
+        throw Data::NotImplementedError("ActorToCombat::FirstTargetIsOwner is not built.");
+    }
+    // The skill's first-target search (m_data_search_firstTarget, a Data_Search_Target) run from `owner`
+    // with no given target and the empty record; the search's own distance value limits it when
+    // `limitDistance` is set or the skill's m_specialType has 检索距离内必须存在目标, otherwise the distance
+    // is unlimited. Null when it finds nobody (or the skill has no search).
+    virtual Controller_Base* SearchFirstTarget(Controller_Base& /*owner*/,
+                                               const Data::SoDataBase& /*data_skill*/,
+                                               bool /*limitDistance*/) {
+        throw Data::NotImplementedError("ActorToCombat::SearchFirstTarget is not built.");
+    }
 
     // ---- Particle effects ----
     // ParticleHelper.CreatePrefab: the pooled effect of that kind, started on `target`.

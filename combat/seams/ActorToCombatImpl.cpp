@@ -2,17 +2,25 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "actor/unit/Controller_Base.h"
 #include "combat/execute/ExecuteHelper.h"
 #include "combat/generated/GeneraterHandler_Custom.h"
 #include "combat/judges/Data_Judge_Simple.h"
 #include "combat/skills/Data_Skill_Base.h"
+#include "combat/skills/SkillCombo.h"
+#include "combat/skills/SkillHandler_Base.h"
+#include "combat/skills/SkillHelper.h"
+#include "combat/skills/SkillPool.h"
 #include "combat/states/StateHandler_OnlyCount_Kinds.h"
 #include "combat/states/StateManager_Event.h"
 #include "combat/states/StateManager_Note.h"
 #include "combat/states/StateManager_OnlyCount.h"
+#include "combat/states/StateManager_OnlyTime.h"
+#include "combat/states/StateManager_Property.h"
 #include "data/records/NotImplementedError.h"
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "foundation/assets/AssetsHelper.h"
 
@@ -29,14 +37,27 @@ const Data_Skill_Base& SkillOf(const Data::SoDataBase& data_skill) {
 // The active stack states of one polarity whose kind is in the filter. The timed, property and event
 // families add theirs when they join the layer.
 int CountByPolarity(const Controller_Base& owner, StateHandler_Base::StateProperty polarity,
-                    std::uint8_t onlyCountFilter) {
-    const StateManager_OnlyCount* stacks = StateManager_OnlyCount::Of(owner);
-    if (stacks == nullptr) return 0;
+                    std::uint8_t onlyCountFilter, std::uint8_t onlyTimeFilter) {
     int count = 0;
-    for (int index = 0; index < StateManager_OnlyCount::kKindCount; ++index) {
-        const StateHandler_OnlyCount* handler = stacks->EntryAt(index);
-        if (handler == nullptr || !handler->Active() || handler->m_stateProperty != polarity) continue;
-        if ((static_cast<std::uint8_t>(handler->m_stateType) & onlyCountFilter) != 0) ++count;
+    if (const StateManager_OnlyCount* stacks = StateManager_OnlyCount::Of(owner)) {
+        for (int index = 0; index < StateManager_OnlyCount::kKindCount; ++index) {
+            const StateHandler_OnlyCount* handler = stacks->EntryAt(index);
+            if (handler == nullptr || !handler->Active() || handler->m_stateProperty != polarity) continue;
+            if ((static_cast<std::uint8_t>(handler->m_stateType) & onlyCountFilter) != 0) ++count;
+        }
+    }
+    // The timed states whose kind is in their filter, and every property state (not filtered by kind).
+    if (const StateManager_OnlyTime* timed = StateManager_OnlyTime::Of(owner)) {
+        for (int index = 0; index < StateManager_OnlyTime::kKindCount; ++index) {
+            const StateHandler_OnlyTime* handler = timed->EntryAt(index);
+            if (handler == nullptr || !handler->Active() || handler->m_stateProperty != polarity) continue;
+            if ((static_cast<std::uint8_t>(handler->m_stateType) & onlyTimeFilter) != 0) ++count;
+        }
+    }
+    if (const StateManager_Property* properties = StateManager_Property::Of(owner)) {
+        for (const StateHandler_Property* handler : properties->Handlers()) {
+            if (handler->Active() && handler->m_stateProperty == polarity) ++count;
+        }
     }
     return count;
 }
@@ -91,18 +112,25 @@ ActorHelper::ActorTeam ActorToCombatImpl::GeneraterInitTeam(const GeneraterHandl
 }
 
 // ---- The state managers ----
-// The stack family is the combat layer's; the timed, note, property and the two event families come later,
-// so their slots stay empty: they hold no state, count nothing and have nothing to clear.
+// Each of the six families has its manager; a family value outside them gets none.
 
 std::unique_ptr<ActorHandler_State::Manager> ActorToCombatImpl::MakeStateManager(
     Controller_Base& owner, ActorHandler_State::Family family) {
     switch (family) {
-        case ActorHandler_State::Family::OnlyCount: return std::make_unique<StateManager_OnlyCount>(&owner);
-        case ActorHandler_State::Family::Note: return std::make_unique<StateManager_Note>(&owner);
+        case ActorHandler_State::Family::OnlyCount:
+            return std::make_unique<StateManager_OnlyCount>(&owner);
+        case ActorHandler_State::Family::OnlyTime:
+            return std::make_unique<StateManager_OnlyTime>(&owner);
+        case ActorHandler_State::Family::Property:
+            return std::make_unique<StateManager_Property>(&owner);
+        case ActorHandler_State::Family::Note:
+            return std::make_unique<StateManager_Note>(&owner);
         case ActorHandler_State::Family::Event_ValueChange:
             return std::make_unique<StateManager_Event_ValueChange>(&owner);
-        case ActorHandler_State::Family::Event_Execute: return std::make_unique<StateManager_Event_Execute>(&owner);
-        default: return nullptr;
+        case ActorHandler_State::Family::Event_Execute:
+            return std::make_unique<StateManager_Event_Execute>(&owner);
+        default:
+            return nullptr;
     }
 }
 
@@ -122,17 +150,17 @@ std::optional<float> ActorToCombatImpl::OnlyCountStateValue(Controller_Base& own
 }
 
 int ActorToCombatImpl::Get_PositiveCount(const Controller_Base& owner, std::uint8_t onlyCountFilter,
-                                         std::uint8_t) {
-    return CountByPolarity(owner, StateHandler_Base::StateProperty::增益, onlyCountFilter);
+                                         std::uint8_t onlyTimeFilter) {
+    return CountByPolarity(owner, StateHandler_Base::StateProperty::增益, onlyCountFilter, onlyTimeFilter);
 }
 
 int ActorToCombatImpl::Get_NegativeCount(const Controller_Base& owner, std::uint8_t onlyCountFilter,
-                                         std::uint8_t) {
-    return CountByPolarity(owner, StateHandler_Base::StateProperty::负面, onlyCountFilter);
+                                         std::uint8_t onlyTimeFilter) {
+    return CountByPolarity(owner, StateHandler_Base::StateProperty::负面, onlyCountFilter, onlyTimeFilter);
 }
 
-int ActorToCombatImpl::ControlCount(const Controller_Base&) {
-    return 0;
+int ActorToCombatImpl::ControlCount(const Controller_Base& owner) {
+    return owner.m_actorHandler_state ? owner.m_actorHandler_state->ControlCount() : 0;
 }
 
 float ActorToCombatImpl::OnlyCount_GetRemainDamage(const Controller_Base& owner, std::uint8_t onlyCountType) {
@@ -147,8 +175,9 @@ int ActorToCombatImpl::OnlyCount_GetCount(const Controller_Base& owner, std::uin
     return stacks != nullptr ? stacks->GetCount(static_cast<Enum_State::OnlyCountType>(onlyCountType)) : 0;
 }
 
-float ActorToCombatImpl::OnlyTime_GetTime(const Controller_Base&, std::uint8_t) {
-    return 0;
+float ActorToCombatImpl::OnlyTime_GetTime(const Controller_Base& owner, std::uint8_t onlyTimeType) {
+    StateManager_OnlyTime* timed = StateManager_OnlyTime::Of(owner);
+    return timed != nullptr ? timed->GetTime(static_cast<Enum_State::OnlyTimeType>(onlyTimeType)) : 0;
 }
 
 int ActorToCombatImpl::Note_GetCount(const Controller_Base& owner, const std::string& noteId) {
@@ -173,6 +202,42 @@ void ActorToCombatImpl::ClearStateManagers(Controller_Base& owner) {
 }
 
 // Particle effects are not part of the layer yet: no effect appears.
+std::unique_ptr<ActorHandler_Skill::Handler> ActorToCombatImpl::MakeSkillHandler(
+    Controller_Base& owner, std::shared_ptr<Data::SoDataBase> data_skill, Slot_Battle* slot_battle) {
+    if (!data_skill) throw std::invalid_argument("MakeSkillHandler: the skill record is null");
+    std::shared_ptr<Data_Skill_Base> skill = std::dynamic_pointer_cast<Data_Skill_Base>(data_skill);
+    if (!skill) {
+        const Data::SoDataBase& record = *data_skill;
+        throw Data::NotImplementedError("Unknown data skill type,the type is " +
+                                        engine::TypeRegistry::Global().NameOf(typeid(record)) + ".");
+    }
+    return SkillHelper::MakeSkillHandler(owner, std::move(skill), slot_battle);
+}
+
+std::shared_ptr<engine::DataObject> ActorToCombatImpl::LoadSkillCombo(
+    Controller_Base& owner, const engine::DataObject& authoredCombo) {
+    const auto* combo = dynamic_cast<const SkillCombo*>(&authoredCombo);
+    if (combo == nullptr) throw std::invalid_argument("LoadSkillCombo: the record is not a SkillCombo");
+    return SkillHelper::LoadSkillCombo(owner, *combo);
+}
+
+void ActorToCombatImpl::RecycleSkillCombo(const std::shared_ptr<engine::DataObject>& combo) {
+    if (!combo) return;
+    std::shared_ptr<SkillCombo> skillCombo = std::dynamic_pointer_cast<SkillCombo>(combo);
+    if (!skillCombo) throw std::invalid_argument("RecycleSkillCombo: the record is not a SkillCombo");
+    SkillPool::Recycle(skillCombo);
+}
+
+bool ActorToCombatImpl::FirstTargetIsOwner(const Data::SoDataBase& data_skill) {
+    return SkillOf(data_skill).m_firstTargetIsOwner;
+}
+
+Controller_Base* ActorToCombatImpl::SearchFirstTarget(Controller_Base& owner,
+                                                      const Data::SoDataBase& data_skill,
+                                                      bool limitDistance) {
+    return SkillHelper::SearchFirstTarget(owner, SkillOf(data_skill), limitDistance);
+}
+
 void ActorToCombatImpl::CreatePrefabParticle(Data::Enum_ParticleType::PrefabParticleType, Controller_Base&,
                                              ExecuteInfo::Info&) {}
 

@@ -4,8 +4,8 @@
 // The state managers: each unit's state component is given its managers by MakeStateManager when it is
 // created (the actor layer holds them as ActorHandler_State::Manager and never sees their classes), and the
 // state operations answer from them: barrier, purify and resist stacks spent, the lifesteal and thorns
-// values, the counts formulas read, and the clearing in family order. Only the stack family is made yet;
-// the other five slots stay empty, so they hold no state and count nothing. Particle effects are not part
+// values, the counts formulas read (note counts from the note manager), and the clearing in family order;
+// all six families are made. Particle effects are not part
 // of the layer yet: no effect appears. Generated objects
 // are not either: asking for a generated object's facts raises Data::NotImplementedError, since no execute
 // record can name one before they exist. Installed once by the application's start-up; main thread only.
@@ -52,6 +52,20 @@ class ActorToCombatImpl : public ActorToCombat {
                                          const Data::IFormulaActor& caster,
                                          const Data::SoDataBase& stateAsset) override;
     void ClearStateManagers(Controller_Base& owner) override;
+
+    // The unit's skills: SkillHelper's handler maker, combo copy and first-target search. A record that is
+    // not a skill (or a combo) raises std::invalid_argument naming it, except in MakeSkillHandler, where
+    // another class raises Data::NotImplementedError "Unknown data skill type,the type is <class name>.".
+    // The items of a unit's own combo name the authored skill only (the handler holds the copy).
+    std::unique_ptr<ActorHandler_Skill::Handler> MakeSkillHandler(
+        Controller_Base& owner, std::shared_ptr<Data::SoDataBase> data_skill,
+        Slot_Battle* slot_battle) override;
+    std::shared_ptr<engine::DataObject> LoadSkillCombo(Controller_Base& owner,
+                                                       const engine::DataObject& authoredCombo) override;
+    void RecycleSkillCombo(const std::shared_ptr<engine::DataObject>& combo) override;
+    bool FirstTargetIsOwner(const Data::SoDataBase& data_skill) override;
+    Controller_Base* SearchFirstTarget(Controller_Base& owner, const Data::SoDataBase& data_skill,
+                                       bool limitDistance) override;
 
     void CreatePrefabParticle(Data::Enum_ParticleType::PrefabParticleType prefabParticleType,
                               Controller_Base& target, ExecuteInfo::Info& info) override;

@@ -5,6 +5,10 @@
 #include "combat/execute/Data_Execute_Base.h"
 #include "combat/generated/Data_Generater.h"
 #include "combat/indicators/Data_Indicator_Base.h"
+#include "combat/indicators/Data_Indicator_Circle.h"
+#include "combat/indicators/Data_Indicator_Direct.h"
+#include "combat/indicators/Data_Indicator_Rectangle.h"
+#include "combat/indicators/Data_Indicator_Sector.h"
 #include "combat/judges/Data_Judge_Base.h"
 #include "combat/judges/Data_Judge_Execute_List.h"
 #include "combat/judges/Data_Judge_Execute_Target.h"
@@ -21,6 +25,7 @@
 #include "combat/skills/SkillFilter.h"
 #include "combat/skills/SkillRegistries.h"
 #include "combat/states/Data_State_Event_Base.h"
+#include "combat/states/Data_State_Property.h"
 #include "combat/steps/Data_Damage.h"
 #include "combat/steps/Data_Execute_Damage.h"
 #include "combat/steps/Data_Execute_Generate.h"
@@ -31,6 +36,7 @@
 #include "combat/steps/Data_Execute_State_Event.h"
 #include "combat/steps/Data_Execute_State_Note.h"
 #include "combat/steps/Data_Execute_State_OnlyCount.h"
+#include "combat/steps/Data_Execute_State_OnlyTime.h"
 #include "combat/steps/Data_Execute_Summon.h"
 #include "combat/steps/Data_Generate.h"
 #include "combat/steps/Data_Recover.h"
@@ -62,6 +68,10 @@ void CombatSetup::RegisterDataTypes(engine::TypeRegistry& registry) {
     registry.Register<Data_Generate>("Data_Generate");
     registry.Register<Data_Generater>("Data_Generater");
     registry.RegisterAbstract<Data_Indicator_Base>("Data_Indicator_Base");
+    registry.Register<Data_Indicator_Circle>("Data_Indicator_Circle");
+    registry.Register<Data_Indicator_Direct>("Data_Indicator_Direct");
+    registry.Register<Data_Indicator_Rectangle>("Data_Indicator_Rectangle");
+    registry.Register<Data_Indicator_Sector>("Data_Indicator_Sector");
     registry.RegisterAbstract<Data_Judge_Base>("Data_Judge_Base");
     registry.Register<Data_Judge_Execute_List>("Data_Judge_Execute_List");
     registry.Register<Data_Judge_Execute_Target>("Data_Judge_Execute_Target");
@@ -88,6 +98,7 @@ void CombatSetup::RegisterDataTypes(engine::TypeRegistry& registry) {
     registry.Register<Data_Execute_State_Event>("Data_Execute_State_Event");
     registry.Register<Data_Execute_State_Note>("Data_Execute_State_Note");
     registry.Register<Data_Execute_State_OnlyCount>("Data_Execute_State_OnlyCount");
+    registry.Register<Data_Execute_State_OnlyTime>("Data_Execute_State_OnlyTime");
     registry.RegisterAbstract<Data_SpecialOperation_Base>("Data_SpecialOperation_Base");
     registry.Register<Data_SpecialOperation_Actor>("Data_SpecialOperation_Actor");
     registry.Register<Data_SpecialOperation_Chant>("Data_SpecialOperation_Chant");
@@ -97,6 +108,7 @@ void CombatSetup::RegisterDataTypes(engine::TypeRegistry& registry) {
     registry.RegisterAbstract<Data_State_Event_Base>("Data_State_Event_Base");
     registry.Register<Data_State_Event_Execute>("Data_State_Event_Execute");
     registry.Register<Data_State_Event_ValueChange>("Data_State_Event_ValueChange");
+    registry.Register<Data_State_Property>("Data_State_Property");
 }
 
 }  // namespace Quor

@@ -1,11 +1,24 @@
 #include "combat/skills/SkillHelper.h"
 
+#include <limits>
 #include <optional>
+#include <stdexcept>
+#include <utility>
 
+#include "actor/components/ActorHandler_Skill.h"
+#include "actor/unit/Controller_Base.h"
+#include "combat/search/Data_Search_Target.h"
 #include "combat/skills/Data_Skill_Base.h"
+#include "combat/skills/SkillCombo.h"
 #include "combat/skills/SkillFilter.h"
+#include "combat/skills/SkillHandler_Common.h"
+#include "combat/skills/SkillHandler_Halo.h"
+#include "combat/skills/SkillHandler_NormalAtk.h"
+#include "combat/skills/SkillPool.h"
+#include "data/items/Slot_Handler_Armor.h"
 #include "data/records/NotImplementedError.h"
 #include "data/rules/ValueComparer.h"
+#include "engine/assets/TypeRegistry.h"
 
 namespace Quor {
 namespace {
@@ -128,6 +141,87 @@ std::string SkillHelper::ToGoodString(SkillTag tag) {
     }
     throw Data::NotImplementedError("Skill tag cannot match,the tag is " +
                                     std::to_string(static_cast<int>(tag)) + ".");
+}
+
+std::unique_ptr<SkillHandler_Base> SkillHelper::MakeSkillHandler(Controller_Base& owner,
+                                                                 std::shared_ptr<Data_Skill_Base> data_skill,
+                                                                 Slot_Battle* slot_battle) {
+    if (!data_skill) throw std::invalid_argument("SkillHelper.MakeSkillHandler: the skill data is null");
+    if (dynamic_cast<const Data_Skill_NormalAtk*>(data_skill.get()) != nullptr)
+        return std::make_unique<SkillHandler_NormalAtk>(owner, slot_battle, std::move(data_skill));
+    if (dynamic_cast<const Data_Skill_Halo*>(data_skill.get()) != nullptr)
+        return std::make_unique<SkillHandler_Halo>(owner, slot_battle, std::move(data_skill));
+    if (dynamic_cast<const Data_Skill_Common*>(data_skill.get()) != nullptr)
+        return std::make_unique<SkillHandler_Common>(owner, slot_battle, std::move(data_skill));
+    const Data_Skill_Base& data = *data_skill;
+    throw Data::NotImplementedError("Unknown data skill type,the type is " +
+                                    engine::TypeRegistry::Global().NameOf(typeid(data)) + ".");
+}
+
+std::function<SkillHandler_Base*(std::int64_t)> SkillHelper::HandlerOf(Controller_Base& owner) {
+    return [holder = owner.m_actorHandler_skill.get()](std::int64_t skillId) -> SkillHandler_Base* {
+        ActorHandler_Skill::Handler* handler = holder->Get_SkillHandler(skillId);
+        return handler != nullptr ? handler->AsSkillHandler() : nullptr;
+    };
+}
+
+namespace {
+
+// A copy of the item's skill from the skill pool, with its handler made through the owner's holder.
+void MakeItemHandler(Controller_Base& owner, const SkillCombo::ComboItem& item, std::size_t index) {
+    const std::shared_ptr<Data_Skill_Base> skill = item.m_data_skill.Get();
+    if (!skill) {
+        throw std::invalid_argument("SkillHelper.LoadSkillCombo: item " + std::to_string(index) +
+                                    " of the combo holds no skill");
+    }
+    owner.m_actorHandler_skill->Create_SkillHandler(SkillPool::Get(skill->m_skillType, skill->Id()), nullptr);
+}
+
+}  // namespace
+
+std::shared_ptr<SkillCombo> SkillHelper::LoadSkillCombo(Controller_Base& owner, const SkillCombo& authored) {
+    switch (authored.m_comboType) {
+        case SkillCombo::ComboType::技能组: {
+            std::shared_ptr<SkillCombo> combo = SkillPool::Get();
+            try {
+                combo->m_priority = authored.m_priority;
+                combo->m_data_judge = authored.m_data_judge;
+                for (std::size_t i = 0; i < authored.m_list_comboItem.size(); ++i) {
+                    const SkillCombo::ComboItem& item = authored.m_list_comboItem[i];
+                    MakeItemHandler(owner, item, i);
+                    SkillCombo::ComboItem own;
+                    own.m_waitTime = item.m_waitTime;
+                    own.m_data_skill = item.m_data_skill;
+                    combo->m_list_comboItem.push_back(std::move(own));
+                }
+            } catch (...) {
+                SkillPool::Recycle(combo);
+                throw;
+            }
+            return combo;
+        }
+        case SkillCombo::ComboType::普通攻击:
+        case SkillCombo::ComboType::光环技能:
+            if (authored.m_list_comboItem.empty())
+                throw std::invalid_argument(
+                    "SkillHelper.LoadSkillCombo: a normal-attack or halo combo has no item");
+            MakeItemHandler(owner, authored.m_list_comboItem.front(), 0);
+            return nullptr;
+    }
+    return nullptr;
+}
+
+Controller_Base* SkillHelper::SearchFirstTarget(Controller_Base& owner, const Data_Skill_Base& data_skill,
+                                                bool limitDistance) {
+    const std::shared_ptr<Data_Search_Target> search = data_skill.m_data_search_firstTarget.Get();
+    if (!search) return nullptr;
+    ExecuteInfo::Info info;
+    const bool limited =
+        limitDistance || data_skill.HasSpecialType(Data_Skill_Base::SpecialType::检索距离内必须存在目标);
+    const float distance =
+        limited ? search->m_commonValue_distance.Get_Value(&data_skill, info.m_slot_handler_armor)
+                : std::numeric_limits<float>::max();
+    return search->Search(owner, nullptr, info, distance);
 }
 
 }  // namespace Quor

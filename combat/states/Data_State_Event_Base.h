@@ -45,8 +45,8 @@ class Data_State_Event_ValueChange final : public Data_State_Event_Base {
   public:
     void Read(engine::JsonReader& reader) override;
     void Operation(Controller_Base& source, Controller_Base* target,
-                   const Data_Execute_State_Event& data_execute_state_event, ExecuteInfo::Info& info, float time,
-                   float count) const override;
+                   const Data_Execute_State_Event& data_execute_state_event, ExecuteInfo::Info& info,
+                   float time, float count) const override;
 
     Data::Enum_EventType_ValueChange::Group m_eventGroup_valueChange;
     Data::Container_RandomFormula m_container_randomFormula;
@@ -56,8 +56,8 @@ class Data_State_Event_Execute final : public Data_State_Event_Base {
   public:
     void Read(engine::JsonReader& reader) override;
     void Operation(Controller_Base& source, Controller_Base* target,
-                   const Data_Execute_State_Event& data_execute_state_event, ExecuteInfo::Info& info, float time,
-                   float count) const override;
+                   const Data_Execute_State_Event& data_execute_state_event, ExecuteInfo::Info& info,
+                   float time, float count) const override;
 
     Data::Enum_EventType_Execute::Group m_eventGroup_execute;
     Container_RandomExecute m_container_randomExecute;

@@ -17,7 +17,8 @@ class Data_State_Property : public Data::SoDataBase {
 
     // One of the ten 额外 codes (额外生命值 .. 额外移动速度); another raises at the state's first gain.
     Data::PropertyHelper::PropertyType m_propertyType = Data::PropertyHelper::PropertyType::额外攻击力;
-    Data::PropertyHelper::AccumulationType m_accmulationType = Data::PropertyHelper::AccumulationType::始终相加;
+    Data::PropertyHelper::AccumulationType m_accmulationType =
+        Data::PropertyHelper::AccumulationType::始终相加;
     Data::Container_Formula m_container_formula_propValue;
 };
 

@@ -66,9 +66,10 @@ StateHandler_Event::StateHandler_Event(Controller_Base* owner, const Data_Execut
 StateHandler_Event::~StateHandler_Event() {
     if (!m_owner->m_actorHandler_event) return;
     ActorHandler_Event& hub = *m_owner->m_actorHandler_event;
-    if (m_ticking) hub._onTick_state.RemoveListener_NonPersistent(Tools::Listener<>::Keyed(this, &kTickTag, [] {}));
-    hub._onEvent_valueChange.RemoveListener_NonPersistent(
-        ValueChangeListener::Keyed(this, &kValueChangeTag, [](const ExecuteInfo::InvokeParams_ValueChange&) {}));
+    if (m_ticking)
+        hub._onTick_state.RemoveListener_NonPersistent(Tools::Listener<>::Keyed(this, &kTickTag, [] {}));
+    hub._onEvent_valueChange.RemoveListener_NonPersistent(ValueChangeListener::Keyed(
+        this, &kValueChangeTag, [](const ExecuteInfo::InvokeParams_ValueChange&) {}));
     hub._onEvent_execute.RemoveListener_NonPersistent(
         ExecuteListener::Keyed(this, &kExecuteTag, [](const ExecuteInfo::InvokeParams_Execute&) {}));
 }
@@ -99,8 +100,8 @@ int StateHandler_Event::CountLimit(const ExecuteInfo::Info& info) const {
     const Data_Execute_State_Event& step = m_data_execute_state_event;
     if (!step.m_maxCount_useQualityValue) return step.m_maxCount;
     if (info.m_slot_handler_armor == nullptr) {
-        throw std::invalid_argument("<Add> error,reason:Slot_Handler_Armor == null,the step is " + step.name() +
-                                    ".");
+        throw std::invalid_argument("<Add> error,reason:Slot_Handler_Armor == null,the step is " +
+                                    step.name() + ".");
     }
     return static_cast<int>(info.m_slot_handler_armor->Get_QualityValue(step.m_maxCount_group));
 }
@@ -160,7 +161,8 @@ Tools::EventHelper::Event<>& StateHandler_Event::OnDeactive() {
 
 void StateHandler_Event::OnEvent_Deactive() {
     // Dropped before it is raised: a listener that reads OnDeactive again gets a fresh event.
-    if (std::unique_ptr<Tools::EventHelper::Event<>> onDeactive = std::move(m_onDeactive)) onDeactive->Invoke();
+    if (std::unique_ptr<Tools::EventHelper::Event<>> onDeactive = std::move(m_onDeactive))
+        onDeactive->Invoke();
 }
 
 void StateHandler_Event::OnValueChange(const ExecuteInfo::InvokeParams_ValueChange& invokeParams) {
@@ -182,7 +184,8 @@ void StateHandler_Event::OnValueChange(const ExecuteInfo::InvokeParams_ValueChan
     float value = 0;
     Data::FormulaHelper::GetContainerResult(item->m_container_formula, &owner, target, info, value);
     const Data::ValueChanger::ValueItem change(value, item->m_valueLimit);
-    for (int stack = 0; stack < m_count; ++stack) Data::ValueChanger::Enqueue(item->m_valueChangeType, change);
+    for (int stack = 0; stack < m_count; ++stack)
+        Data::ValueChanger::Enqueue(item->m_valueChangeType, change);
 }
 
 void StateHandler_Event::OnExecute(const ExecuteInfo::InvokeParams_Execute& invokeParams) {

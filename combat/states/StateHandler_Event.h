@@ -32,7 +32,8 @@ class Data_State_Event_Base;
 class Data_State_Event_Execute;
 class Data_State_Event_ValueChange;
 
-class StateHandler_Event final : public StateHandler_Base, public std::enable_shared_from_this<StateHandler_Event> {
+class StateHandler_Event final : public StateHandler_Base,
+                                 public std::enable_shared_from_this<StateHandler_Event> {
   public:
     // Made through Create only, so that its listeners can hold it weakly.
     static std::shared_ptr<StateHandler_Event> Create(Controller_Base* owner,

@@ -16,9 +16,11 @@ namespace Quor {
 
 class Data_Execute_State_Note;
 
-class StateHandler_Note final : public StateHandler_Base, public std::enable_shared_from_this<StateHandler_Note> {
+class StateHandler_Note final : public StateHandler_Base,
+                                public std::enable_shared_from_this<StateHandler_Note> {
   public:
-    static std::shared_ptr<StateHandler_Note> Create(const Data_Execute_State_Note& step, Controller_Base* owner);
+    static std::shared_ptr<StateHandler_Note> Create(const Data_Execute_State_Note& step,
+                                                     Controller_Base* owner);
     StateHandler_Note(const Data_Execute_State_Note& step, Controller_Base* owner);
     ~StateHandler_Note() override;
 

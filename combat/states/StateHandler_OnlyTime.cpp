@@ -96,7 +96,8 @@ void StateHandler_OnlyTime::Add(Controller_Base* source, const ExecuteInfo::Info
     owner.m_actorHandler_event->ToMemoryValue(row.ValueChange(0), addTime);
     owner.m_actorHandler_event->ToMemoryValue(row.ValueChange(1), addTime);
     AnalysisHandler& analysis = GameManager::AnalysisHandler();
-    analysis.Write_ToPlayer(static_cast<AnalysisHandler::AnalysisType_ToPlayer>(row.toPlayer), owner, addTime);
+    analysis.Write_ToPlayer(static_cast<AnalysisHandler::AnalysisType_ToPlayer>(row.toPlayer), owner,
+                            addTime);
     if (source != nullptr) {
         source->m_actorHandler_event->ToMemoryValue(row.ValueChange(2), addTime);
         source->m_actorHandler_event->ToMemoryValue(row.ValueChange(3), addTime);

@@ -53,16 +53,17 @@ void StateHandler_OnlyTime_无敌::OnEvent_Active() {
     ActorHandler_State& state = StateOf(*m_owner);
     state.AddKeyword(K::无敌);
     // Every negative state of the owner ends now (their end events run before this gain's execute events).
-    state.Remove_All(StateType::关键词 | StateType::非关键词 | StateType::负面, static_cast<Enum_State::OnlyCountType>(255),
-                     static_cast<Enum_State::OnlyTimeType>(255));
+    state.Remove_All(StateType::关键词 | StateType::非关键词 | StateType::负面,
+                     static_cast<Enum_State::OnlyCountType>(255), static_cast<Enum_State::OnlyTimeType>(255));
     SetSlider(*m_owner, ActorBody::SliderType::无敌);
     // The boss and player health fills of the battle HUD and the skill buttons follow with the HUD.
 }
 
 void StateHandler_OnlyTime_无敌::OnEvent_Deactive() {
     StateOf(*m_owner).RemoveKeyword(K::无敌);
-    SetSlider(*m_owner, m_owner->CurrentTeam() == ActorHelper::ActorTeam::TeamA ? ActorBody::SliderType::TeamA
-                                                                               : ActorBody::SliderType::TeamB);
+    SetSlider(*m_owner, m_owner->CurrentTeam() == ActorHelper::ActorTeam::TeamA
+                            ? ActorBody::SliderType::TeamA
+                            : ActorBody::SliderType::TeamB);
 }
 
 void StateHandler_OnlyTime_无敌::OnEventAdd(Controller_Base*, const ExecuteInfo::Info& info) {

@@ -36,7 +36,8 @@ Tools::EventHelper::Event<>& StateHandler_Property::OnDeactive() {
 
 void StateHandler_Property::OnEvent_Deactive() {
     // Taken out first, so a listener that reads OnDeactive again gets a new event for a later gain.
-    if (std::unique_ptr<Tools::EventHelper::Event<>> onDeactive = std::move(_onDeactive)) onDeactive->Invoke();
+    if (std::unique_ptr<Tools::EventHelper::Event<>> onDeactive = std::move(_onDeactive))
+        onDeactive->Invoke();
 }
 
 float StateHandler_Property::GainTime(Controller_Base* source, const ExecuteInfo::Info& info, float time) {
@@ -48,8 +49,9 @@ float StateHandler_Property::GainTime(Controller_Base* source, const ExecuteInfo
     owner.m_actorHandler_event->ToValueChange(ExecuteInfo::InvokeParams_ValueChange(own, source, info),
                                               Round::Origin, 0.1f, kLargest, time, false);
     if (source != nullptr) {
-        source->m_actorHandler_event->ToValueChange(ExecuteInfo::InvokeParams_ValueChange(dealt, &owner, info),
-                                                    Round::Origin, 0.1f, kLargest, time, false);
+        source->m_actorHandler_event->ToValueChange(
+            ExecuteInfo::InvokeParams_ValueChange(dealt, &owner, info), Round::Origin, 0.1f, kLargest, time,
+            false);
     }
     if (negative) time *= 1 - owner.Toughness_Total();
     owner.m_actorHandler_event->ToMemoryValue(own, time);
@@ -109,7 +111,8 @@ void StateHandler_Property::Remove(int removeCount) {
         return;
     }
     m_count = newCount;
-    UpdatePropertyValue(m_propValue * static_cast<float>(oldCount), m_propValue * static_cast<float>(newCount));
+    UpdatePropertyValue(m_propValue * static_cast<float>(oldCount),
+                        m_propValue * static_cast<float>(newCount));
     if (m_stateItem != nullptr) m_stateItem->set_Count(m_step.m_ignoreCount ? 0 : m_count);
 }
 
@@ -121,8 +124,8 @@ void StateHandler_Property::RemoveAll() {
     m_count = 0;
     if (m_stateProperty == StateProperty::特殊) return;
     m_owner->m_actorHandler_event->ToExecute(ExecuteInfo::InvokeParams_Execute(
-        m_stateProperty == StateProperty::负面 ? EX::当自身某负面状态结束时 : EX::当自身某增益状态结束时, m_owner,
-        ExecuteInfo::Info::m_nullInfo));
+        m_stateProperty == StateProperty::负面 ? EX::当自身某负面状态结束时 : EX::当自身某增益状态结束时,
+        m_owner, ExecuteInfo::Info::m_nullInfo));
 }
 
 void StateHandler_Property::OnTick() {
@@ -136,7 +139,8 @@ void StateHandler_Property::OnTick() {
 }
 
 void StateHandler_Property::UpdatePropertyValue(float removeValue, float addValue) {
-    const Controller_Base::PropertyRow* row = Controller_Base::RowOfLiveCode(m_data_state_property.m_propertyType);
+    const Controller_Base::PropertyRow* row =
+        Controller_Base::RowOfLiveCode(m_data_state_property.m_propertyType);
     if (row == nullptr) {
         throw Data::NotImplementedError("<ChangeProperty> error,reason:property type cannot match.");
     }
@@ -176,7 +180,8 @@ void StateHandler_Property::UpdatePropertyValue(float removeValue, float addValu
     const float before = owner.MaxHealth_Total();
     owner.Update_Total(row->property);
     const float after = owner.MaxHealth_Total();
-    owner.set_CurrentHealth(after > before ? owner.CurrentHealth() + (after - before) : owner.CurrentHealth());
+    owner.set_CurrentHealth(after > before ? owner.CurrentHealth() + (after - before)
+                                           : owner.CurrentHealth());
 }
 
 void StateHandler_Property::ShowIcon() {

@@ -52,15 +52,15 @@ void StateManager_Event_Base::LeaveSource(Controller_Base* source) {
 }
 
 void StateManager_Event_Base::Add(Controller_Base* source, const Data_Execute_State_Event& step,
-                                  const Data_State_Event_Base& record, const ExecuteInfo::Info& info, float time,
-                                  float count) {
+                                  const Data_State_Event_Base& record, const ExecuteInfo::Info& info,
+                                  float time, float count) {
     if (source == nullptr) return;
     std::shared_ptr<StateHandler_Event> handler;
     if (!m_tripleDictionary.TryGetValue(source, &record, handler)) {
         if (!m_tripleDictionary.ContainsKey(source)) {
             m_sources[source] = ActorHandle(source);
-            source->m_actorHandler_event->_onDispose.AddListener_NonPersistent(
-                Tools::Listener<>::Keyed(this, &kSourceDisposeTag, [this, source] { OnSourceDispose(source); }));
+            source->m_actorHandler_event->_onDispose.AddListener_NonPersistent(Tools::Listener<>::Keyed(
+                this, &kSourceDisposeTag, [this, source] { OnSourceDispose(source); }));
         }
         handler = StateHandler_Event::Create(m_owner, step, record, info);
         m_tripleDictionary.AddOrSet(source, &record, handler);

@@ -30,8 +30,8 @@ class StateManager_Event_Base : public ActorHandler_State::Manager {
     // Finds or makes the state of (source, record) and gains (max(time, 0.1), max(count, 1)), then plays the
     // effect of its polarity; a polarity outside the three raises Data::NotImplementedError after the gain.
     // A null source gains nothing.
-    void Add(Controller_Base* source, const Data_Execute_State_Event& step, const Data_State_Event_Base& record,
-             const ExecuteInfo::Info& info, float time, float count);
+    void Add(Controller_Base* source, const Data_Execute_State_Event& step,
+             const Data_State_Event_Base& record, const ExecuteInfo::Info& info, float time, float count);
     // Takes max(count, 1) stacks of an active state of the pair.
     void RemoveCount(Controller_Base* source, const Data_State_Event_Base& record, float count);
     // Ends the pair's state, if there is one.
@@ -41,8 +41,9 @@ class StateManager_Event_Base : public ActorHandler_State::Manager {
     // Every handler in table order (sources in order of their first gain).
     template <typename F>
     void Foreach(F&& action) const {
-        m_tripleDictionary.Foreach([&](Controller_Base*, const Data_State_Event_Base*,
-                                       const std::shared_ptr<StateHandler_Event>& handler) { action(*handler); });
+        m_tripleDictionary.Foreach(
+            [&](Controller_Base*, const Data_State_Event_Base*,
+                const std::shared_ptr<StateHandler_Event>& handler) { action(*handler); });
     }
     void Clear() override;
 
@@ -52,7 +53,8 @@ class StateManager_Event_Base : public ActorHandler_State::Manager {
     void OnSourceDispose(Controller_Base* source);
     void LeaveSource(Controller_Base* source);
 
-    Tools::TripleDictionary<Controller_Base*, const Data_State_Event_Base*, std::shared_ptr<StateHandler_Event>>
+    Tools::TripleDictionary<Controller_Base*, const Data_State_Event_Base*,
+                            std::shared_ptr<StateHandler_Event>>
         m_tripleDictionary;
     // The sources subscribed to, each as it was when it first gave a state (its object, while it exists).
     std::map<Controller_Base*, ActorHandle> m_sources;

@@ -9,11 +9,12 @@ namespace Quor {
 
 StateManager_Note* StateManager_Note::Of(const Controller_Base& owner) {
     if (!owner.m_actorHandler_state) return nullptr;
-    return dynamic_cast<StateManager_Note*>(owner.m_actorHandler_state->StateManager(ActorHandler_State::Family::Note));
+    return dynamic_cast<StateManager_Note*>(
+        owner.m_actorHandler_state->StateManager(ActorHandler_State::Family::Note));
 }
 
-void StateManager_Note::Add(const std::string& noteID, const Data_Execute_State_Note& step, float time, float count,
-                            const ExecuteInfo::Info& info) {
+void StateManager_Note::Add(const std::string& noteID, const Data_Execute_State_Note& step, float time,
+                            float count, const ExecuteInfo::Info& info) {
     std::shared_ptr<StateHandler_Note>& handler = m_dictionary[noteID];
     if (!handler) handler = StateHandler_Note::Create(step, m_owner);
     // Held here too: the gain could not drop it, but the table entry is not a lasting reference.

@@ -5,6 +5,7 @@
 #include "combat/states/OnlyCountCodes.h"
 #include "combat/states/StateHandler_OnlyCount_Kinds.h"
 #include "combat/states/StateRules.h"
+#include "combat/states/StateSelection.h"
 #include "data/records/NotImplementedError.h"
 
 namespace Quor {
@@ -134,6 +135,20 @@ float StateManager_OnlyCount::GetRemainDamage(Kind kind) {
     StateHandler_OnlyCount_Dot* handler = nullptr;
     if (!TryGetHandler(kind, handler) || handler == nullptr || !handler->Active()) return 0;
     return handler->Get_RemainingValue();
+}
+
+bool StateManager_OnlyCount::RemoveSelected(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
+                                            std::uint8_t) {
+    bool removed = false;
+    for (int index = 0; index < kKindCount; ++index) {
+        StateHandler_OnlyCount* handler = EntryAt(index);
+        if (handler == nullptr || (static_cast<std::uint8_t>(handler->m_stateType) & onlyCountFilter) == 0)
+            continue;
+        if (!StateSelection::Check_StateHandler(stateType, *handler)) continue;
+        handler->RemoveAll();
+        removed = true;
+    }
+    return removed;
 }
 
 void StateManager_OnlyCount::Clear() {

@@ -63,6 +63,9 @@ class StateManager_OnlyCount final : public ActorHandler_State::Manager {
     }
     // Ends every stack state in kind order and empties the table.
     void Clear() override;
+    // Ends each active stack state whose kind is in `onlyCountFilter` and whose polarity `stateType` selects.
+    bool RemoveSelected(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
+                        std::uint8_t onlyTimeFilter) override;
 
     // The handlers in the table, in kind order (null for a kind not held).
     StateHandler_OnlyCount* EntryAt(int index) const {

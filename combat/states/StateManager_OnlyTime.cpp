@@ -75,7 +75,8 @@ StateHandler_OnlyTime& StateManager_OnlyTime::Create(Kind kind) {
     return *slot;
 }
 
-bool StateManager_OnlyTime::RefusedByGates(Controller_Base* source, const ExecuteInfo::Info& info, Kind kind) {
+bool StateManager_OnlyTime::RefusedByGates(Controller_Base* source, const ExecuteInfo::Info& info,
+                                           Kind kind) {
     using Immunity = ActorHandler_Immunity::ImmunityType;
     const OnlyTimeCodes::Row& row = OnlyTimeCodes::RowOf(kind);
     Controller_Base& owner = *m_owner;

@@ -36,7 +36,7 @@ std::int32_t GenerateCount(const Data_Generate& data, Controller_Base& source, C
     return StepHelper::CeilCount(count);
 }
 
-StepObjectMaker::CustomInfo FiguresOf(const Data_Generate& data, const StepObjectMaker::GeneraterFacts& facts,
+StepObjectMaker::CustomInfo FiguresOf(const Data_Generate& data, const Data_Generater& data_generater,
                                       Controller_Base& source, Controller_Base* target,
                                       const ExecuteInfo::Info& info) {
     Transfer& transfer = *source.m_actorHandler_generaterTransfer;
@@ -44,7 +44,7 @@ StepObjectMaker::CustomInfo FiguresOf(const Data_Generate& data, const StepObjec
     transfer.Get_LifeInfo(
         target,
         {static_cast<std::uint8_t>(data.m_lifeType), static_cast<float>(data.m_lifeCount), data.m_lifeTime},
-        facts.m_lifeType_allow, life);
+        static_cast<std::uint8_t>(data_generater.m_lifeType_allow), life);
 
     const auto* skill = dynamic_cast<const Data_Skill_Base*>(info.m_data_skill);
     const std::optional<float> skillRange =
@@ -57,7 +57,7 @@ StepObjectMaker::CustomInfo FiguresOf(const Data_Generate& data, const StepObjec
     transfer.Get_MotionInfo(target, skillRange,
                             {static_cast<std::uint8_t>(data.m_motionType), data.m_speed,
                              data.m_radius_useSkillRange ? *skillRange : data.m_radius},
-                            facts.m_motionType_allow, motion);
+                            static_cast<std::uint8_t>(data_generater.m_motionType_allow), motion);
 
     StepObjectMaker::CustomInfo custom;
     custom.m_lifeType = life.m_lifeType;
@@ -66,7 +66,7 @@ StepObjectMaker::CustomInfo FiguresOf(const Data_Generate& data, const StepObjec
     custom.m_motionType = motion.m_motionType;
     custom.m_speed = motion.m_speed;
     custom.m_radius = motion.m_radius;
-    custom.m_time_execute = facts.m_time_execute;
+    custom.m_time_execute = data_generater.m_time_execute;
     return custom;
 }
 
@@ -95,7 +95,7 @@ void Data_Execute_Generate::Do(Controller_Base& source, Controller_Base* target,
     }
     const std::shared_ptr<Data_Generate> data = m_data_generate.Get();
     if (data == nullptr) throw std::invalid_argument("Data_Generate is null.");
-    const std::shared_ptr<Data::SoDataBase> data_generater = m_data_generater.Get();
+    const std::shared_ptr<Data_Generater> data_generater = m_data_generater.Get();
     if (data_generater == nullptr) throw std::invalid_argument("Data_Generater is null.");
 
     const std::int32_t count = GenerateCount(*data, source, target, info);
@@ -108,8 +108,7 @@ void Data_Execute_Generate::Do(Controller_Base& source, Controller_Base* target,
     if (count <= 0) return;
 
     StepObjectMaker& objects = StepObjectMaker::Get();
-    const StepObjectMaker::GeneraterFacts facts = objects.Generater(*data_generater);
-    StepObjectMaker::CustomInfo custom = FiguresOf(*data, facts, source, target, info);
+    StepObjectMaker::CustomInfo custom = FiguresOf(*data, *data_generater, source, target, info);
     switch (static_cast<MotionType>(custom.m_motionType)) {
         case MotionType::静止并指定位置: {
             custom.m_position = anchor;

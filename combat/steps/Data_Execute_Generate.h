@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "combat/execute/Data_Execute_Base.h"
+#include "combat/generated/Data_Generater.h"
 #include "combat/steps/Data_Generate.h"
 #include "data/records/Enum_ParticleType.h"
 #include "data/records/SoDataBase.h"
@@ -38,7 +39,7 @@ class Data_Execute_Generate : public Data_Execute_Base {
     Data::Enum_ParticleType::GeneraterSpecialType m_generaterSpecialType =
         Data::Enum_ParticleType::GeneraterSpecialType::红色抓钩;
     engine::AssetRef<Data_Generate> m_data_generate;
-    engine::AssetRef<Data::SoDataBase> m_data_generater;  // a Data_Generater
+    engine::AssetRef<Data_Generater> m_data_generater;
 };
 
 }  // namespace Quor

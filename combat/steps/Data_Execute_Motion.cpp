@@ -7,9 +7,9 @@
 #include "actor/components/ActorHandler_Motion.h"
 #include "actor/components/ActorHandler_State.h"
 #include "actor/unit/Controller_Base.h"
+#include "combat/generated/GeneraterHandler_Custom.h"
 #include "combat/skills/Data_Skill_Base.h"
 #include "combat/steps/StepGeometry.h"
-#include "combat/steps/StepObjectMaker.h"
 #include "data/items/Slot_Handler_Armor.h"
 #include "ui/text/FlyHelper.h"
 
@@ -29,9 +29,8 @@ void PullOrKnockBack(const Data_Motion& motion, Controller_Base& source, Control
     float gap = ActorBody::GetDistance(ActorBody::DistanceType::边缘距离, source, target);
     if (info.m_executeType == ExecuteInfo::Info::ExecuteType::FromGenerater &&
         motion.m_forcedMovement_generaterIsCenter && info.m_generaterHandler != nullptr) {
-        StepObjectMaker& objects = StepObjectMaker::Get();
-        centre = objects.GeneraterPosition(*info.m_generaterHandler);
-        gap = objects.GeneraterOuterDistance(*info.m_generaterHandler, target);
+        centre = info.m_generaterHandler->Position();
+        gap = info.m_generaterHandler->Get_OuterDistance(target);
     }
     const bool pull = motion.m_type == Type::拉近;
     const float length =

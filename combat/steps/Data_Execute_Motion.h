@@ -4,8 +4,9 @@
 // target that no grappling hook holds), turns a dash into a teleport or back by the source's dash transfer,
 // and starts it on the mover's motion component: a dash always runs its full maximum distance toward the
 // target (or toward the run's aim point without one), a teleport goes to the aim point, and a pull or
-// knock-back moves the target by the length StepGeometry gives for the payload's distance. Runs once per
-// target. A shared read-only asset of the package.
+// knock-back moves the target by the length StepGeometry gives for the payload's distance (measured from
+// the generated object that ran the step, by its place and outer distance, when the payload says so). Runs
+// once per target. A shared read-only asset of the package.
 #pragma once
 
 #include <optional>

@@ -31,7 +31,8 @@ void Data_Execute_State_Event::Do(Controller_Base& source, Controller_Base* targ
                                   ExecuteInfo::Info& info) const {
     if (target == nullptr || !target->Alive()) return;
     float time = 1;
-    if (!m_ignoreTime) Data::FormulaHelper::GetContainerResult(m_container_formula_time, &source, target, info, time);
+    if (!m_ignoreTime)
+        Data::FormulaHelper::GetContainerResult(m_container_formula_time, &source, target, info, time);
     float count = 1;
     if (!m_ignoreCount) {
         Data::FormulaHelper::GetContainerResult(m_container_formula_count, &source, target, info, count);

@@ -19,15 +19,17 @@ void Data_Execute_State_Note::Read(engine::JsonReader& r) {
     r.Field("m_container_formula_count", m_container_formula_count);
 }
 
-void Data_Execute_State_Note::Do(Controller_Base& source, Controller_Base* target, ExecuteInfo::Info& info) const {
+void Data_Execute_State_Note::Do(Controller_Base& source, Controller_Base* target,
+                                 ExecuteInfo::Info& info) const {
     if (target == nullptr || !target->Alive()) return;
     float time = 1;
-    if (!m_ignoreTime) Data::FormulaHelper::GetContainerResult(m_container_formula_time, &source, target, info, time);
+    if (!m_ignoreTime)
+        Data::FormulaHelper::GetContainerResult(m_container_formula_time, &source, target, info, time);
     float count = 0;
     Data::FormulaHelper::GetContainerResult(m_container_formula_count, &source, target, info, count);
     count = std::max(1.0f, std::ceil(count));
-    const bool blank = std::all_of(m_noteID.begin(), m_noteID.end(),
-                                   [](unsigned char c) { return std::isspace(c) != 0; });
+    const bool blank =
+        std::all_of(m_noteID.begin(), m_noteID.end(), [](unsigned char c) { return std::isspace(c) != 0; });
     if (blank) ThrowDataError("stateHandler_note noteID == null or white space.");
     StateManager_Note* manager = StateManager_Note::Of(*target);
     if (manager == nullptr) return;

@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdint>
 
-#include "actor/records/Data_Check_Target.h"
 #include "actor/records/Data_Characteristic_Base.h"
+#include "actor/records/Data_Check_Target.h"
 #include "combat/steps/Data_SpecialOperation_Base.h"
 #include "data/formulas/Container_Formula.h"
 #include "engine/assets/AssetRef.h"
@@ -42,8 +42,8 @@ class Data_SpecialOperation_Actor : public Data_SpecialOperation_Base {
     }
 
     void Read(engine::JsonReader& reader) override;
-    void Operation(Controller_Base& source, Controller_Base* target, const Data_Execute_SpecialOperation& data_execute,
-                   ExecuteInfo::Info& info) const override;
+    void Operation(Controller_Base& source, Controller_Base* target,
+                   const Data_Execute_SpecialOperation& data_execute, ExecuteInfo::Info& info) const override;
 
     OperationType m_operationType = OperationType::消耗目标生命值;
     Data::Container_Formula m_container_formula;

@@ -24,7 +24,8 @@ class Data_Execute_SpecialOperation;
 class Data_SpecialOperation_Base : public Data::SoDataBase {
   public:
     virtual void Operation(Controller_Base& source, Controller_Base* target,
-                           const Data_Execute_SpecialOperation& data_execute, ExecuteInfo::Info& info) const = 0;
+                           const Data_Execute_SpecialOperation& data_execute,
+                           ExecuteInfo::Info& info) const = 0;
 
   protected:
     Data_SpecialOperation_Base() = default;

@@ -26,13 +26,15 @@ void Data_SpecialOperation_Chant::Read(engine::JsonReader& r) {
 }
 
 void Data_SpecialOperation_Chant::Operation(Controller_Base& source, Controller_Base* target,
-                                            const Data_Execute_SpecialOperation&, ExecuteInfo::Info& info) const {
+                                            const Data_Execute_SpecialOperation&,
+                                            ExecuteInfo::Info& info) const {
     using O = OperationType;
     switch (m_operationType) {
         case O::返还自身当前技能的冷却:
         case O::返还自身其它技能的冷却:
             if (info.m_skillHandler == nullptr)
-                throw std::invalid_argument("<Operation> error,reason:Data_Skill == null," + TextForm() + ".");
+                throw std::invalid_argument("<Operation> error,reason:Data_Skill == null," + TextForm() +
+                                            ".");
             ThrowNotBuilt("SkillHandler_Base.CDTime and CDTimer");
         case O::返还自身随机一个技能的冷却:
         case O::返还自身冷却最长的技能的冷却:
@@ -59,7 +61,8 @@ void Data_SpecialOperation_Chant::Recast(Controller_Base& source, Controller_Bas
     if (chain->m_continueCount < 1) return;
     const ActorHandle sourceHandle(&source);
     const ActorHandle hitHandle(target);
-    Tools::CoroutineHelper::WaitAtEndFrame(&source, [this, skill, chain, sourceHandle, hitHandle, copy = info] {
+    Tools::CoroutineHelper::WaitAtEndFrame(&source, [this, skill, chain, sourceHandle, hitHandle,
+                                                     copy = info] {
         Controller_Base* liveSource = sourceHandle.Get();
         if (liveSource == nullptr) return;
         // Several runs of one frame may each have scheduled a recast of this chain: only as many as it
@@ -82,9 +85,10 @@ void Data_SpecialOperation_Chant::Recast(Controller_Base& source, Controller_Bas
                     next = search->Search(*liveSource, hit, run);
                 break;
             default:
-                throw Data::NotImplementedError("<Operation> error,reason:continue target type is not implemented,"
-                                                "the type is " +
-                                                std::to_string(static_cast<int>(m_continueTargetType)) + ".");
+                throw Data::NotImplementedError(
+                    "<Operation> error,reason:continue target type is not implemented,"
+                    "the type is " +
+                    std::to_string(static_cast<int>(m_continueTargetType)) + ".");
         }
         if (next == nullptr || !next->Alive()) return;
         if (!m_boolean2 && next == hit) return;

@@ -38,8 +38,10 @@ class Data_SpecialOperation_Chant : public Data_SpecialOperation_Base {
     };
     friend constexpr auto QuorEnumMembers(OperationType) {
         using O = OperationType;
-        return std::array{QUOR_ENUM_MEMBER(O, 返还自身当前技能的冷却), QUOR_ENUM_MEMBER(O, 返还自身其它技能的冷却),
-                          QUOR_ENUM_MEMBER(O, 返还自身随机一个技能的冷却), QUOR_ENUM_MEMBER(O, 自身随机释放一个技能),
+        return std::array{QUOR_ENUM_MEMBER(O, 返还自身当前技能的冷却),
+                          QUOR_ENUM_MEMBER(O, 返还自身其它技能的冷却),
+                          QUOR_ENUM_MEMBER(O, 返还自身随机一个技能的冷却),
+                          QUOR_ENUM_MEMBER(O, 自身随机释放一个技能),
                           QUOR_ENUM_MEMBER(O, 再次释放当前技能),
                           QUOR_ENUM_MEMBER(O, 返还自身冷却最长的技能的冷却)};
     }
@@ -51,11 +53,11 @@ class Data_SpecialOperation_Chant : public Data_SpecialOperation_Base {
     }
 
     void Read(engine::JsonReader& reader) override;
-    // The recast without a skill in the record raises std::invalid_argument "<Operation> error,reason:skill is
-    // null," and the record; a next-target way outside the three raises Data::NotImplementedError when the
+    // The recast without a skill in the record raises std::invalid_argument "<Operation> error,reason:skill
+    // is null," and the record; a next-target way outside the three raises Data::NotImplementedError when the
     // recast runs.
-    void Operation(Controller_Base& source, Controller_Base* target, const Data_Execute_SpecialOperation& data_execute,
-                   ExecuteInfo::Info& info) const override;
+    void Operation(Controller_Base& source, Controller_Base* target,
+                   const Data_Execute_SpecialOperation& data_execute, ExecuteInfo::Info& info) const override;
 
     OperationType m_operationType = OperationType::返还自身当前技能的冷却;
     ContinueTargetType m_continueTargetType = ContinueTargetType::原目标;

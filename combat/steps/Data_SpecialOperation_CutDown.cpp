@@ -19,7 +19,8 @@ void Data_SpecialOperation_CutDown::Read(engine::JsonReader& r) {
 }
 
 void Data_SpecialOperation_CutDown::Operation(Controller_Base& source, Controller_Base* target,
-                                              const Data_Execute_SpecialOperation&, ExecuteInfo::Info& info) const {
+                                              const Data_Execute_SpecialOperation&,
+                                              ExecuteInfo::Info& info) const {
     if (target == nullptr) return;
     const float delay = m_commonValue_time.Get_Value(nullptr, info.m_slot_handler_armor);
     ExecuteInfo::Info copy(info);
@@ -31,13 +32,14 @@ void Data_SpecialOperation_CutDown::Operation(Controller_Base& source, Controlle
     }
     const ActorHandle sourceHandle(&source);
     const ActorHandle targetHandle(target);
-    const std::int64_t key = Tools::CoroutineHelper::WaitTimeWithKey(target, delay, [sourceHandle, targetHandle, copy] {
-        Controller_Base* liveSource = sourceHandle.Get();
-        Controller_Base* liveTarget = targetHandle.Get();
-        if (liveSource == nullptr || liveTarget == nullptr) return;
-        ExecuteInfo::Info run(copy);
-        ExecuteHelper::Auto(*liveSource, liveTarget, run);
-    });
+    const std::int64_t key =
+        Tools::CoroutineHelper::WaitTimeWithKey(target, delay, [sourceHandle, targetHandle, copy] {
+            Controller_Base* liveSource = sourceHandle.Get();
+            Controller_Base* liveTarget = targetHandle.Get();
+            if (liveSource == nullptr || liveTarget == nullptr) return;
+            ExecuteInfo::Info run(copy);
+            ExecuteHelper::Auto(*liveSource, liveTarget, run);
+        });
     if (key != 0) target->m_actorHandler_event->m_dict_cutDown_coroutineKey[m_eventType].push_back(key);
 }
 

@@ -17,8 +17,8 @@ namespace Quor {
 class Data_SpecialOperation_CutDown : public Data_SpecialOperation_Base {
   public:
     void Read(engine::JsonReader& reader) override;
-    void Operation(Controller_Base& source, Controller_Base* target, const Data_Execute_SpecialOperation& data_execute,
-                   ExecuteInfo::Info& info) const override;
+    void Operation(Controller_Base& source, Controller_Base* target,
+                   const Data_Execute_SpecialOperation& data_execute, ExecuteInfo::Info& info) const override;
 
     Data::Enum_EventType_Execute::Enum m_eventType{};
     Tools::ValueHelper::CommonValue m_commonValue_time;

@@ -18,7 +18,8 @@ void Data_SpecialOperation_Generate::Read(engine::JsonReader& r) {
 }
 
 void Data_SpecialOperation_Generate::Operation(Controller_Base& source, Controller_Base* target,
-                                               const Data_Execute_SpecialOperation&, ExecuteInfo::Info& info) const {
+                                               const Data_Execute_SpecialOperation&,
+                                               ExecuteInfo::Info& info) const {
     if (m_operationType != OperationType::移除生成物) return;
     switch (m_searchType) {
         case SearchType::传入:

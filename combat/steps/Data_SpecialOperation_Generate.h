@@ -1,5 +1,5 @@
-// The removal of generated objects: the run's own object (传入) or the objects a search finds (检索), run with
-// the source as its unit when m_targetIsSource, else the target. A single search recycles the object it
+// The removal of generated objects: the run's own object (传入) or the objects a search finds (检索), run
+// with the source as its unit when m_targetIsSource, else the target. A single search recycles the object it
 // finds; a multi search every object of its result, from the last to the first. Only m_operationType
 // 移除生成物 does anything. A shared read-only asset of the package.
 #pragma once
@@ -27,10 +27,10 @@ class Data_SpecialOperation_Generate : public Data_SpecialOperation_Base {
     }
 
     void Read(engine::JsonReader& reader) override;
-    // 检索 without a search raises std::invalid_argument "<Do> error,reason:Data_Search_Generater_Base == null.";
-    // another search type Data::NotImplementedError.
-    void Operation(Controller_Base& source, Controller_Base* target, const Data_Execute_SpecialOperation& data_execute,
-                   ExecuteInfo::Info& info) const override;
+    // 检索 without a search raises std::invalid_argument "<Do> error,reason:Data_Search_Generater_Base ==
+    // null."; another search type Data::NotImplementedError.
+    void Operation(Controller_Base& source, Controller_Base* target,
+                   const Data_Execute_SpecialOperation& data_execute, ExecuteInfo::Info& info) const override;
 
     SearchType m_searchType = SearchType::传入;
     OperationType m_operationType = OperationType::移除生成物;

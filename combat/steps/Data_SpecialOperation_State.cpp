@@ -8,6 +8,7 @@
 #include "combat/states/StateHandler_OnlyCount_Kinds.h"
 #include "combat/states/StateManager_Event.h"
 #include "combat/states/StateManager_OnlyCount.h"
+#include "combat/states/StateSelection.h"
 #include "data/formulas/FormulaHelper.h"
 #include "engine/core/Random.h"
 
@@ -20,18 +21,6 @@ bool Has(StateType set, StateType flag) {
     return (static_cast<unsigned>(set) & static_cast<unsigned>(flag)) != 0;
 }
 
-// The polarity test of a selection: buffs with 增益, debuffs with 负面, special states never.
-bool PolaritySelected(StateType stateType, const StateHandler_Base& handler) {
-    switch (handler.m_stateProperty) {
-        case StateHandler_Base::StateProperty::增益:
-            return Has(stateType, StateType::增益);
-        case StateHandler_Base::StateProperty::负面:
-            return Has(stateType, StateType::负面);
-        default:
-            return false;
-    }
-}
-
 // One selected state; an event state is held, since its entry may be dropped while the selection is walked.
 struct Selection {
     StateHandler_Base* handler;
@@ -40,15 +29,18 @@ struct Selection {
 
 // The active states of the selection, in family order: stack kinds, then the value-change and execute
 // event states.
-std::vector<Selection> Selected(Controller_Base& owner, StateType stateType, Enum_State::OnlyCountType onlyCount) {
+std::vector<Selection> Selected(Controller_Base& owner, StateType stateType,
+                                Enum_State::OnlyCountType onlyCount) {
     std::vector<Selection> selected;
     if (Has(stateType, StateType::关键词)) {
         if (const StateManager_OnlyCount* stacks = StateManager_OnlyCount::Of(owner)) {
             for (int index = 0; index < StateManager_OnlyCount::kKindCount; ++index) {
                 StateHandler_OnlyCount* handler = stacks->EntryAt(index);
                 if (handler == nullptr || !handler->Active()) continue;
-                if ((static_cast<unsigned>(handler->m_stateType) & static_cast<unsigned>(onlyCount)) == 0) continue;
-                if (PolaritySelected(stateType, *handler)) selected.push_back({handler, nullptr});
+                if ((static_cast<unsigned>(handler->m_stateType) & static_cast<unsigned>(onlyCount)) == 0)
+                    continue;
+                if (StateSelection::Check_StateHandler(stateType, *handler))
+                    selected.push_back({handler, nullptr});
             }
         }
     }
@@ -58,7 +50,8 @@ std::vector<Selection> Selected(Controller_Base& owner, StateType stateType, Enu
         for (const StateManager_Event_Base* manager : managers) {
             if (manager == nullptr) continue;
             manager->Foreach([&](StateHandler_Event& handler) {
-                if (handler.Active() && PolaritySelected(stateType, handler)) selected.push_back({&handler, handler.shared_from_this()});
+                if (StateSelection::Check_StateHandler(stateType, handler))
+                    selected.push_back({&handler, handler.shared_from_this()});
             });
         }
     }
@@ -92,7 +85,8 @@ bool Data_SpecialOperation_State::Remove_All(Controller_Base& owner, StateType s
 }
 
 bool Data_SpecialOperation_State::Remove_Random(Controller_Base& owner, StateType stateType,
-                                                Enum_State::OnlyCountType onlyCount, Enum_State::OnlyTimeType) {
+                                                Enum_State::OnlyCountType onlyCount,
+                                                Enum_State::OnlyTimeType) {
     const std::vector<Selection> selected = Selected(owner, stateType, onlyCount);
     if (selected.empty()) return false;
     selected[engine::Random::Range(0, static_cast<int>(selected.size()))].handler->RemoveAll();
@@ -135,7 +129,8 @@ bool Data_SpecialOperation_State::Apply(Controller_Base& source, Controller_Base
                     break;
             }
             const auto* stack = dynamic_cast<const StateHandler_OnlyCount*>(info.m_state);
-            if (stack != nullptr && Has(m_stateType, StateType::关键词) && Has(m_stateType, StateType::层数类)) {
+            if (stack != nullptr && Has(m_stateType, StateType::关键词) &&
+                Has(m_stateType, StateType::层数类)) {
                 StateManager_OnlyCount* stacks = StateManager_OnlyCount::Of(target);
                 if (stacks == nullptr) return false;
                 stacks->Add(&source, info, stack->m_stateType, Data::ValueChanger::ChangeType::Plus, value);
@@ -149,7 +144,8 @@ bool Data_SpecialOperation_State::Apply(Controller_Base& source, Controller_Base
 }
 
 void Data_SpecialOperation_State::Operation(Controller_Base& source, Controller_Base* target,
-                                            const Data_Execute_SpecialOperation&, ExecuteInfo::Info& info) const {
+                                            const Data_Execute_SpecialOperation&,
+                                            ExecuteInfo::Info& info) const {
     if (target == nullptr || !target->Alive()) return;
     if (!Apply(source, *target, info)) return;
     ExecuteInfo::Info copy(info);

@@ -40,12 +40,13 @@ class Data_SpecialOperation_State : public Data_SpecialOperation_Base {
     }
 
     void Read(engine::JsonReader& reader) override;
-    void Operation(Controller_Base& source, Controller_Base* target, const Data_Execute_SpecialOperation& data_execute,
-                   ExecuteInfo::Info& info) const override;
+    void Operation(Controller_Base& source, Controller_Base* target,
+                   const Data_Execute_SpecialOperation& data_execute, ExecuteInfo::Info& info) const override;
 
     // Ends every selected state of `owner` (true when any ended), or one chosen uniformly at random.
     static bool Remove_All(Controller_Base& owner, Enum_State::StateType stateType,
-                           Enum_State::OnlyCountType stateType_onlyCount, Enum_State::OnlyTimeType stateType_onlyTime);
+                           Enum_State::OnlyCountType stateType_onlyCount,
+                           Enum_State::OnlyTimeType stateType_onlyTime);
     static bool Remove_Random(Controller_Base& owner, Enum_State::StateType stateType,
                               Enum_State::OnlyCountType stateType_onlyCount,
                               Enum_State::OnlyTimeType stateType_onlyTime);

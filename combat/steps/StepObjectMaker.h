@@ -1,13 +1,14 @@
-// What the motion, particle and generate steps need of the generated objects and particle effects: the facts
-// of a generated object's data, making custom and special generated objects, starting an effect, and where
-// a running generated object stands.
+// What the generate and particle steps need of the object pools and the particle effects that the combat
+// layer does not have yet: making a custom generated object with its CustomInfo, making a special object
+// (a grappling hook), and starting a particle effect.
 //
-// The generated objects (GeneraterHandler_Custom with its data Data_Generater, the grappling hooks) and the
-// particle effects (ParticleHelper with its data Data_Particle) are not built yet; when they are, their
-// classes replace this interface and the steps call them directly. Until then nothing in the game installs
-// it, so a step that needs it fails loudly with the interface's name (Seam::Get), and tests install a
-// recorder. The data assets are passed as the package's data objects (Data_Generater, Data_Particle), and
-// the objects made come from the object pools. Main thread only.
+// The generated objects' data (Data_Generater) and their common part (GeneraterHandler_Base,
+// GeneraterHandler_Custom: owner, team, place, outer distance) exist, and the steps read them directly.
+// What is still missing is the objects' making and life cycle (GeneraterHandler_Custom.OnInit and its
+// pools, the grappling hooks) and the particle effects (ParticleHelper with its data Data_Particle); when
+// they come, their classes replace this interface and the steps call them directly. Until then nothing in
+// the game installs it, so a step that needs it fails loudly with the interface's name (Seam::Get), and
+// tests install a recorder. The objects made come from the object pools. Main thread only.
 #pragma once
 
 #include <cstdint>
@@ -26,7 +27,7 @@ class SoDataBase;
 }
 
 class Controller_Base;
-class GeneraterHandler_Custom;
+class Data_Generater;
 
 class StepObjectMaker : public Seam<StepObjectMaker> {
   public:
@@ -47,18 +48,9 @@ class StepObjectMaker : public Seam<StepObjectMaker> {
         std::optional<engine::Vector2> m_direct;
     };
 
-    // What a generated object's data (Data_Generater) says: the life and motion types its objects may be
-    // turned into (bit sets), and its m_time_execute.
-    struct GeneraterFacts {
-        std::uint8_t m_lifeType_allow = 0;
-        std::uint8_t m_motionType_allow = 0;
-        float m_time_execute = 0;
-    };
-    virtual GeneraterFacts Generater(const Data::SoDataBase& data_generater) = 0;
-
-    // The pooled object of the data's name (m_data_generater.m_name), its effect cache cleared and
+    // The pooled object of the data's name (data_generater.m_name), its effect cache cleared and
     // OnInit(source, data_generater, customInfo, info) called.
-    virtual void MakeCustom(Controller_Base& source, const Data::SoDataBase& data_generater,
+    virtual void MakeCustom(Controller_Base& source, const Data_Generater& data_generater,
                             const CustomInfo& customInfo, ExecuteInfo::Info& info) = 0;
     // The pooled object at Enum_ParticleType's location of the kind (the grappling hooks), its effect cache
     // cleared and OnInit(location, source, position, info) called.
@@ -68,12 +60,6 @@ class StepObjectMaker : public Seam<StepObjectMaker> {
     // takes its position from the target.
     virtual void CreateParticle(const Data::SoDataBase& data_particle, Controller_Base& source,
                                 Controller_Base* target, ExecuteInfo::Info& info, bool follow) = 0;
-
-    // Where a running generated object stands on the battlefield, and its outer distance to a unit (centre
-    // distance less both radii).
-    virtual engine::Vector2 GeneraterPosition(const GeneraterHandler_Custom& generater) = 0;
-    virtual float GeneraterOuterDistance(const GeneraterHandler_Custom& generater,
-                                         const Controller_Base& target) = 0;
 
   protected:
     StepObjectMaker() = default;

@@ -12,17 +12,23 @@
 #include <vector>
 
 #include "actor/components/ActorHandler_ExecuteTransfer.h"
+#include "actor/components/ActorHandler_GeneraterTransfer.h"
 #include "actor/components/ActorHandler_Motion.h"
 #include "actor/components/ActorHandler_State.h"
 #include "actor/events/ActorHandler_Event.h"
 #include "actor/statistics/AnalysisHandler.h"
+#include "combat/generated/Data_Generater.h"
+#include "combat/generated/GeneraterHandler_Custom.h"
 #include "combat/setup/CombatSetup.h"
 #include "combat/steps/Data_Execute_Generate.h"
 #include "combat/steps/Data_Execute_Motion.h"
 #include "combat/steps/Data_Execute_Particle.h"
 #include "combat/steps/StepGeometry.h"
 #include "combat/steps/StepObjectMaker.h"
+#include "data/armor_effects/Data_ArmorEffect_GeneraterTransfer.h"
 #include "engine/assets/AssetPackage.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "foundation/game/GameManager.h"
 #include "tests/actor/ActorFixture.h"
 #include "tests/support/engine/PackageBuilder.h"
@@ -118,11 +124,10 @@ TEST(StepGeometryTest, AStaticFanStartsStillAndTurnsUpEvenlyBackToUp) {
 // Records what the steps ask of generated objects and effects.
 class RecordingObjectMaker : public StepObjectMaker {
   public:
-    GeneraterFacts Generater(const Quor::Data::SoDataBase&) override { return facts; }
-    void MakeCustom(Controller_Base& source, const Quor::Data::SoDataBase&, const CustomInfo& customInfo,
-                    ExecuteInfo::Info&) override {
+    void MakeCustom(Controller_Base&, const Quor::Data_Generater& data_generater,
+                    const CustomInfo& customInfo, ExecuteInfo::Info&) override {
         custom.push_back(customInfo);
-        (void)source;
+        madeFrom.push_back(data_generater.m_name);
     }
     void MakeSpecial(Quor::Data::Enum_ParticleType::GeneraterSpecialType type, Controller_Base&, Vec position,
                      ExecuteInfo::Info&) override {
@@ -132,17 +137,21 @@ class RecordingObjectMaker : public StepObjectMaker {
                         ExecuteInfo::Info&, bool follow) override {
         particles.emplace_back(target, follow);
     }
-    Vec GeneraterPosition(const Quor::GeneraterHandler_Custom&) override { return generaterPosition; }
-    float GeneraterOuterDistance(const Quor::GeneraterHandler_Custom&, const Controller_Base&) override {
-        return generaterGap;
-    }
 
-    GeneraterFacts facts{3, 15, 0.5f};
     std::vector<CustomInfo> custom;
+    std::vector<std::string> madeFrom;  // the m_name of each custom object's data
     std::vector<std::pair<Quor::Data::Enum_ParticleType::GeneraterSpecialType, Vec>> special;
     std::vector<std::pair<Controller_Base*, bool>> particles;
-    Vec generaterPosition;
-    float generaterGap = 0;
+};
+
+// A generated object of the test kind: placed by hand with its data and scale, never recycled.
+class TestGenerater : public Quor::GeneraterHandler_Custom {
+  public:
+    void OnRecycle() override {}
+    void Use(std::shared_ptr<const Quor::Data_Generater> data, float scale) {
+        m_data_generater = std::move(data);
+        set_Scale(scale);
+    }
 };
 
 // Units without bodies (radius 0) and steps read from a package of their own.
@@ -164,13 +173,14 @@ class MotionStepTest : public actortest::ActorTest {
         ActorTest::TearDown();
     }
 
-    // The step under "step" with its payload under "payload", and a multi-target search under "search",
-    // in a package of their own.
+    // The step under "step" with its payload under "payload", a multi-target search under "search" and
+    // the object data `generater` under "generater", in a package of their own.
     template <class T>
     std::shared_ptr<T> Step(Json step, const Json& payload) {
         quor::test::PackageBuilder builder;
         builder.Data("payload", payload);
         builder.Data("search", {{"$type", "Data_Search_Targets"}});
+        builder.Data("generater", generater);
         builder.Data("step", step);
         packages_.push_back(builder.Open());
         engine::AssetPackage::SetDefault(packages_.back().get());
@@ -198,6 +208,12 @@ class MotionStepTest : public actortest::ActorTest {
     ExecuteInfo::Info info{ExecuteInfo::Info::ExecuteType::FromCommonSkill};
     RecordingObjectMaker objects;
     Quor::ScopedSeam<StepObjectMaker> installed{&objects};
+    // The object data of the generate steps: it allows the life types 1|2 and the motion types 1|2|4|8.
+    Json generater = {{"$type", "Data_Generater"},
+                      {"m_name", "spark"},
+                      {"m_lifeType_allow", 3},
+                      {"m_motionType_allow", 15},
+                      {"m_time_execute", 0.75f}};
 
   private:
     // Every package made stays open: a step resolves its payload on its first run.
@@ -225,10 +241,14 @@ TEST_F(MotionStepTest, APullGoesToAGapOfItsDistanceFromTheSourceOrFromTheGenerat
     EXPECT_NEAR(target->Position().y, 2.9f, 1e-4f) << "a gap of 3 less the 0.1 overlap";
     EXPECT_NEAR(target->Position().x, 0, 1e-5f);
 
+    // An object of radius 1 six units to the right: its outer distance to the target is 5.
+    auto data = std::make_shared<Quor::Data_Generater>();
+    data->m_generaterSize = {2, 1};
+    auto* object = engine::GameObject::Create("object")->AddComponent<TestGenerater>();
+    object->transform()->set_localPosition({6, 2.9f, 0});
+    object->Use(data, 1);
     ExecuteInfo::Info generated(ExecuteInfo::Info::ExecuteType::FromGenerater);
-    generated.m_generaterHandler = reinterpret_cast<Quor::GeneraterHandler_Custom*>(&objects);  // only named
-    objects.generaterPosition = {5, 2.9f};
-    objects.generaterGap = 5;
+    generated.m_generaterHandler = object;
     MotionStep(kPull, {{"m_forcedMovement_generaterIsCenter", true}})->Do(*source, target, generated);
     EXPECT_NEAR(target->m_actorHandler_motion->m_motionDirect.x, 1, 1e-5f) << "toward the object";
     EXPECT_NEAR(target->m_actorHandler_motion->m_motionDistance, 2.1f, 1e-5f) << "its outer distance 5";
@@ -348,7 +368,7 @@ class GenerateStepTest : public MotionStepTest {
                                                           Json step = Json::object()) {
         Json json = {{"$type", "Data_Execute_Generate"},
                      {"m_data_generate", "payload"},
-                     {"m_data_generater", "payload"},
+                     {"m_data_generater", "generater"},
                      {"m_data_search", "search"}};
         json.update(step);
         return Step<Quor::Data_Execute_Generate>(json, {{"$type", "Data_Generate"},
@@ -374,11 +394,12 @@ TEST_F(GenerateStepTest, ARunFromAnEventCountsItsObjectsButRaisesNoExecuteEvent)
     EXPECT_EQ(GenerateStats(), std::vector<int>{3});
     EXPECT_FLOAT_EQ(source->m_actorHandler_event->Get_MemoryValue(ExecuteInfo::ValueChangeType::生成数量), 3);
     ASSERT_EQ(objects.custom.size(), 3u) << "orbiting objects";
+    EXPECT_EQ(objects.madeFrom, std::vector<std::string>(3, "spark")) << "made from the step's object data";
     EXPECT_FALSE(objects.custom[0].m_position.has_value());
     EXPECT_FALSE(objects.custom[0].m_direct.has_value());
     EXPECT_EQ(objects.custom[0].m_lifeType, 2);
     EXPECT_FLOAT_EQ(objects.custom[0].m_lifeTime, 3);
-    EXPECT_FLOAT_EQ(objects.custom[0].m_time_execute, 0.5f);
+    EXPECT_FLOAT_EQ(objects.custom[0].m_time_execute, 0.75f) << "the object data's";
 
     journal.lines.clear();
     Generate(1, 8)->Do(*source, target, info);
@@ -423,6 +444,47 @@ TEST_F(GenerateStepTest, ObjectsArePlacedByTheirMotionType) {
     EXPECT_EQ(objects.special[0].first, Quor::Data::Enum_ParticleType::GeneraterSpecialType::紫色抓钩);
     EXPECT_EQ(objects.special[0].second, Vec(0, 4)) << "the searched target";
     EXPECT_TRUE(GenerateStats().empty());
+}
+
+TEST_F(GenerateStepTest, TheSourcesTransfersRewriteLifeAndMotionOnlyAsTheObjectDataAllows) {
+    // The source's armour turns its objects into counted ones and into straight flyers of speed 5.
+    using Effect = Quor::Data::Data_ArmorEffect_GeneraterTransfer;
+    Effect toCount;
+    toCount.m_transferType = Effect::TransferType::转换生命类型;
+    toCount.m_lifeType = 1;
+    Effect toLine;
+    toLine.m_transferType = Effect::TransferType::转换运动方式;
+    toLine.m_motionType = 4;
+    toLine.m_speed = 5;
+    source->m_actorHandler_generaterTransfer->Register(nullptr, &toCount);
+    source->m_actorHandler_generaterTransfer->Register(nullptr, &toLine);
+
+    struct Case {
+        const char* name;
+        int lifeAllow, motionAllow;
+        int lifeType;
+        float lifeCount, lifeTime;
+        int motionType;
+        float speed;
+    };
+    const Case cases[] = {
+        {"both rewrites allowed", 3, 15, 1, 3, Quor::ActorHandler_GeneraterTransfer::LIFE_TIME_COUNT, 4, 5},
+        {"neither allowed: the record's figures", 2, 11, 2, 0, 3, 8, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        generater["m_lifeType_allow"] = c.lifeAllow;
+        generater["m_motionType_allow"] = c.motionAllow;
+        objects.custom.clear();
+        Generate(1, 8)->Do(*source, target, info);  // an orbiting object living 3 s
+        ASSERT_EQ(objects.custom.size(), 1u);
+        const StepObjectMaker::CustomInfo& made = objects.custom[0];
+        EXPECT_EQ(made.m_lifeType, c.lifeType);
+        if (c.lifeType == 1) EXPECT_FLOAT_EQ(made.m_lifeCount, c.lifeCount) << "its 3 s read as 3 uses";
+        EXPECT_FLOAT_EQ(made.m_lifeTime, c.lifeTime);
+        EXPECT_EQ(made.m_motionType, c.motionType);
+        EXPECT_FLOAT_EQ(made.m_speed, c.speed);
+    }
 }
 
 TEST_F(GenerateStepTest, WithoutTheObjectLayerAStepFailsByTheInterfacesName) {
