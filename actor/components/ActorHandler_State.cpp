@@ -1,12 +1,15 @@
 #include "actor/components/ActorHandler_State.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "actor/body/ActorBody.h"
 #include "actor/events/ActorHandler_Event.h"
 #include "actor/seams/ActorToCombat.h"
 #include "actor/unit/Controller_Base.h"
 #include "data/records/NotImplementedError.h"
+#include "engine/core/Random.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "foundation/tools/EnumNames.h"
 
@@ -67,29 +70,60 @@ void ActorHandler_State::RemoveStateItem_BodyRotate(Enum_State::KeywordType keyw
     if (found != m_list_stateItem_bodyRotate.end()) m_list_stateItem_bodyRotate.erase(found);
 }
 
+namespace {
+
+// The families a selection walks, in order: the stack and timed states with 关键词, then the property and
+// the two event families with 非关键词.
+std::vector<ActorHandler_State::Family> SelectedFamilies(Enum_State::StateType stateType) {
+    using Family = ActorHandler_State::Family;
+    const auto type = static_cast<unsigned>(stateType);
+    std::vector<Family> families;
+    if ((type & static_cast<unsigned>(Enum_State::StateType::关键词)) != 0) {
+        families.insert(families.end(), {Family::OnlyCount, Family::OnlyTime});
+    }
+    if ((type & static_cast<unsigned>(Enum_State::StateType::非关键词)) != 0) {
+        families.insert(families.end(), {Family::Property, Family::Event_ValueChange, Family::Event_Execute});
+    }
+    return families;
+}
+
+}  // namespace
+
 bool ActorHandler_State::Remove_All(Enum_State::StateType stateType,
                                     Enum_State::OnlyCountType stateType_onlyCount,
                                     Enum_State::OnlyTimeType stateType_onlyTime) {
-    const auto type = static_cast<unsigned>(stateType);
     const auto onlyCount = static_cast<std::uint8_t>(stateType_onlyCount);
     const auto onlyTime = static_cast<std::uint8_t>(stateType_onlyTime);
-    static constexpr std::array<Family, 2> kKeyword{Family::OnlyCount, Family::OnlyTime};
-    static constexpr std::array<Family, 3> kOther{Family::Property, Family::Event_ValueChange,
-                                                  Family::Event_Execute};
     bool removed = false;
-    if ((type & static_cast<unsigned>(Enum_State::StateType::关键词)) != 0) {
-        for (Family family : kKeyword) {
-            if (Manager* manager = StateManager(family))
-                removed = manager->RemoveSelected(stateType, onlyCount, onlyTime) || removed;
-        }
-    }
-    if ((type & static_cast<unsigned>(Enum_State::StateType::非关键词)) != 0) {
-        for (Family family : kOther) {
-            if (Manager* manager = StateManager(family))
-                removed = manager->RemoveSelected(stateType, onlyCount, onlyTime) || removed;
-        }
+    for (Family family : SelectedFamilies(stateType)) {
+        if (Manager* manager = StateManager(family))
+            removed = manager->RemoveSelected(stateType, onlyCount, onlyTime) || removed;
     }
     return removed;
+}
+
+bool ActorHandler_State::Remove_Random(Enum_State::StateType stateType,
+                                       Enum_State::OnlyCountType stateType_onlyCount,
+                                       Enum_State::OnlyTimeType stateType_onlyTime) {
+    const auto onlyCount = static_cast<std::uint8_t>(stateType_onlyCount);
+    const auto onlyTime = static_cast<std::uint8_t>(stateType_onlyTime);
+    std::vector<std::pair<Manager*, int>> counts;
+    int total = 0;
+    for (Family family : SelectedFamilies(stateType)) {
+        Manager* manager = StateManager(family);
+        if (manager == nullptr) continue;
+        const int count = manager->CountSelected(stateType, onlyCount, onlyTime);
+        if (count <= 0) continue;
+        counts.emplace_back(manager, count);
+        total += count;
+    }
+    if (total == 0) return false;
+    int index = engine::Random::Range(0, total);
+    for (const auto& [manager, count] : counts) {
+        if (index < count) return manager->RemoveSelectedAt(stateType, onlyCount, onlyTime, index);
+        index -= count;
+    }
+    return false;
 }
 
 void ActorHandler_State::AddStateItem_Control(Enum_State::KeywordType keyword) {

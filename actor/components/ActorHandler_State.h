@@ -51,6 +51,16 @@ class ActorHandler_State {
                                     std::uint8_t /*onlyTimeFilter*/) {
             return false;
         }
+        // How many states RemoveSelected would end, and the ending of the `index`-th of them alone (in the
+        // same order; false when there is no such state).
+        virtual int CountSelected(Enum_State::StateType, std::uint8_t /*onlyCountFilter*/,
+                                  std::uint8_t /*onlyTimeFilter*/) const {
+            return 0;
+        }
+        virtual bool RemoveSelectedAt(Enum_State::StateType, std::uint8_t /*onlyCountFilter*/,
+                                      std::uint8_t /*onlyTimeFilter*/, int /*index*/) {
+            return false;
+        }
     };
 
     explicit ActorHandler_State(Controller_Base* owner) : m_owner(owner) {}
@@ -89,6 +99,10 @@ class ActorHandler_State {
     // (see Manager::RemoveSelected). True when anything ended; ended states stay in their tables, inactive.
     bool Remove_All(Enum_State::StateType stateType, Enum_State::OnlyCountType stateType_onlyCount,
                     Enum_State::OnlyTimeType stateType_onlyTime);
+    // Gathers the states Remove_All would end and ends one of them, chosen uniformly at random; true when
+    // one ended.
+    bool Remove_Random(Enum_State::StateType stateType, Enum_State::OnlyCountType stateType_onlyCount,
+                       Enum_State::OnlyTimeType stateType_onlyTime);
 
     // The control icons, for 眩晕, 嘲讽, 魅惑, 缴械, 沉默 and 禁锢: the keywords held, sorted by keyword
     // value, except that a charm added while a taunt is in force goes just before the first taunt; index 0 is

@@ -13,6 +13,8 @@
 #include "combat/skills/SkillHandler_Base.h"
 #include "combat/skills/SkillHelper.h"
 #include "combat/skills/SkillPool.h"
+#include "combat/states/Data_State_Event_Base.h"
+#include "combat/states/Data_State_Property.h"
 #include "combat/states/StateHandler_OnlyCount_Kinds.h"
 #include "combat/states/StateManager_Event.h"
 #include "combat/states/StateManager_Note.h"
@@ -185,9 +187,38 @@ int ActorToCombatImpl::Note_GetCount(const Controller_Base& owner, const std::st
     return notes != nullptr ? notes->GetCount(noteId) : 0;
 }
 
-std::optional<float> ActorToCombatImpl::StateRemainTime(const Controller_Base&,
-                                                        Data::IFormulaActor::StateAssetKind,
-                                                        const Data::IFormulaActor&, const Data::SoDataBase&) {
+std::optional<float> ActorToCombatImpl::StateRemainTime(const Controller_Base& owner,
+                                                        Data::IFormulaActor::StateAssetKind kind,
+                                                        const Data::IFormulaActor& caster,
+                                                        const Data::SoDataBase& stateAsset) {
+    // The managers key their states by the giving unit; a caster that is no unit gave none.
+    auto* source = const_cast<Controller_Base*>(dynamic_cast<const Controller_Base*>(&caster));
+    if (source == nullptr) return std::nullopt;
+    using Kind = Data::IFormulaActor::StateAssetKind;
+    switch (kind) {
+        case Kind::Property: {
+            const auto* data = dynamic_cast<const Data_State_Property*>(&stateAsset);
+            const StateManager_Property* properties = StateManager_Property::Of(owner);
+            if (data == nullptr || properties == nullptr) return std::nullopt;
+            const StateHandler_Property* handler = properties->Find(source, *data);
+            if (handler == nullptr || !handler->Active()) return std::nullopt;
+            return handler->DuringTimer();
+        }
+        case Kind::Event_ValueChange:
+        case Kind::Event_Execute: {
+            const auto* record = dynamic_cast<const Data_State_Event_Base*>(&stateAsset);
+            const bool valueChange = dynamic_cast<const Data_State_Event_ValueChange*>(record) != nullptr;
+            const bool execute = dynamic_cast<const Data_State_Event_Execute*>(record) != nullptr;
+            const StateManager_Event_Base* events = nullptr;
+            if (kind == Kind::Event_ValueChange && valueChange)
+                events = StateManager_Event_ValueChange::Of(owner);
+            if (kind == Kind::Event_Execute && execute) events = StateManager_Event_Execute::Of(owner);
+            if (events == nullptr) return std::nullopt;
+            const StateHandler_Event* handler = events->TryGetHandler(source, *record);
+            if (handler == nullptr || !handler->Active()) return std::nullopt;
+            return handler->DuringTimer();
+        }
+    }
     return std::nullopt;
 }
 

@@ -47,6 +47,8 @@ class ActorToCombatImpl : public ActorToCombat {
     int OnlyCount_GetCount(const Controller_Base& owner, std::uint8_t onlyCountType) override;
     float OnlyTime_GetTime(const Controller_Base& owner, std::uint8_t onlyTimeType) override;
     int Note_GetCount(const Controller_Base& owner, const std::string& noteId) override;
+    // The remaining time of the property or event state (by `kind`) that `caster` gave `owner` from
+    // `stateAsset`; none when the asset is not of that kind, or the state is not there or not in force.
     std::optional<float> StateRemainTime(const Controller_Base& owner,
                                          Data::IFormulaActor::StateAssetKind kind,
                                          const Data::IFormulaActor& caster,

@@ -4,6 +4,7 @@
 #include "combat/execute/Container_RandomExecute.h"
 #include "combat/execute/Data_Execute_Base.h"
 #include "combat/generated/Data_Generater.h"
+#include "combat/generated/GeneraterRegistry.h"
 #include "combat/indicators/Data_Indicator_Base.h"
 #include "combat/indicators/Data_Indicator_Circle.h"
 #include "combat/indicators/Data_Indicator_Direct.h"
@@ -37,6 +38,7 @@
 #include "combat/steps/Data_Execute_State_Note.h"
 #include "combat/steps/Data_Execute_State_OnlyCount.h"
 #include "combat/steps/Data_Execute_State_OnlyTime.h"
+#include "combat/steps/Data_Execute_State_Property.h"
 #include "combat/steps/Data_Execute_Summon.h"
 #include "combat/steps/Data_Generate.h"
 #include "combat/steps/Data_Recover.h"
@@ -52,6 +54,7 @@ namespace Quor {
 void CombatSetup::Register(engine::TypeRegistry& registry) {
     RegisterDataTypes(registry);
     SkillRegistries::Register();
+    GeneraterRegistry::Register();
 }
 
 void CombatSetup::RegisterDataTypes(engine::TypeRegistry& registry) {
@@ -99,6 +102,7 @@ void CombatSetup::RegisterDataTypes(engine::TypeRegistry& registry) {
     registry.Register<Data_Execute_State_Note>("Data_Execute_State_Note");
     registry.Register<Data_Execute_State_OnlyCount>("Data_Execute_State_OnlyCount");
     registry.Register<Data_Execute_State_OnlyTime>("Data_Execute_State_OnlyTime");
+    registry.Register<Data_Execute_State_Property>("Data_Execute_State_Property");
     registry.RegisterAbstract<Data_SpecialOperation_Base>("Data_SpecialOperation_Base");
     registry.Register<Data_SpecialOperation_Actor>("Data_SpecialOperation_Actor");
     registry.Register<Data_SpecialOperation_Chant>("Data_SpecialOperation_Chant");

@@ -2,7 +2,7 @@
 //
 // The start-up calls Register once, before the asset package loads any record: the judge kinds become
 // creatable by their "$type", and their abstract base can type references to any of them; the four skill
-// registries plug into AssetsHelper (SkillRegistries). Registering twice is harmless.
+// registries plug into AssetsHelper (SkillRegistries, GeneraterRegistry). Registering twice is harmless.
 #pragma once
 
 #include "engine/assets/TypeRegistry.h"

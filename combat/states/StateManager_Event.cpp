@@ -6,6 +6,7 @@
 #include "actor/events/ActorHandler_Event.h"
 #include "actor/seams/ActorToCombat.h"
 #include "actor/unit/Controller_Base.h"
+#include "combat/states/StateSelection.h"
 #include "combat/steps/Data_Execute_State_Event.h"
 #include "data/records/Enum_ParticleType.h"
 #include "data/records/NotImplementedError.h"
@@ -108,6 +109,40 @@ void StateManager_Event_Base::Clear() {
     for (const auto& [source, handler] : entries) handler->RemoveAll();
     for (auto& [source, handle] : std::map<Controller_Base*, ActorHandle>(m_sources)) LeaveSource(source);
     m_tripleDictionary.Clear();
+}
+
+std::vector<std::shared_ptr<StateHandler_Event>> StateManager_Event_Base::Selected(
+    Enum_State::StateType stateType) const {
+    std::vector<std::shared_ptr<StateHandler_Event>> selected;
+    m_tripleDictionary.Foreach([&](Controller_Base*, const Data_State_Event_Base*,
+                                   const std::shared_ptr<StateHandler_Event>& handler) {
+        if (StateSelection::Check_StateHandler(stateType, *handler)) selected.push_back(handler);
+    });
+    return selected;
+}
+
+bool StateManager_Event_Base::RemoveSelected(Enum_State::StateType stateType, std::uint8_t, std::uint8_t) {
+    // End listeners may end a later selected state first: that one is passed over.
+    bool removed = false;
+    for (const std::shared_ptr<StateHandler_Event>& handler : Selected(stateType)) {
+        if (!handler->Active()) continue;
+        handler->RemoveAll();
+        removed = true;
+    }
+    return removed;
+}
+
+int StateManager_Event_Base::CountSelected(Enum_State::StateType stateType, std::uint8_t,
+                                           std::uint8_t) const {
+    return static_cast<int>(Selected(stateType).size());
+}
+
+bool StateManager_Event_Base::RemoveSelectedAt(Enum_State::StateType stateType, std::uint8_t, std::uint8_t,
+                                               int index) {
+    const std::vector<std::shared_ptr<StateHandler_Event>> selected = Selected(stateType);
+    if (index < 0 || index >= static_cast<int>(selected.size())) return false;
+    selected[static_cast<std::size_t>(index)]->RemoveAll();
+    return true;
 }
 
 StateManager_Event_ValueChange* StateManager_Event_ValueChange::Of(const Controller_Base& owner) {

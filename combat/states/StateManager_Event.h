@@ -11,6 +11,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "actor/components/ActorHandler_State.h"
 #include "actor/events/ExecuteInfo.h"
@@ -46,10 +47,19 @@ class StateManager_Event_Base : public ActorHandler_State::Manager {
                 const std::shared_ptr<StateHandler_Event>& handler) { action(*handler); });
     }
     void Clear() override;
+    // Ends each active state whose polarity `stateType` selects (the kind filters do not apply here).
+    bool RemoveSelected(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
+                        std::uint8_t onlyTimeFilter) override;
+    int CountSelected(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
+                      std::uint8_t onlyTimeFilter) const override;
+    bool RemoveSelectedAt(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
+                          std::uint8_t onlyTimeFilter, int index) override;
 
     Controller_Base* const m_owner;
 
   private:
+    // The selected states in table order, held: ending one may drop entries of the table.
+    std::vector<std::shared_ptr<StateHandler_Event>> Selected(Enum_State::StateType stateType) const;
     void OnSourceDispose(Controller_Base* source);
     void LeaveSource(Controller_Base* source);
 

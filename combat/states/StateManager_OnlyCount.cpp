@@ -137,18 +137,40 @@ float StateManager_OnlyCount::GetRemainDamage(Kind kind) {
     return handler->Get_RemainingValue();
 }
 
-bool StateManager_OnlyCount::RemoveSelected(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
-                                            std::uint8_t) {
-    bool removed = false;
+std::vector<StateHandler_OnlyCount*> StateManager_OnlyCount::Selected(Enum_State::StateType stateType,
+                                                                      std::uint8_t filter) const {
+    std::vector<StateHandler_OnlyCount*> selected;
     for (int index = 0; index < kKindCount; ++index) {
         StateHandler_OnlyCount* handler = EntryAt(index);
-        if (handler == nullptr || (static_cast<std::uint8_t>(handler->m_stateType) & onlyCountFilter) == 0)
-            continue;
-        if (!StateSelection::Check_StateHandler(stateType, *handler)) continue;
+        if (handler == nullptr || (static_cast<std::uint8_t>(handler->m_stateType) & filter) == 0) continue;
+        if (StateSelection::Check_StateHandler(stateType, *handler)) selected.push_back(handler);
+    }
+    return selected;
+}
+
+bool StateManager_OnlyCount::RemoveSelected(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
+                                            std::uint8_t) {
+    // End listeners may end a later selected state first: that one is passed over.
+    bool removed = false;
+    for (StateHandler_OnlyCount* handler : Selected(stateType, onlyCountFilter)) {
+        if (!handler->Active()) continue;
         handler->RemoveAll();
         removed = true;
     }
     return removed;
+}
+
+int StateManager_OnlyCount::CountSelected(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
+                                          std::uint8_t) const {
+    return static_cast<int>(Selected(stateType, onlyCountFilter).size());
+}
+
+bool StateManager_OnlyCount::RemoveSelectedAt(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
+                                              std::uint8_t, int index) {
+    const std::vector<StateHandler_OnlyCount*> selected = Selected(stateType, onlyCountFilter);
+    if (index < 0 || index >= static_cast<int>(selected.size())) return false;
+    selected[static_cast<std::size_t>(index)]->RemoveAll();
+    return true;
 }
 
 void StateManager_OnlyCount::Clear() {

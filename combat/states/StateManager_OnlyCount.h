@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "actor/components/ActorHandler_State.h"
 #include "actor/components/Enum_State.h"
@@ -66,6 +67,10 @@ class StateManager_OnlyCount final : public ActorHandler_State::Manager {
     // Ends each active stack state whose kind is in `onlyCountFilter` and whose polarity `stateType` selects.
     bool RemoveSelected(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
                         std::uint8_t onlyTimeFilter) override;
+    int CountSelected(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
+                      std::uint8_t onlyTimeFilter) const override;
+    bool RemoveSelectedAt(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
+                          std::uint8_t onlyTimeFilter, int index) override;
 
     // The handlers in the table, in kind order (null for a kind not held).
     StateHandler_OnlyCount* EntryAt(int index) const {
@@ -75,6 +80,8 @@ class StateManager_OnlyCount final : public ActorHandler_State::Manager {
     Controller_Base* const m_owner;
 
   private:
+    // The active states whose kind is in `filter` and whose polarity `stateType` selects, in kind order.
+    std::vector<StateHandler_OnlyCount*> Selected(Enum_State::StateType stateType, std::uint8_t filter) const;
     StateHandler_OnlyCount* Entry(Kind kind) const;
     // Takes the kind's handler into the table, made on first use.
     StateHandler_OnlyCount& Create(Kind kind);

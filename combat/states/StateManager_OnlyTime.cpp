@@ -119,18 +119,40 @@ float StateManager_OnlyTime::GetTime(Kind kind) const {
     return handler != nullptr && handler->Active() ? handler->DuringTimer() : 0.0f;
 }
 
-bool StateManager_OnlyTime::RemoveSelected(Enum_State::StateType stateType, std::uint8_t,
-                                           std::uint8_t onlyTimeFilter) {
-    bool removed = false;
+std::vector<StateHandler_OnlyTime*> StateManager_OnlyTime::Selected(Enum_State::StateType stateType,
+                                                                    std::uint8_t filter) const {
+    std::vector<StateHandler_OnlyTime*> selected;
     for (int index = 0; index < kKindCount; ++index) {
         StateHandler_OnlyTime* handler = EntryAt(index);
-        if (handler == nullptr || (static_cast<std::uint8_t>(handler->m_stateType) & onlyTimeFilter) == 0)
-            continue;
-        if (!StateSelection::Check_StateHandler(stateType, *handler)) continue;
+        if (handler == nullptr || (static_cast<std::uint8_t>(handler->m_stateType) & filter) == 0) continue;
+        if (StateSelection::Check_StateHandler(stateType, *handler)) selected.push_back(handler);
+    }
+    return selected;
+}
+
+bool StateManager_OnlyTime::RemoveSelected(Enum_State::StateType stateType, std::uint8_t,
+                                           std::uint8_t onlyTimeFilter) {
+    // End listeners may end a later selected state first: that one is passed over.
+    bool removed = false;
+    for (StateHandler_OnlyTime* handler : Selected(stateType, onlyTimeFilter)) {
+        if (!handler->Active()) continue;
         handler->RemoveAll();
         removed = true;
     }
     return removed;
+}
+
+int StateManager_OnlyTime::CountSelected(Enum_State::StateType stateType, std::uint8_t,
+                                         std::uint8_t onlyTimeFilter) const {
+    return static_cast<int>(Selected(stateType, onlyTimeFilter).size());
+}
+
+bool StateManager_OnlyTime::RemoveSelectedAt(Enum_State::StateType stateType, std::uint8_t,
+                                             std::uint8_t onlyTimeFilter, int index) {
+    const std::vector<StateHandler_OnlyTime*> selected = Selected(stateType, onlyTimeFilter);
+    if (index < 0 || index >= static_cast<int>(selected.size())) return false;
+    selected[static_cast<std::size_t>(index)]->RemoveAll();
+    return true;
 }
 
 void StateManager_OnlyTime::Clear() {

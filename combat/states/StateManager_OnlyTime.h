@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "actor/components/ActorHandler_State.h"
 #include "actor/components/Enum_State.h"
@@ -59,6 +60,10 @@ class StateManager_OnlyTime final : public ActorHandler_State::Manager {
     void Clear() override;
     bool RemoveSelected(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
                         std::uint8_t onlyTimeFilter) override;
+    int CountSelected(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
+                      std::uint8_t onlyTimeFilter) const override;
+    bool RemoveSelectedAt(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
+                          std::uint8_t onlyTimeFilter, int index) override;
 
     // The handlers in the table, in kind order (null for a kind not held).
     StateHandler_OnlyTime* EntryAt(int index) const {
@@ -68,6 +73,8 @@ class StateManager_OnlyTime final : public ActorHandler_State::Manager {
     Controller_Base* const m_owner;
 
   private:
+    // The active states whose kind is in `filter` and whose polarity `stateType` selects, in kind order.
+    std::vector<StateHandler_OnlyTime*> Selected(Enum_State::StateType stateType, std::uint8_t filter) const;
     StateHandler_OnlyTime* Entry(Kind kind) const;
     StateHandler_OnlyTime& Create(Kind kind);
     bool RefusedByGates(Controller_Base* source, const ExecuteInfo::Info& info, Kind kind);

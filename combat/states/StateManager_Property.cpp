@@ -180,6 +180,26 @@ bool StateManager_Property::RemoveSelected(Enum_State::StateType stateType, std:
     return removed;
 }
 
+int StateManager_Property::CountSelected(Enum_State::StateType stateType, std::uint8_t, std::uint8_t) const {
+    int count = 0;
+    for (const std::unique_ptr<Entry>& entry : m_entries) {
+        if (!entry->removed && StateSelection::Check_StateHandler(stateType, *entry->handler)) ++count;
+    }
+    return count;
+}
+
+bool StateManager_Property::RemoveSelectedAt(Enum_State::StateType stateType, std::uint8_t, std::uint8_t,
+                                             int index) {
+    for (const std::unique_ptr<Entry>& entry : m_entries) {
+        if (entry->removed || !StateSelection::Check_StateHandler(stateType, *entry->handler)) continue;
+        if (index-- == 0) {
+            entry->handler->RemoveAll();
+            return true;
+        }
+    }
+    return false;
+}
+
 void StateManager_Property::Clear() {
     for (std::size_t index = 0; index < m_entries.size(); ++index) {
         Entry& entry = *m_entries[index];

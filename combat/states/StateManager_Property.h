@@ -49,6 +49,10 @@ class StateManager_Property final : public ActorHandler_State::Manager {
     void Clear() override;
     bool RemoveSelected(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
                         std::uint8_t onlyTimeFilter) override;
+    int CountSelected(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
+                      std::uint8_t onlyTimeFilter) const override;
+    bool RemoveSelectedAt(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
+                          std::uint8_t onlyTimeFilter, int index) override;
 
     // The handlers in the table, in order of first gain (entries taken out are skipped).
     std::vector<StateHandler_Property*> Handlers() const;

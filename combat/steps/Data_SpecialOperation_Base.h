@@ -6,9 +6,8 @@
 // Each kind is a shared read-only asset of the package; Operation is called by Data_Execute_SpecialOperation
 // only, with the step itself as `data_execute`. An operation on an empty target does nothing (a single-target
 // search dispatches also when it finds nobody). Operations that need parts of the game not built yet (the
-// traits' handlers and group register, the spawning service, the skill handlers' cooldowns and the skill
-// component's table) raise Data::NotImplementedError naming the part; designer data that does not fit raises
-// the operation's stated error.
+// traits' handlers and group register, the spawning service) raise Data::NotImplementedError naming the
+// part; designer data that does not fit raises the operation's stated error.
 #pragma once
 
 #include <string>

@@ -8,9 +8,15 @@
 // target just hit as context) and runs the skill's list on it, unless there is none, it is dead, or it is
 // the target just hit while m_boolean2 is off. Because the count is re-tested when the recast runs, a list
 // dispatch that reaches this operation on several targets in one frame never recasts more than the chain
-// allows. The refunds and the random cast need the skill handlers' cooldowns and the skill component's table
-// of skills, which are not part of the game yet: they raise Data::NotImplementedError naming them. A shared
-// read-only asset of the package.
+// allows.
+//
+// The refunds and the random cast choose among the source's active skills (its SkillHandler_Common handlers
+// in table order; normal attacks and halos never count) that pass m_skillFilter. A refund of amount a takes
+// max(a, 0.1) seconds off the remaining cooldown with m_boolean, else a (limited to [0, 1]) of the full
+// cooldown; the cooldown stops at 0. The random cast draws m_int skills (the same one may come again) and
+// runs each up to m_int2 times on the first target its unit's skill holder finds for it, as a cast of that
+// skill but leaving its cooldown, costs and uses alone; a run that casts nothing opens the cooldown gate of
+// the armour effect that started it, if any. A shared read-only asset of the package.
 #pragma once
 
 #include <array>
@@ -25,6 +31,8 @@
 #include "foundation/tools/EnumNames.h"
 
 namespace Quor {
+
+class SkillHandler_Base;
 
 class Data_SpecialOperation_Chant : public Data_SpecialOperation_Base {
   public:
@@ -53,9 +61,10 @@ class Data_SpecialOperation_Chant : public Data_SpecialOperation_Base {
     }
 
     void Read(engine::JsonReader& reader) override;
-    // The recast without a skill in the record raises std::invalid_argument "<Operation> error,reason:skill
-    // is null," and the record; a next-target way outside the three raises Data::NotImplementedError when the
-    // recast runs.
+    // The refunds of the current or the other skills without a skill in the record raise
+    // std::invalid_argument "<Operation> error,reason:Data_Skill == null," and the record, and the recast
+    // without one "<Operation> error,reason:skill is null," and the record; a next-target way outside the
+    // three raises Data::NotImplementedError when the recast runs.
     void Operation(Controller_Base& source, Controller_Base* target,
                    const Data_Execute_SpecialOperation& data_execute, ExecuteInfo::Info& info) const override;
 
@@ -70,6 +79,9 @@ class Data_SpecialOperation_Chant : public Data_SpecialOperation_Base {
     std::int32_t m_int2 = 0;
 
   private:
+    void Refund(Controller_Base& source, Controller_Base* target, ExecuteInfo::Info& info) const;
+    void RefundBy(SkillHandler_Base& skill, float amount) const;
+    void CastRandom(Controller_Base& source, ExecuteInfo::Info& info) const;
     void Recast(Controller_Base& source, Controller_Base* target, ExecuteInfo::Info& info) const;
 };
 

@@ -5,9 +5,11 @@
 //
 // A selection (m_stateType flags with the stack and timed kind masks) takes keyword states (关键词: stack
 // kinds in m_stateType_onlyCount, timed kinds in m_stateType_onlyTime) and the others (非关键词: property and
-// event states), each only when its polarity is selected (增益, 负面; special states never). The families
-// walked are those the combat layer has made so far: the stack and the two event families. A shared
-// read-only asset of the package.
+// event states), each only when its polarity is selected (增益, 负面; special states never); the removal is
+// the target's state component's (ActorHandler_State::Remove_All and Remove_Random). The state given on is
+// a stack state (m_stateType with 关键词 and 层数类), a timed state (关键词 and 持续时间类) or a property
+// state (非关键词 and 持续时间类: its definition and step rules, with its count and value per stack). A
+// shared read-only asset of the package.
 #pragma once
 
 #include <array>
@@ -42,14 +44,6 @@ class Data_SpecialOperation_State : public Data_SpecialOperation_Base {
     void Read(engine::JsonReader& reader) override;
     void Operation(Controller_Base& source, Controller_Base* target,
                    const Data_Execute_SpecialOperation& data_execute, ExecuteInfo::Info& info) const override;
-
-    // Ends every selected state of `owner` (true when any ended), or one chosen uniformly at random.
-    static bool Remove_All(Controller_Base& owner, Enum_State::StateType stateType,
-                           Enum_State::OnlyCountType stateType_onlyCount,
-                           Enum_State::OnlyTimeType stateType_onlyTime);
-    static bool Remove_Random(Controller_Base& owner, Enum_State::StateType stateType,
-                              Enum_State::OnlyCountType stateType_onlyCount,
-                              Enum_State::OnlyTimeType stateType_onlyTime);
 
     OperationType m_operationType = OperationType::移除所有状态;
     Enum_State::StateType m_stateType{};

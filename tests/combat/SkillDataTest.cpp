@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "actor/records/Data_Actor_Monster.h"
+#include "combat/generated/Data_Generater.h"
+#include "combat/generated/GeneraterRegistry.h"
 #include "combat/seams/DataToCombatImpl.h"
 #include "combat/setup/CombatSetup.h"
 #include "combat/skills/Data_Skill_Base.h"
@@ -595,6 +597,22 @@ TEST_F(SkillComboTest, AnItemIsLookedUpByItsUnitsCopyAndOneWithoutHandlerIsAData
 }
 
 // ---- The registries ----
+
+TEST_F(SkillDataTest, TheStartUpFillsTheGeneratedObjectDataByNameInPackageOrder) {
+    const std::string whirl = Json{{"$type", "Data_Generater"}, {"m_name", "旋风"}}.dump();
+    const std::string orb =
+        Json{{"$type", "Data_Generater"}, {"m_name", "光球"}, {"m_time_execute", 0.25}}.dump();
+    const std::string notData = Json{{"$type", "Data_Judge_Simple"}}.dump();
+    builder_.Entry("生成物_旋风", "data", "generated/whirl.json", {"生成物数据"}, whirl.c_str());
+    builder_.Entry("生成物_杂项", "data", "generated/other.json", {"生成物数据"}, notData.c_str());
+    builder_.Entry("生成物_光球", "data", "generated/orb.json", {"生成物数据"}, orb.c_str());
+    StartUp();
+    EXPECT_EQ(warnings_, 1) << "the record that is not generated-object data is left out";
+
+    const auto& registry = Quor::GeneraterRegistry::m_dict_allGenerater();
+    EXPECT_EQ(registry.Keys(), (std::vector<std::string>{"旋风", "光球"}));
+    EXPECT_FLOAT_EQ(registry["光球"]->m_time_execute, 0.25f);
+}
 
 TEST_F(SkillDataTest, TheStartUpFillsTheSkillRegistriesByIdInPackageOrder) {
     Json normalAtk = CommonSkillJson("普攻");

@@ -1,16 +1,25 @@
 // Special operations and the state steps on fixture units: the steps' add, reduce and remove on each family;
 // the special-operation step's chance gate and list order; health taken never killing; the chain recast's
-// count over a list dispatch; cut-downs cancelled by their event; copying a gained state; and every
-// operation and state step on an empty target doing nothing.
+// count over a list dispatch; the cooldown refunds and the random cast of own skills (the kinds and filter
+// they respect, the armour gate opened when nothing is cast); cut-downs cancelled by their event; copying a
+// gained state; and every operation and state step on an empty target doing nothing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "actor/components/ActorHandler_Skill.h"
+#include "actor/components/ArmorTimer.h"
 #include "actor/events/ActorHandler_Event.h"
+#include "combat/seams/CombatToBattle.h"
 #include "combat/skills/Data_Skill_Base.h"
+#include "combat/skills/SkillHandler_Common.h"
+#include "combat/skills/SkillPool.h"
 #include "combat/states/Data_State_Event_Base.h"
 #include "combat/states/StateHandler_OnlyCount.h"
 #include "combat/states/StateManager_Event.h"
@@ -253,6 +262,295 @@ TEST_F(RecastTest, RecastSkipsTheTargetJustHitWhenAskedTo) {
     Quor::ExecuteHelper::Auto(*source, owner, info_);
     Frames(4);
     EXPECT_EQ(runs, (std::vector<std::string>{"owner", "owner", "other"}));
+}
+
+// ---- the cooldown refunds and the random cast of own skills ----
+
+// What the lists of the random cast ran: the target and the record's skill handler, type and aim point.
+struct Cast {
+    std::string target;
+    const Quor::SkillHandler_Base* handler;
+    ExecuteInfo::Info::ExecuteType type;
+    engine::Vector2 memoryPosition;
+};
+std::vector<Cast>* g_casts = nullptr;
+
+class CastStep : public Quor::Data_Execute_Base {
+  public:
+    void Do(Controller_Base&, Controller_Base* target, ExecuteInfo::Info& info) const override {
+        if (g_casts == nullptr) return;
+        g_casts->push_back({target != nullptr ? target->gameObject()->name() : "-", info.m_skillHandler,
+                            info.m_executeType, info.m_memoryPosition});
+    }
+};
+
+// The spawn registry as the fixture's live list, for the skills' first-target searches.
+class LiveCombatToBattle : public Quor::CombatToBattle {
+  public:
+    explicit LiveCombatToBattle(std::vector<Controller_Base*>& live) : m_live(live) {}
+    const std::vector<Controller_Base*>& AllActors() override { return m_live; }
+    const std::vector<Quor::GeneraterHandler_Custom*>& AllGeneraters() override { return m_none; }
+
+  private:
+    std::vector<Controller_Base*>& m_live;
+    std::vector<Quor::GeneraterHandler_Custom*> m_none;
+};
+
+// The tag filter of the chant operation: every `selected` tag and none of `refused`.
+Json TagFilter(int selected, int refused) {
+    return {{"m_useFilter_tag", true}, {"m_selectedTag", selected}, {"m_unpassedTag", refused}};
+}
+constexpr int kDamage = 1, kHeal = 2, kControl = 16;  // skill tags
+
+// The source holds, in table order, three active skills (full cooldowns 10, 8 and 6 s at a cooldown
+// reduction of 0.5, so 5, 4 and 3 s; tagged damage, heal, damage), a normal attack and a halo. The first
+// active skill searches the nearest enemy (the owner) and casts its list on it, the second finds nobody.
+// The skill pool outlives the test: the ids are this file's own.
+class ChantTest : public SpecialOperationTest {
+  protected:
+    void SetUp() override {
+        SpecialOperationTest::SetUp();
+        engine::TypeRegistry::Global().Register<CastStep>("CastStep");
+        g_casts = &casts;
+        Add("cast", Input({{"$type", "CastStep"}}));
+        Add("enemy",
+            {{"$type", "Data_Search_Target"}, {"m_faction", 1}, {"m_commonValue_distance", Fixed(0)}});
+        auto skill = [](const char* type, int tag, float cd, bool searches) {
+            Json json{{"$type", type},
+                      {"m_skillType", 1},
+                      {"m_skillTag", tag},
+                      {"m_time_CD", cd},
+                      {"m_container_execute", {{"m_list_execute", {"cast"}}}}};
+            if (searches) json["m_data_search_firstTarget"] = "enemy";
+            return json;
+        };
+        const std::vector<std::pair<std::int64_t, Json>> skills = {
+            {87101, skill("Data_Skill_Common", kDamage, 10, true)},
+            {87102, skill("Data_Skill_Common", kHeal, 8, false)},
+            {87103, skill("Data_Skill_Common", kDamage, 6, true)},
+            {87104, skill("Data_Skill_NormalAtk", kDamage | kHeal, 1, true)},
+            {87105, skill("Data_Skill_Halo", kDamage | kHeal, 1, true)},
+        };
+        for (const auto& [id, json] : skills)
+            AddFile("怪物技能_" + std::to_string(id), "skills/怪物技能/" + std::to_string(id) + ".json",
+                    json);
+        source->bases[6] = 0.5f;
+        source->Load_Property();
+    }
+    // Opens the package (every record of the test added by now) and gives the source its skills, with
+    // 6, 4, 2, 9 and 9 s of cooldown left.
+    void Hold() {
+        for (std::int64_t id = 87101; id <= 87105; ++id) {
+            Load("怪物技能_" + std::to_string(id));
+            auto& handler = source->m_actorHandler_skill->Create_SkillHandler(
+                Quor::SkillPool::Get(Quor::Data_Skill_Base::SkillType::怪物技能, id), nullptr);
+            handlers.push_back(handler.AsSkillHandler());
+        }
+        ASSERT_NE(dynamic_cast<Quor::SkillHandler_Common*>(handlers[2]), nullptr);
+        ASSERT_EQ(dynamic_cast<Quor::SkillHandler_Common*>(handlers[3]), nullptr);
+        SetTimers({6, 4, 2, 9, 9});
+    }
+    void TearDown() override {
+        g_casts = nullptr;
+        SpecialOperationTest::TearDown();
+    }
+
+    void SetTimers(const std::vector<float>& timers) {
+        for (std::size_t i = 0; i < timers.size(); ++i) handlers[i]->set_CDTimer(timers[i]);
+    }
+    std::vector<float> Timers() const {
+        std::vector<float> timers;
+        for (const Quor::SkillHandler_Base* handler : handlers) timers.push_back(handler->CDTimer());
+        return timers;
+    }
+    // A special-operation step running one chant operation of `type` with the given fields.
+    std::string Chant(const std::string& name, int type, Json fields) {
+        fields["$type"] = "Data_SpecialOperation_Chant";
+        fields["m_operationType"] = type;
+        Add(name + " op", fields);
+        Add(name, Special(1, {name + " op"}));
+        return name;
+    }
+    // Runs the step from the source on the owner with a record naming the source's skill `current`.
+    void Run(const std::string& step, std::optional<int> current,
+             Quor::ArmorTimer_Event_Execute* gate = nullptr) {
+        ExecuteInfo::Info info(ExecuteInfo::Info::ExecuteType::FromArmor);
+        if (current) {
+            info.m_skillHandler = handlers[static_cast<std::size_t>(*current)];
+            info.m_data_skill = info.m_skillHandler->SkillData();
+        }
+        info.m_armorTimer_event_execute = gate;
+        Do(step, owner, info);
+    }
+
+    std::vector<Cast> casts;
+    std::vector<Quor::SkillHandler_Base*> handlers;
+
+  private:
+    LiveCombatToBattle m_battle{actorSeams.battle.liveActors};
+    Quor::ScopedSeam<Quor::CombatToBattle> m_battleSeam{&m_battle};
+};
+
+TEST_F(ChantTest, RefundsTheChosenSkillsOfTheActiveKindOnly) {
+    enum { Current = 0, Others = 1, Random = 2, Longest = 5 };
+    struct Case {
+        const char* name;
+        int type;
+        bool seconds;
+        float amount;
+        Json filter;
+        std::optional<int> current;
+        std::vector<float> after;  // the three active skills, the normal attack, the halo
+    };
+    const Json any = Json::object();
+    const std::vector<Case> cases = {
+        {"current by seconds", Current, true, 1.5f, any, 1, {6, 2.5f, 2, 9, 9}},
+        {"current by at least 0.1 s", Current, true, 0.05f, any, 1, {6, 3.9f, 2, 9, 9}},
+        {"current by half its reduced full cooldown", Current, false, 0.5f, any, 0, {3.5f, 4, 2, 9, 9}},
+        {"current by a fraction limited to 1", Current, false, 3, any, 0, {1, 4, 2, 9, 9}},
+        {"current stopping at 0", Current, true, 10, any, 1, {6, 0, 2, 9, 9}},
+        {"current, a negative fraction takes nothing", Current, false, -1, any, 1, {6, 4, 2, 9, 9}},
+        {"current ignores the filter", Current, true, 1, TagFilter(kControl, 0), 1, {6, 3, 2, 9, 9}},
+        {"others, never the current one nor other kinds", Others, true, 1, any, 0, {6, 3, 1, 9, 9}},
+        {"others passing the filter", Others, true, 1, TagFilter(0, kHeal), 1, {5, 4, 1, 9, 9}},
+        {"others, none passing", Others, true, 1, TagFilter(kControl, 0), 0, {6, 4, 2, 9, 9}},
+        {"random among those passing the filter",
+         Random,
+         true,
+         1,
+         TagFilter(kHeal, 0),
+         std::nullopt,
+         {6, 3, 2, 9, 9}},
+        {"random with nothing to pick",
+         Random,
+         true,
+         1,
+         TagFilter(kControl, 0),
+         std::nullopt,
+         {6, 4, 2, 9, 9}},
+        {"longest", Longest, true, 1, any, std::nullopt, {5, 4, 2, 9, 9}},
+        {"longest passing the filter",
+         Longest,
+         false,
+         0.25f,
+         TagFilter(0, kDamage),
+         std::nullopt,
+         {6, 3, 2, 9, 9}},
+        {"longest with nothing to pick",
+         Longest,
+         true,
+         1,
+         TagFilter(kControl, 0),
+         std::nullopt,
+         {6, 4, 2, 9, 9}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        Chant("refund " + std::to_string(i), c.type,
+              {{"m_boolean", c.seconds},
+               {"m_container_formula", Constant(c.amount)},
+               {"m_skillFilter", c.filter}});
+    }
+    Hold();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        SetTimers({6, 4, 2, 9, 9});
+        Run("refund " + std::to_string(i), c.current);
+        const std::vector<float> after = Timers();
+        for (std::size_t k = 0; k < after.size(); ++k)
+            EXPECT_NEAR(after[k], c.after[k], 1e-5f) << "skill " << k;
+    }
+}
+
+TEST_F(ChantTest, RefundsSkipSkillsWithoutACooldownAndNeedASkillWhereTheyNameIt) {
+    Chant("current", 0, {{"m_container_formula", Constant(1)}});
+    Chant("others", 1, {{"m_container_formula", Constant(1)}});
+    Chant("longest", 5, {{"m_container_formula", Constant(1)}});
+    Chant("random", 2, {{"m_container_formula", Constant(1)}});
+    Hold();
+    EXPECT_THROW(Run("current", std::nullopt), std::invalid_argument);
+    EXPECT_THROW(Run("others", std::nullopt), std::invalid_argument);
+
+    // The longest remaining cooldown among equals is the first in table order.
+    SetTimers({0, 4, 4, 9, 9});
+    Run("longest", std::nullopt);
+    EXPECT_EQ(Timers(), (std::vector<float>{0, 3, 4, 9, 9}));
+    SetTimers({0, 0, 0, 9, 9});
+    Run("current", 0);
+    Run("longest", std::nullopt);
+    EXPECT_EQ(Timers(), (std::vector<float>{0, 0, 0, 9, 9}));
+
+    // A random refund picks among the skills still cooling down only, each of them in turn.
+    engine::Random::InitState(5);
+    int first = 0, third = 0;
+    for (int i = 0; i < 60; ++i) {
+        SetTimers({6, 0, 2, 5, 5});
+        Run("random", std::nullopt);
+        const std::vector<float> after = Timers();
+        ASSERT_EQ(after[1], 0);
+        ASSERT_EQ((after[0] == 5) + (after[2] == 1), 1) << "exactly one refunded";
+        first += after[0] == 5;
+        third += after[2] == 1;
+    }
+    EXPECT_GT(first, 0);
+    EXPECT_GT(third, 0);
+}
+
+TEST_F(ChantTest, RandomCastRunsDrawnSkillsOnTheirFirstTargetsAndLeavesTheirCooldowns) {
+    Chant("damage skills", 3, {{"m_int", 3}, {"m_int2", 2}, {"m_skillFilter", TagFilter(0, kHeal)}});
+    Chant("any skill", 3, {{"m_int", 30}, {"m_int2", 1}});
+    Hold();
+    auto* common = dynamic_cast<Quor::SkillHandler_Common*>(handlers[0]);
+    const std::int32_t uses = common->m_leftCount;
+    Run("damage skills", std::nullopt);
+    ASSERT_EQ(casts.size(), 6u) << "three picks, each cast twice";
+    for (const Cast& cast : casts) {
+        EXPECT_EQ(cast.target, "owner");
+        EXPECT_TRUE(cast.handler == handlers[0] || cast.handler == handlers[2]);
+        EXPECT_EQ(cast.type, ExecuteInfo::Info::ExecuteType::FromCommonSkill);
+        EXPECT_EQ(cast.memoryPosition, owner->Position());
+    }
+    for (std::size_t i = 0; i < casts.size(); i += 2) EXPECT_EQ(casts[i].handler, casts[i + 1].handler);
+    EXPECT_EQ(Timers(), (std::vector<float>{6, 4, 2, 9, 9})) << "no cooldown touched";
+    EXPECT_EQ(common->m_leftCount, uses);
+
+    // A draw of the skill that finds nobody casts nothing; the normal attack and halo are never drawn.
+    casts.clear();
+    engine::Random::InitState(3);
+    Run("any skill", std::nullopt);
+    EXPECT_GT(casts.size(), 0u);
+    EXPECT_LT(casts.size(), 30u);
+    for (const Cast& cast : casts) EXPECT_TRUE(cast.handler == handlers[0] || cast.handler == handlers[2]);
+}
+
+TEST_F(ChantTest, ARandomCastThatCastsNothingOpensTheArmourGate) {
+    struct Case {
+        const char* name;
+        Json filter;
+        int picks;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {"casts", TagFilter(kDamage, 0), 1, false},
+        {"the only skill finds nobody", TagFilter(kHeal, 0), 2, true},
+        {"no skill passes the filter", TagFilter(kControl, 0), 2, true},
+        {"no picks", TagFilter(kDamage, 0), 0, true},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        Chant("cast " + std::to_string(i), 3,
+              {{"m_int", cases[i].picks}, {"m_int2", 1}, {"m_skillFilter", cases[i].filter}});
+    Hold();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        Quor::ArmorTimer_Event_Execute gate;
+        gate.m_cdTime = 5;
+        gate.m_cdTimer = 5;
+        Run("cast " + std::to_string(i), std::nullopt, &gate);
+        EXPECT_EQ(gate.m_cdTimer, cases[i].opens ? 0 : 5);
+        EXPECT_EQ(gate.m_cdTime, 5);
+    }
+    EXPECT_NO_THROW(Run("cast 1", std::nullopt)) << "a run without a gate";
 }
 
 // ---- cut-down ----

@@ -83,6 +83,10 @@ class StateStepTest : public actortest::ActorTest {
     }
 
     void Add(const std::string& location, const Json& json) { builder_.Data(location, json); }
+    // A record at `location` kept in the file `file` (an asset is named after its file: a skill's id).
+    void AddFile(const std::string& location, const std::string& file, const Json& json) {
+        builder_.Entry(location, "data", file, {}, json.dump().c_str());
+    }
     template <class T = Quor::Data::SoDataBase>
     std::shared_ptr<T> Load(const std::string& location) {
         Open();
