@@ -1,6 +1,5 @@
 #include "combat/search/Data_Search_Generater_Targets.h"
 
-#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -13,7 +12,6 @@
 #include "data/records/DataReadHelper.h"
 #include "data/records/NotImplementedError.h"
 #include "engine/assets/AssetError.h"
-#include "engine/core/Random.h"
 
 namespace Quor {
 
@@ -69,12 +67,7 @@ std::vector<GeneraterHandler_Custom*>& Data_Search_Generater_Targets::Search(Con
     const float limit = m_commonValue_searchCountLimit.Get_Value(skill, info.m_slot_handler_armor);
     // Truncated toward zero; below 1 (or not a number) keeps everyone.
     if (!(limit >= 1.0f)) return list;
-    const std::size_t count =
-        limit >= static_cast<float>(list.size()) ? list.size() : static_cast<std::size_t>(limit);
-    while (list.size() > count) {
-        const int index = engine::Random::Range(0, static_cast<int>(list.size()));
-        list.erase(list.begin() + index);
-    }
+    SearchTargetHelper::CutAtRandom(list, SearchTargetHelper::LimitedCount(limit, list.size()));
     return list;
 }
 

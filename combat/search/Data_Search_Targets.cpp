@@ -14,7 +14,6 @@
 #include "data/records/DataReadHelper.h"
 #include "data/records/NotImplementedError.h"
 #include "engine/assets/AssetError.h"
-#include "engine/core/Random.h"
 
 namespace Quor {
 namespace {
@@ -87,14 +86,10 @@ void Data_Search_Targets::Search(Controller_Base& source, ExecuteInfo::Info& inf
     const float limit = m_commonValue_searchCountLimit.Get_Value(skill, info.m_slot_handler_armor);
     // Truncated toward zero; below 1 (or not a number) keeps everyone.
     if (!(limit >= 1.0f)) return;
-    const std::size_t count =
-        limit >= static_cast<float>(list.size()) ? list.size() : static_cast<std::size_t>(limit);
+    const std::size_t count = SearchTargetHelper::LimitedCount(limit, list.size());
 
     if (m_limitRandom) {
-        while (list.size() > count) {
-            const int index = engine::Random::Range(0, static_cast<int>(list.size()));
-            list.erase(list.begin() + index);
-        }
+        SearchTargetHelper::CutAtRandom(list, count);
         return;
     }
 

@@ -11,13 +11,16 @@
 //   the nearer wins and among equal distances too the later in list order; they may take the start point.
 // A static holder: one set of scratch state for the whole game, overwritten by every search and valid
 // only until the next one; nothing is allocated per search once the lists have grown. Main thread only and
-// not reentrant (a rule operation never calls back into a search).
+// not reentrant (a rule operation never calls back into a search). It also holds the count limit and the
+// random cut that the unit and generated-object multi-object searches share.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "actor/unit/ActorHelper.h"
 #include "combat/search/SearchRules.h"
+#include "engine/core/Random.h"
 
 namespace Quor {
 
@@ -46,6 +49,21 @@ class SearchTargetHelper final {
     // source. Returns `m_target`.
     static Controller_Base* Get_BestTarget(Controller_Base& source, ActorHelper::ActorIdentity actorIdentity,
                                            ActorHelper::ActorState actorState);
+
+    // The number a search keeps under the count limit `limit` (at least 1): truncated toward zero, at most
+    // `size`.
+    static std::size_t LimitedCount(float limit, std::size_t size) {
+        return limit >= static_cast<float>(size) ? size : static_cast<std::size_t>(limit);
+    }
+    // The random cut of the multi-object searches: drops uniformly drawn entries one at a time until
+    // `count` are left; the survivors keep their order.
+    template <class T>
+    static void CutAtRandom(std::vector<T>& list, std::size_t count) {
+        while (list.size() > count) {
+            const int index = engine::Random::Range(0, static_cast<int>(list.size()));
+            list.erase(list.begin() + index);
+        }
+    }
 
     // The candidates of the running search.
     static inline std::vector<Controller_Base*> m_list_target;

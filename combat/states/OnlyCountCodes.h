@@ -28,7 +28,7 @@ struct Row {
     StateHandler_Base::StateProperty property;
     std::uint8_t ownImmunity;  // ActorHandler_Immunity::ImmunityType
     // Value change and execute codes: the owner's general and kind events (target = source), then the
-    // source's general and kind events (target = owner).
+    // source's general and kind events (target = owner); raised by StateGainHelper.
     std::array<std::uint16_t, 4> valueChange;
     std::array<std::uint16_t, 4> execute;
     std::uint8_t toPlayer;    // AnalysisHandler::AnalysisType_ToPlayer
@@ -38,12 +38,6 @@ struct Row {
     bool Negative() const { return property == StateHandler_Base::StateProperty::负面; }
     ActorHandler_Immunity::ImmunityType OwnImmunity() const {
         return static_cast<ActorHandler_Immunity::ImmunityType>(ownImmunity);
-    }
-    ExecuteInfo::ValueChangeType ValueChange(int i) const {
-        return static_cast<ExecuteInfo::ValueChangeType>(valueChange[i]);
-    }
-    ExecuteInfo::ExecuteEventType Execute(int i) const {
-        return static_cast<ExecuteInfo::ExecuteEventType>(execute[i]);
     }
 };
 

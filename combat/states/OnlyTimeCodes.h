@@ -28,7 +28,7 @@ struct Row {
     std::uint8_t ban;          // Controller_Base::BanType, 0 for none
     std::uint8_t ownImmunity;  // ActorHandler_Immunity::ImmunityType
     // Value change and execute codes: the owner's general and kind events (target = source), then the
-    // source's general and kind events (target = owner).
+    // source's general and kind events (target = owner); raised by StateGainHelper.
     std::array<std::uint16_t, 4> valueChange;
     std::array<std::uint16_t, 4> execute;
     std::uint8_t toPlayer;     // AnalysisHandler::AnalysisType_ToPlayer
@@ -41,12 +41,6 @@ struct Row {
     Controller_Base::BanType Ban() const { return static_cast<Controller_Base::BanType>(ban); }
     ActorHandler_Immunity::ImmunityType OwnImmunity() const {
         return static_cast<ActorHandler_Immunity::ImmunityType>(ownImmunity);
-    }
-    ExecuteInfo::ValueChangeType ValueChange(int i) const {
-        return static_cast<ExecuteInfo::ValueChangeType>(valueChange[i]);
-    }
-    ExecuteInfo::ExecuteEventType Execute(int i) const {
-        return static_cast<ExecuteInfo::ExecuteEventType>(execute[i]);
     }
 };
 

@@ -1,11 +1,17 @@
 #include "combat/states/StateHandler_Base.h"
 
+#include "actor/unit/Controller_Base.h"
 #include "combat/states/StateItem_Base.h"
 
 namespace Quor {
 
 StateItem_Base* StateItem_Base::Get_StateItem(StateHandler_Base&, const std::shared_ptr<engine::Sprite>&) {
     return nullptr;
+}
+
+bool StateHandler_Base::OwnerShowsIcons() const {
+    const auto type = m_owner->_ActorType();
+    return type == Controller_Base::ActorType::LocalPlayer || type == Controller_Base::ActorType::Boss;
 }
 
 void StateHandler_Base::set_Active(bool active) {

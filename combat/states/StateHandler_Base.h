@@ -39,6 +39,10 @@ class StateHandler_Base {
     // Ends the state at once (nothing while inactive).
     virtual void RemoveAll() = 0;
 
+    // Whether the owner shows state icons: only the player's unit and the boss do, so every family makes
+    // its icon on a gain only when this holds.
+    bool OwnerShowsIcons() const;
+
     Controller_Base* m_owner;
     const StateProperty m_stateProperty;
     StateItem_Base* m_stateItem = nullptr;

@@ -108,11 +108,8 @@ int StateHandler_Event::CountLimit(const ExecuteInfo::Info& info) const {
 
 void StateHandler_Event::Add(float time, float count, const ExecuteInfo::Info& info) {
     const Data_Execute_State_Event& step = m_data_execute_state_event;
-    if (m_stateItem == nullptr) {
-        const auto type = m_owner->_ActorType();
-        if (type == Controller_Base::ActorType::LocalPlayer || type == Controller_Base::ActorType::Boss)
-            m_stateItem = StateItem_Base::Get_StateItem(*this, info.Get_SourceIcon());
-    }
+    if (m_stateItem == nullptr && OwnerShowsIcons())
+        m_stateItem = StateItem_Base::Get_StateItem(*this, info.Get_SourceIcon());
     set_Active(true);
     m_duringTimer = step.m_ignoreTime ? 1.0f : time;
     if (step.m_ignoreCount) {

@@ -39,11 +39,8 @@ StateHandler_Note::~StateHandler_Note() {
 
 void StateHandler_Note::Add(float time, float count, const ExecuteInfo::Info& info) {
     const Data_Execute_State_Note& step = m_data_execute_state_note;
-    if (m_stateItem == nullptr) {
-        const auto type = m_owner->_ActorType();
-        if (type == Controller_Base::ActorType::LocalPlayer || type == Controller_Base::ActorType::Boss)
-            m_stateItem = StateItem_Base::Get_StateItem(*this, info.Get_SourceIcon());
-    }
+    if (m_stateItem == nullptr && OwnerShowsIcons())
+        m_stateItem = StateItem_Base::Get_StateItem(*this, info.Get_SourceIcon());
     set_Active(true);
     m_duringTimer = step.m_ignoreTime ? 1.0f : time;
     const long long sum = static_cast<long long>(m_count) + static_cast<long long>(count);

@@ -1,32 +1,15 @@
 #include "combat/states/StateHandler_OnlyTime.h"
 
-#include <limits>
-
 #include "actor/events/ActorHandler_Event.h"
-#include "actor/statistics/AnalysisHandler.h"
 #include "actor/unit/Controller_Base.h"
 #include "combat/states/OnlyTimeCodes.h"
+#include "combat/states/StateGainHelper.h"
 #include "combat/states/StateItem_Base.h"
-#include "data/rules/MathHelper.h"
 #include "engine/core/Time.h"
 #include "foundation/assets/AssetsHelper.h"
-#include "foundation/game/GameManager.h"
 #include "foundation/tools/Listener.h"
 
 namespace Quor {
-namespace {
-
-using Round = Data::MathHelper::RoundType;
-constexpr float kLargest = std::numeric_limits<float>::max();
-
-// One value change of a time gain: no rounding, at least 0.1 s, no memory.
-void GainValueChange(Controller_Base& on, ExecuteInfo::ValueChangeType code, Controller_Base* target,
-                     const ExecuteInfo::Info& info, float& value) {
-    on.m_actorHandler_event->ToValueChange(ExecuteInfo::InvokeParams_ValueChange(code, target, info),
-                                           Round::Origin, 0.1f, kLargest, value, false);
-}
-
-}  // namespace
 
 StateHandler_OnlyTime::StateHandler_OnlyTime(Controller_Base* owner, StateProperty stateProperty,
                                              Enum_State::OnlyTimeType kind)
@@ -72,12 +55,8 @@ void StateHandler_OnlyTime::Add(Controller_Base* source, const ExecuteInfo::Info
     Controller_Base& owner = *m_owner;
 
     // 1. The HUD icon: only the player's unit and the boss show state icons.
-    if (m_stateItem == nullptr) {
-        const auto type = owner._ActorType();
-        if (type == Controller_Base::ActorType::LocalPlayer || type == Controller_Base::ActorType::Boss) {
-            m_stateItem = StateItem_Base::Get_StateItem(*this, StateSprite());
-        }
-    }
+    if (m_stateItem == nullptr && OwnerShowsIcons())
+        m_stateItem = StateItem_Base::Get_StateItem(*this, StateSprite());
 
     // 2. The kind's reaction, on every gain.
     OnEventAdd(source, info);
@@ -87,23 +66,8 @@ void StateHandler_OnlyTime::Add(Controller_Base* source, const ExecuteInfo::Info
     if (row.Control()) addTime *= 1 - owner.Toughness_Total();
     ExecuteInfo::Info stateInfo(info);
     stateInfo.m_state = this;
-    GainValueChange(owner, row.ValueChange(0), source, stateInfo, addTime);
-    GainValueChange(owner, row.ValueChange(1), source, stateInfo, addTime);
-    if (source != nullptr) {
-        GainValueChange(*source, row.ValueChange(2), &owner, stateInfo, addTime);
-        GainValueChange(*source, row.ValueChange(3), &owner, stateInfo, addTime);
-    }
-    owner.m_actorHandler_event->ToMemoryValue(row.ValueChange(0), addTime);
-    owner.m_actorHandler_event->ToMemoryValue(row.ValueChange(1), addTime);
-    AnalysisHandler& analysis = GameManager::AnalysisHandler();
-    analysis.Write_ToPlayer(static_cast<AnalysisHandler::AnalysisType_ToPlayer>(row.toPlayer), owner,
-                            addTime);
-    if (source != nullptr) {
-        source->m_actorHandler_event->ToMemoryValue(row.ValueChange(2), addTime);
-        source->m_actorHandler_event->ToMemoryValue(row.ValueChange(3), addTime);
-        analysis.Write_FromPlayer(static_cast<AnalysisHandler::AnalysisType_FromPlayer>(row.fromPlayer),
-                                  *source, owner, stateInfo, addTime);
-    }
+    StateGainHelper::ChangeValue(owner, source, stateInfo, row.valueChange, row.toPlayer, row.fromPlayer,
+                                 0.1f, addTime);
 
     // 4-5. In force, the time added.
     set_Active(true);
@@ -111,19 +75,7 @@ void StateHandler_OnlyTime::Add(Controller_Base* source, const ExecuteInfo::Info
     m_totalTime += addTime;
 
     // 6. The execute events, unless an event-triggered state's run gave the time.
-    if (info.m_executeType != ExecuteInfo::Info::ExecuteType::FromEvent) {
-        stateInfo.m_float = addTime;
-        owner.m_actorHandler_event->ToExecute(
-            ExecuteInfo::InvokeParams_Execute(row.Execute(0), source, stateInfo));
-        owner.m_actorHandler_event->ToExecute(
-            ExecuteInfo::InvokeParams_Execute(row.Execute(1), source, stateInfo));
-        if (source != nullptr) {
-            source->m_actorHandler_event->ToExecute(
-                ExecuteInfo::InvokeParams_Execute(row.Execute(2), &owner, stateInfo));
-            source->m_actorHandler_event->ToExecute(
-                ExecuteInfo::InvokeParams_Execute(row.Execute(3), &owner, stateInfo));
-        }
-    }
+    StateGainHelper::RaiseExecutes(owner, source, stateInfo, row.execute, addTime);
 
     // 7. The icon, if the state still holds one (a listener may have ended it).
     ShowTime();

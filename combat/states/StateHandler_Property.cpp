@@ -64,12 +64,9 @@ void StateHandler_Property::Add(Controller_Base* source, const ExecuteInfo::Info
     Controller_Base& owner = *m_owner;
 
     // 1. The HUD icon by the giving execute's picture: only the player's unit and the boss show icons.
-    if (m_stateItem == nullptr) {
-        const auto type = owner._ActorType();
-        if (type == Controller_Base::ActorType::LocalPlayer || type == Controller_Base::ActorType::Boss) {
-            if (std::shared_ptr<engine::Sprite> icon = info.Get_SourceIcon())
-                m_stateItem = StateItem_Base::Get_StateItem(*this, icon);
-        }
+    if (m_stateItem == nullptr && OwnerShowsIcons()) {
+        if (std::shared_ptr<engine::Sprite> icon = info.Get_SourceIcon())
+            m_stateItem = StateItem_Base::Get_StateItem(*this, icon);
     }
 
     // 2-3. The whole contribution replaced, stored value × stored Count on both sides.

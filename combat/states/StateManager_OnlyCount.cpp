@@ -5,27 +5,12 @@
 #include "combat/states/OnlyCountCodes.h"
 #include "combat/states/StateHandler_OnlyCount_Kinds.h"
 #include "combat/states/StateRules.h"
-#include "combat/states/StateSelection.h"
 #include "data/records/NotImplementedError.h"
 
 namespace Quor {
 namespace {
 
 using Kind = Enum_State::OnlyCountType;
-using ChangeType = Data::ValueChanger::ChangeType;
-
-float Target(ChangeType changeType, float current, float count) {
-    switch (changeType) {
-        case ChangeType::Set:
-            return count;
-        case ChangeType::Plus:
-            return current + count;
-        case ChangeType::Multiple:
-            return current * count;
-    }
-    throw Data::NotImplementedError("The change type is not implemented,the type is " +
-                                    std::to_string(static_cast<int>(changeType)) + ".");
-}
 
 [[noreturn]] void ThrowCannotMatch(Kind kind) {
     const std::string name = OnlyCountCodes::IndexOf(kind) >= 0 ? OnlyCountCodes::NameOf(kind)
@@ -64,17 +49,8 @@ StateManager_OnlyCount* StateManager_OnlyCount::Of(const Controller_Base& owner)
         owner.m_actorHandler_state->StateManager(ActorHandler_State::Family::OnlyCount));
 }
 
-StateHandler_OnlyCount* StateManager_OnlyCount::Entry(Kind kind) const {
-    const int index = OnlyCountCodes::IndexOf(kind);
-    return index < 0 ? nullptr : EntryAt(index);
-}
-
 StateHandler_OnlyCount& StateManager_OnlyCount::Create(Kind kind) {
-    const int index = OnlyCountCodes::IndexOf(kind);
-    std::unique_ptr<StateHandler_OnlyCount>& slot = m_handlers[index];
-    if (!slot) slot = MakeHandler(m_owner, kind);
-    m_present |= static_cast<std::uint8_t>(1u << index);
-    return *slot;
+    return Take(kind, MakeHandler);
 }
 
 bool StateManager_OnlyCount::RefusedByGates(Controller_Base* source, const ExecuteInfo::Info& info,
@@ -113,10 +89,6 @@ void StateManager_OnlyCount::Remove(Kind kind, ChangeType changeType, float coun
     if (target > 0 && target < current) handler->Remove(current - target);
 }
 
-void StateManager_OnlyCount::RemoveAll(Kind kind) {
-    if (StateHandler_OnlyCount* handler = Entry(kind)) handler->RemoveAll();
-}
-
 bool StateManager_OnlyCount::UseState(Kind kind) {
     if (kind != Kind::屏障 && kind != Kind::净化 && kind != Kind::抵御) ThrowCannotMatch(kind);
     StateHandler_OnlyCount* handler = Entry(kind);
@@ -135,61 +107,6 @@ float StateManager_OnlyCount::GetRemainDamage(Kind kind) {
     StateHandler_OnlyCount_Dot* handler = nullptr;
     if (!TryGetHandler(kind, handler) || handler == nullptr || !handler->Active()) return 0;
     return handler->Get_RemainingValue();
-}
-
-std::vector<StateHandler_OnlyCount*> StateManager_OnlyCount::Selected(Enum_State::StateType stateType,
-                                                                      std::uint8_t filter) const {
-    std::vector<StateHandler_OnlyCount*> selected;
-    for (int index = 0; index < kKindCount; ++index) {
-        StateHandler_OnlyCount* handler = EntryAt(index);
-        if (handler == nullptr || (static_cast<std::uint8_t>(handler->m_stateType) & filter) == 0) continue;
-        if (StateSelection::Check_StateHandler(stateType, *handler)) selected.push_back(handler);
-    }
-    return selected;
-}
-
-bool StateManager_OnlyCount::RemoveSelected(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
-                                            std::uint8_t) {
-    // End listeners may end a later selected state first: that one is passed over.
-    bool removed = false;
-    for (StateHandler_OnlyCount* handler : Selected(stateType, onlyCountFilter)) {
-        if (!handler->Active()) continue;
-        handler->RemoveAll();
-        removed = true;
-    }
-    return removed;
-}
-
-int StateManager_OnlyCount::CountSelected(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
-                                          std::uint8_t) const {
-    return static_cast<int>(Selected(stateType, onlyCountFilter).size());
-}
-
-bool StateManager_OnlyCount::RemoveSelectedAt(Enum_State::StateType stateType, std::uint8_t onlyCountFilter,
-                                              std::uint8_t, int index) {
-    const std::vector<StateHandler_OnlyCount*> selected = Selected(stateType, onlyCountFilter);
-    if (index < 0 || index >= static_cast<int>(selected.size())) return false;
-    selected[static_cast<std::size_t>(index)]->RemoveAll();
-    return true;
-}
-
-void StateManager_OnlyCount::Clear() {
-    // End events may gain states again (in a slot already passed): walk until none is left in force, a
-    // bounded number of times, so a listener that keeps re-gaining cannot loop for ever.
-    for (int pass = 0; pass <= kKindCount; ++pass) {
-        bool ended = false;
-        for (int index = 0; index < kKindCount; ++index) {
-            StateHandler_OnlyCount* handler = EntryAt(index);
-            if (handler == nullptr || !handler->Active()) continue;
-            handler->RemoveAll();
-            ended = true;
-        }
-        if (!ended) break;
-    }
-    for (int index = 0; index < kKindCount; ++index) {
-        if (StateHandler_OnlyCount* handler = EntryAt(index)) handler->Detach();
-    }
-    m_present = 0;
 }
 
 }  // namespace Quor

@@ -1,33 +1,15 @@
 #include "combat/states/StateManager_OnlyTime.h"
 
-#include <string>
-
 #include "actor/components/ActorHandler_Immunity.h"
 #include "actor/unit/Controller_Base.h"
 #include "combat/states/OnlyTimeCodes.h"
 #include "combat/states/StateHandler_OnlyTime_Kinds.h"
 #include "combat/states/StateRules.h"
-#include "combat/states/StateSelection.h"
-#include "data/records/NotImplementedError.h"
 
 namespace Quor {
 namespace {
 
 using Kind = Enum_State::OnlyTimeType;
-using ChangeType = Data::ValueChanger::ChangeType;
-
-float Target(ChangeType changeType, float current, float time) {
-    switch (changeType) {
-        case ChangeType::Set:
-            return time;
-        case ChangeType::Plus:
-            return current + time;
-        case ChangeType::Multiple:
-            return current * time;
-    }
-    throw Data::NotImplementedError("The change type is not implemented,the type is " +
-                                    std::to_string(static_cast<int>(changeType)) + ".");
-}
 
 std::unique_ptr<StateHandler_OnlyTime> MakeHandler(Controller_Base* owner, Kind kind) {
     switch (kind) {
@@ -62,17 +44,8 @@ StateManager_OnlyTime* StateManager_OnlyTime::Of(const Controller_Base& owner) {
         owner.m_actorHandler_state->StateManager(ActorHandler_State::Family::OnlyTime));
 }
 
-StateHandler_OnlyTime* StateManager_OnlyTime::Entry(Kind kind) const {
-    const int index = OnlyTimeCodes::IndexOf(kind);
-    return index < 0 ? nullptr : EntryAt(index);
-}
-
 StateHandler_OnlyTime& StateManager_OnlyTime::Create(Kind kind) {
-    const int index = OnlyTimeCodes::IndexOf(kind);
-    std::unique_ptr<StateHandler_OnlyTime>& slot = m_handlers[index];
-    if (!slot) slot = MakeHandler(m_owner, kind);
-    m_present |= static_cast<std::uint8_t>(1u << index);
-    return *slot;
+    return Take(kind, MakeHandler);
 }
 
 bool StateManager_OnlyTime::RefusedByGates(Controller_Base* source, const ExecuteInfo::Info& info,
@@ -110,68 +83,9 @@ void StateManager_OnlyTime::Remove(Kind kind, ChangeType changeType, float time)
     if (target > 0 && target < current) handler->Remove(current - target);
 }
 
-void StateManager_OnlyTime::RemoveAll(Kind kind) {
-    if (StateHandler_OnlyTime* handler = Entry(kind)) handler->RemoveAll();
-}
-
 float StateManager_OnlyTime::GetTime(Kind kind) const {
     const StateHandler_OnlyTime* handler = Entry(kind);
     return handler != nullptr && handler->Active() ? handler->DuringTimer() : 0.0f;
-}
-
-std::vector<StateHandler_OnlyTime*> StateManager_OnlyTime::Selected(Enum_State::StateType stateType,
-                                                                    std::uint8_t filter) const {
-    std::vector<StateHandler_OnlyTime*> selected;
-    for (int index = 0; index < kKindCount; ++index) {
-        StateHandler_OnlyTime* handler = EntryAt(index);
-        if (handler == nullptr || (static_cast<std::uint8_t>(handler->m_stateType) & filter) == 0) continue;
-        if (StateSelection::Check_StateHandler(stateType, *handler)) selected.push_back(handler);
-    }
-    return selected;
-}
-
-bool StateManager_OnlyTime::RemoveSelected(Enum_State::StateType stateType, std::uint8_t,
-                                           std::uint8_t onlyTimeFilter) {
-    // End listeners may end a later selected state first: that one is passed over.
-    bool removed = false;
-    for (StateHandler_OnlyTime* handler : Selected(stateType, onlyTimeFilter)) {
-        if (!handler->Active()) continue;
-        handler->RemoveAll();
-        removed = true;
-    }
-    return removed;
-}
-
-int StateManager_OnlyTime::CountSelected(Enum_State::StateType stateType, std::uint8_t,
-                                         std::uint8_t onlyTimeFilter) const {
-    return static_cast<int>(Selected(stateType, onlyTimeFilter).size());
-}
-
-bool StateManager_OnlyTime::RemoveSelectedAt(Enum_State::StateType stateType, std::uint8_t,
-                                             std::uint8_t onlyTimeFilter, int index) {
-    const std::vector<StateHandler_OnlyTime*> selected = Selected(stateType, onlyTimeFilter);
-    if (index < 0 || index >= static_cast<int>(selected.size())) return false;
-    selected[static_cast<std::size_t>(index)]->RemoveAll();
-    return true;
-}
-
-void StateManager_OnlyTime::Clear() {
-    // End events may gain states again (in a slot already passed): walk until none is left in force, a
-    // bounded number of times, so a listener that keeps re-gaining cannot loop for ever.
-    for (int pass = 0; pass <= kKindCount; ++pass) {
-        bool ended = false;
-        for (int index = 0; index < kKindCount; ++index) {
-            StateHandler_OnlyTime* handler = EntryAt(index);
-            if (handler == nullptr || !handler->Active()) continue;
-            handler->RemoveAll();
-            ended = true;
-        }
-        if (!ended) break;
-    }
-    for (int index = 0; index < kKindCount; ++index) {
-        if (StateHandler_OnlyTime* handler = EntryAt(index)) handler->Detach();
-    }
-    m_present = 0;
 }
 
 }  // namespace Quor

@@ -1,5 +1,7 @@
 // Base of the state steps: whether a run adds, reduces or removes the states of its items on the target,
-// and the weighted pick of one random item that the stack, timed and property steps apply first.
+// and the weighted pick of one random item that the stack, timed and property steps apply first. The stack
+// and timed steps, whose items only name a kind of their target's kind-keyed manager, share their whole run
+// through ApplyToKinds.
 //
 // Every state step does nothing for an empty or dead target; the amounts are formulas evaluated for (source,
 // target, record). Shared read-only assets of the package.
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "combat/execute/Data_Execute_Base.h"
+#include "data/rules/ValueChanger.h"
 #include "engine/assets/JsonReader.h"
 #include "engine/core/Random.h"
 #include "foundation/tools/EnumNames.h"
@@ -50,6 +53,31 @@ class Data_Execute_State_Base : public Data_Execute_Base {
             if (x < 0) return &item;
         }
         return nullptr;
+    }
+
+    // The run of a step whose items name kinds of one kind-keyed manager (StateManager_OnlyCount,
+    // StateManager_OnlyTime): the weighted random item's kind first, then every fixed item's kind in order,
+    // each gaining `amount` (Add), lowered by it (Remove) with `changeType`, or ended (RemoveAll), as
+    // m_stateOperation says. `amount` is the step's formula result, evaluated once for the whole run.
+    template <class Manager, class ItemRandom, class Item>
+    void ApplyToKinds(Manager& manager, Controller_Base& source, const ExecuteInfo::Info& info,
+                      Data::ValueChanger::ChangeType changeType, float amount,
+                      const std::vector<ItemRandom>& randomItems, const std::vector<Item>& items) const {
+        auto apply = [&](typename Manager::Kind kind) {
+            switch (m_stateOperation) {
+                case StateOperation::增加:
+                    manager.Add(&source, info, kind, changeType, amount);
+                    break;
+                case StateOperation::减少:
+                    manager.Remove(kind, changeType, amount);
+                    break;
+                case StateOperation::移除:
+                    manager.RemoveAll(kind);
+                    break;
+            }
+        };
+        if (const ItemRandom* pick = GetItemRandom(randomItems)) apply(pick->m_stateType);
+        for (const Item& item : items) apply(item.m_stateType);
     }
 
     // The stated error of a step whose data does not fit: "<Do> error,reason:<reason>" and the step.

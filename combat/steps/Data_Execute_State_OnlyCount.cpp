@@ -30,21 +30,7 @@ void Data_Execute_State_OnlyCount::Do(Controller_Base& source, Controller_Base* 
     Data::FormulaHelper::GetContainerResult(m_container_formula_count, &source, target, info, count);
     StateManager_OnlyCount* manager = StateManager_OnlyCount::Of(*target);
     if (manager == nullptr) return;
-    auto apply = [&](Enum_State::OnlyCountType kind) {
-        switch (m_stateOperation) {
-            case StateOperation::增加:
-                manager->Add(&source, info, kind, m_valueChangeType_count, count);
-                break;
-            case StateOperation::减少:
-                manager->Remove(kind, m_valueChangeType_count, count);
-                break;
-            case StateOperation::移除:
-                manager->RemoveAll(kind);
-                break;
-        }
-    };
-    if (const ItemRandom* pick = GetItemRandom(m_list_itemRandom)) apply(pick->m_stateType);
-    for (const Item& item : m_list_item) apply(item.m_stateType);
+    ApplyToKinds(*manager, source, info, m_valueChangeType_count, count, m_list_itemRandom, m_list_item);
 }
 
 }  // namespace Quor

@@ -30,21 +30,7 @@ void Data_Execute_State_OnlyTime::Do(Controller_Base& source, Controller_Base* t
     Data::FormulaHelper::GetContainerResult(m_container_formula_time, &source, target, info, time);
     StateManager_OnlyTime* manager = StateManager_OnlyTime::Of(*target);
     if (manager == nullptr) return;
-    auto apply = [&](Enum_State::OnlyTimeType kind) {
-        switch (m_stateOperation) {
-            case StateOperation::增加:
-                manager->Add(&source, info, kind, m_valueChangeType_time, time);
-                break;
-            case StateOperation::减少:
-                manager->Remove(kind, m_valueChangeType_time, time);
-                break;
-            case StateOperation::移除:
-                manager->RemoveAll(kind);
-                break;
-        }
-    };
-    if (const ItemRandom* pick = GetItemRandom(m_list_itemRandom)) apply(pick->m_stateType);
-    for (const Item& item : m_list_item) apply(item.m_stateType);
+    ApplyToKinds(*manager, source, info, m_valueChangeType_time, time, m_list_itemRandom, m_list_item);
 }
 
 }  // namespace Quor

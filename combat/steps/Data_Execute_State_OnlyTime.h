@@ -1,7 +1,7 @@
 // The timed state step: adds, lowers or removes timed states of the listed kinds on the target through its
 // StateManager_OnlyTime, by the time formula and its change type. One weighted random item is
-// applied first, then every fixed item in order. Nothing for an empty or dead target. A shared read-only
-// asset of the package.
+// applied first, then every fixed item in order (Data_Execute_State_Base::ApplyToKinds, shared with the
+// stack step). Nothing for an empty or dead target. A shared read-only asset of the package.
 #pragma once
 
 #include <cstdint>

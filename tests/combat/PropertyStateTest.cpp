@@ -15,6 +15,7 @@
 #include "combat/states/StateManager_Property.h"
 #include "data/records/NotImplementedError.h"
 #include "tests/actor/ActorFixture.h"
+#include "tests/combat/StateUnitsFixture.h"
 #include "tests/support/CaseNames.h"
 
 namespace {
@@ -58,16 +59,11 @@ Data_State_Property Definition(Code code, Accumulation accumulation = Accumulati
     return data;
 }
 
-class PropertyStateTest : public actortest::ActorTest {
+class PropertyStateTest : public stateunitstest::StateUnitsTest<RecordingCombat> {
   protected:
     void SetUp() override {
-        ActorTest::SetUp();
-        owner_ = MakeUnit("owner");
-        source_ = MakeUnit("source", Controller_Base::ActorType::LocalPlayer, Team::TeamA);
-        owner_->Active({0, 0});
-        source_->Active({1, 0});
-        journal.Listen(*owner_);
-        journal.Listen(*source_);
+        StateUnitsTest::SetUp();
+        Activate();
     }
     StateManager_Property& Properties() { return *StateManager_Property::Of(*owner_); }
     void Gain(const Data_State_Property& data, int count, float value,
@@ -83,23 +79,6 @@ class PropertyStateTest : public actortest::ActorTest {
     }
     float Stored(Property property) const { return owner_->*(Controller_Base::RowOf(property).total); }
     float Plus(Property property) const { return owner_->*(Controller_Base::RowOf(property).plus); }
-    std::vector<std::string> Codes() {
-        std::vector<std::string> codes;
-        for (const std::string& line : journal.lines) {
-            if (line.find(" vc ") != std::string::npos || line.find(" ex ") != std::string::npos)
-                codes.push_back(line);
-        }
-        journal.lines.clear();
-        return codes;
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine_->Frame();
-    }
-
-    RecordingCombat combat_;
-    Quor::ScopedSeam<Quor::ActorToCombat> installed_{&combat_};
-    TestUnit* owner_ = nullptr;
-    TestUnit* source_ = nullptr;
 };
 
 // ---- One table: the ten property codes raise their own total and restore it exactly ----
@@ -125,9 +104,10 @@ TEST_P(PropertyCodeTest, TwoStacksRaiseTheTotalAndTheEndRestoresIt) {
     Gain(data, 2, c.perStack, Step());
     EXPECT_FLOAT_EQ(Stored(c.property), c.raised);
     for (const auto& row : Controller_Base::PropertyRows()) {
-        if (row.property != c.property)
+        if (row.property != c.property) {
             EXPECT_EQ(owner_->*(row.total), before[static_cast<int>(row.property)])
                 << row.name << " untouched";
+        }
     }
     Properties().RemoveAll(source_, data);
     EXPECT_EQ(Plus(c.property), 0) << "no residue";

@@ -481,7 +481,9 @@ TEST_F(StateFamiliesTest, RemainingTimeIsReadFromTheStateOfTheCasterPerFamily) {
         SCOPED_TRACE(c.name);
         const std::optional<float> time = owner->StateRemainTime(c.kind, *c.caster, *Load(c.asset));
         ASSERT_EQ(time.has_value(), c.time.has_value());
-        if (time) EXPECT_FLOAT_EQ(*time, *c.time);
+        if (time) {
+            EXPECT_FLOAT_EQ(*time, *c.time);
+        }
     }
 
     Wait(1);

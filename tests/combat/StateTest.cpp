@@ -21,6 +21,7 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/tools/Listener.h"
 #include "tests/actor/ActorFixture.h"
+#include "tests/combat/StateUnitsFixture.h"
 #include "tests/support/CaseNames.h"
 
 namespace {
@@ -62,20 +63,8 @@ class RecordingIcon : public Quor::StateItem_Base {
 };
 
 // An owner monster on team B and a player's source on team A, both alive, with the real stack managers.
-class StateTest : public actortest::ActorTest {
+class StateTest : public stateunitstest::StateUnitsTest<RecordingCombat> {
   protected:
-    void SetUp() override {
-        ActorTest::SetUp();
-        owner_ = MakeUnit("owner");
-        source_ =
-            MakeUnit("source", Controller_Base::ActorType::LocalPlayer, Quor::ActorHelper::ActorTeam::TeamA);
-    }
-    void Activate() {
-        owner_->Active({0, 0});
-        source_->Active({1, 0});
-        journal.Listen(*owner_);
-        journal.Listen(*source_);
-    }
     StateManager_OnlyCount& Stacks(Controller_Base* unit = nullptr) {
         return *StateManager_OnlyCount::Of(unit != nullptr ? *unit : *owner_);
     }
@@ -84,30 +73,12 @@ class StateTest : public actortest::ActorTest {
         ExecuteInfo::Info info(type);
         Stacks().Add(source_, info, kind, changeType, count);
     }
-    // The value-change and execute lines of the journal (ticks and health left out), then emptied.
-    std::vector<std::string> Codes() {
-        std::vector<std::string> codes;
-        for (const std::string& line : journal.lines) {
-            if (line.find(" vc ") != std::string::npos || line.find(" ex ") != std::string::npos)
-                codes.push_back(line);
-        }
-        journal.lines.clear();
-        return codes;
-    }
-    int Lines(const std::string& line) const {
-        return static_cast<int>(std::count(journal.lines.begin(), journal.lines.end(), line));
-    }
     template <class T>
     T& Handler(Kind kind) {
         T* handler = nullptr;
         EXPECT_TRUE(Stacks().TryGetHandler(kind, handler));
         return *handler;
     }
-
-    RecordingCombat combat_;
-    Quor::ScopedSeam<Quor::ActorToCombat> installed_{&combat_};
-    TestUnit* owner_ = nullptr;
-    TestUnit* source_ = nullptr;
 };
 
 // ---- One table: each kind's gain, its events, statistics and effect, and its end ----

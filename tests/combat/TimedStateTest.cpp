@@ -17,6 +17,7 @@
 #include "combat/states/StateManager_OnlyTime.h"
 #include "data/records/NotImplementedError.h"
 #include "tests/actor/ActorFixture.h"
+#include "tests/combat/StateUnitsFixture.h"
 #include "tests/support/CaseNames.h"
 
 namespace {
@@ -56,16 +57,11 @@ class RecordingIcon : public Quor::StateItem_Base {
 };
 
 // An owner monster on team B and a player's source on team A, with the real state managers.
-class TimedStateTest : public actortest::ActorTest {
+class TimedStateTest : public stateunitstest::StateUnitsTest<RecordingCombat> {
   protected:
     void SetUp() override {
-        ActorTest::SetUp();
-        owner_ = MakeUnit("owner");
-        source_ = MakeUnit("source", Controller_Base::ActorType::LocalPlayer, Team::TeamA);
-        owner_->Active({0, 0});
-        source_->Active({1, 0});
-        journal.Listen(*owner_);
-        journal.Listen(*source_);
+        StateUnitsTest::SetUp();
+        Activate();
     }
     StateManager_OnlyTime& Timed() { return *StateManager_OnlyTime::Of(*owner_); }
     void Gain(Kind kind, float time, ChangeType changeType = ChangeType::Plus,
@@ -83,27 +79,6 @@ class TimedStateTest : public actortest::ActorTest {
         owner_->bases[8] = toughness;
         owner_->Update_PropertyTotalValue();
     }
-    // The value-change and execute lines of the journal, then emptied.
-    std::vector<std::string> Codes() {
-        std::vector<std::string> codes;
-        for (const std::string& line : journal.lines) {
-            if (line.find(" vc ") != std::string::npos || line.find(" ex ") != std::string::npos)
-                codes.push_back(line);
-        }
-        journal.lines.clear();
-        return codes;
-    }
-    int Lines(const std::string& line) const {
-        return static_cast<int>(std::count(journal.lines.begin(), journal.lines.end(), line));
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) engine_->Frame();
-    }
-
-    RecordingCombat combat_;
-    Quor::ScopedSeam<Quor::ActorToCombat> installed_{&combat_};
-    TestUnit* owner_ = nullptr;
-    TestUnit* source_ = nullptr;
 };
 
 // ---- One table: each kind's gain, events, flags, icon and end ----
