@@ -28,6 +28,7 @@ class Controller_Base;
 class Controller_Monster;
 class Controller_Summoned;
 class Data_Actor_Summoned;
+class GeneraterHandler_Custom;
 
 class ActorToBattle : public Seam<ActorToBattle> {
   public:
@@ -46,6 +47,11 @@ class ActorToBattle : public Seam<ActorToBattle> {
     virtual Controller_Summoned* AddSummoned(Controller_Base& owner,
                                              const Data_Actor_Summoned& data_actor_summoned,
                                              ExecuteInfo::Info& info) = 0;
+    // SpawnHandler.m_list_allGeneraterHandler: a generated object is listed from its start until it is
+    // recycled (its owner's ActorHandler_Generater reports both). Nothing is listed until the battle layer
+    // lands.
+    virtual void AddLiveGenerater(GeneraterHandler_Custom& /*generater*/) {}
+    virtual void RemoveLiveGenerater(GeneraterHandler_Custom& /*generater*/) {}
 
     // ---- The battle HUD ----
     virtual void Update_SliderValue_LocalHealth(float currentHealth, float maxHealth) = 0;
@@ -55,6 +61,12 @@ class ActorToBattle : public Seam<ActorToBattle> {
     // (opacity 1) on its body (m_recT_body) at the body's centre, scale 1.8 on every axis; with null,
     // hidden (opacity 0). Nothing shows until the battle HUD lands.
     virtual void Show_LockTarget(Controller_Base* /*target*/) {}
+    // The double-tap dash's charge slots (UH_Battle.m_array_group_dashCD / m_array_text_dashCD), indices
+    // 0 to kDashSlotCount - 1: Show and Hide set the slot's group opacity to 1 or 0, Countdown writes
+    // `seconds` into its text and ClearText empties it. Nothing shows until the battle HUD lands.
+    static constexpr int kDashSlotCount = 8;
+    enum class DashSlotChange : std::uint8_t { Show, Hide, Countdown, ClearText };
+    virtual void Update_DashSlot(int /*index*/, DashSlotChange /*change*/, int /*seconds*/) {}
 
     // ---- The current loadout ----
     // BattleHandler.CurrentInfo.PlayerLevel, at least 1.

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "actor/components/ActorHandler_Skill.h"
 #include "actor/components/ActorHandler_State.h"
@@ -139,6 +140,61 @@ class ActorToCombat : public Seam<ActorToCombat> {
                                                const Data::SoDataBase& /*data_skill*/,
                                                bool /*limitDistance*/) {
         throw Data::NotImplementedError("ActorToCombat::SearchFirstTarget is not built.");
+    }
+
+    // ---- What the AI state machine reads of combos and skills (until the combat layer answers, each
+    // raises Data::NotImplementedError naming itself) ----
+    // One item of one of the unit's combos: the id of its skill and the seconds the AI waits before it.
+    struct ComboItemFacts {
+        std::int64_t skillId = 0;
+        float waitTime = 0;
+    };
+    // SkillCombo.Get_Success(owner): the combo's condition holds and every item's skill, through the
+    // owner's handler of its id, passes its automatic check.
+    virtual bool SkillComboSuccess(Controller_Base& /*owner*/, const engine::DataObject& /*combo*/) {
+        throw Data::NotImplementedError("ActorToCombat::SkillComboSuccess is not built.");
+    }
+    // The combo's weight in a random choice (m_priority).
+    virtual int SkillComboPriority(const engine::DataObject& /*combo*/) {
+        throw Data::NotImplementedError("ActorToCombat::SkillComboPriority is not built.");
+    }
+    // The combo's items in order.
+    virtual std::vector<ComboItemFacts> SkillComboItems(const engine::DataObject& /*combo*/) {
+        throw Data::NotImplementedError("ActorToCombat::SkillComboItems is not built.");
+    }
+    // The handler's automatic cast check (SkillHandler_Base::AutoCheck).
+    virtual bool SkillAutoCheck(ActorHandler_Skill::Handler& /*handler*/) {
+        throw Data::NotImplementedError("ActorToCombat::SkillAutoCheck is not built.");
+    }
+    // The skill record's range (m_range).
+    virtual float SkillRange(const Data::SoDataBase& /*data_skill*/) {
+        throw Data::NotImplementedError("ActorToCombat::SkillRange is not built.");
+    }
+    // What a cast of a skill handler costs and runs, read when its chant begins.
+    struct SkillCastFacts {
+        float cdTime = 0;     // the handler's CDTime
+        float chantTime = 0;  // the handler's ChantTotalTime
+        float consume_energy = 0;
+        float consume_health_fixed = 0;
+        float consume_health_percent = 0;
+        const engine::DataObject* container_execute = nullptr;  // the skill record's execute list
+    };
+    virtual SkillCastFacts SkillCast(ActorHandler_Skill::Handler& /*handler*/) {
+        throw Data::NotImplementedError("ActorToCombat::SkillCast is not built.");
+    }
+    // Sets the handler's cooldown timer (CDTimer).
+    virtual void Set_SkillCDTimer(ActorHandler_Skill::Handler& /*handler*/, float /*value*/) {
+        throw Data::NotImplementedError("ActorToCombat::Set_SkillCDTimer is not built.");
+    }
+    // Spends one use of an active skill handler (m_leftCount − 1); true when none is left after it.
+    virtual bool SpendSkillUse(ActorHandler_Skill::Handler& /*handler*/) {
+        throw Data::NotImplementedError("ActorToCombat::SpendSkillUse is not built.");
+    }
+    // ParticleHelper.CreateHandler of the active skill's chant effect (m_data_particle) for `owner` toward
+    // `target`, its total time the chant time; nothing when the skill has no chant effect.
+    virtual void CreateChantParticle(Controller_Base& /*owner*/, Controller_Base* /*target*/,
+                                     ExecuteInfo::Info& /*info*/, float /*chantTime*/) {
+        throw Data::NotImplementedError("ActorToCombat::CreateChantParticle is not built.");
     }
 
     // ---- Particle effects ----

@@ -5,6 +5,7 @@
 #include "actor/body/ActorBody.h"
 #include "actor/components/ActorHandler_Characteristic.h"
 #include "actor/components/ActorHandler_ExecuteTransfer.h"
+#include "actor/components/ActorHandler_Generater.h"
 #include "actor/components/ActorHandler_GeneraterTransfer.h"
 #include "actor/components/ActorHandler_Immunity.h"
 #include "actor/components/ActorHandler_Motion.h"
@@ -12,6 +13,7 @@
 #include "actor/components/ActorHandler_State.h"
 #include "actor/components/ActorHandler_StateLock.h"
 #include "actor/components/ActorHandler_Summon.h"
+#include "actor/components/DoubleClickDash.h"
 #include "actor/events/ActorHandler_Event.h"
 #include "actor/kinds/Controller_Monster.h"
 #include "actor/records/Data_Check_Target.h"
@@ -70,8 +72,12 @@ void Controller_Base::OnCreate() {
     m_actorHandler_characteristic = std::make_unique<ActorHandler_Characteristic>(this);
     m_actorHandler_state = std::make_unique<ActorHandler_State>(this);
     m_actorHandler_skill = std::make_unique<ActorHandler_Skill>(this);
+    m_actorHandler_fsm = std::make_unique<ActorHandler_FSM>(this);
     m_actorHandler_executeTransfer = std::make_unique<ActorHandler_ExecuteTransfer>(this);
     m_actorHandler_generaterTransfer = std::make_unique<ActorHandler_GeneraterTransfer>(this);
+    if (_ActorType() == ActorType::LocalPlayer) {
+        m_doubleClickDash = std::make_unique<Quor::DoubleClickDash>(this);
+    }
     if (!m_actorBody) m_actorBody = gameObject()->GetComponentInChildren<ActorBody>(true);
 }
 
@@ -276,6 +282,7 @@ void Controller_Base::Load_AllAbilities() {
     if (BattleHelper::BattleScene() == BattleScene::技能演示) return;
     Load_Skill();
     Load_Characteristic();
+    m_actorHandler_fsm->Active();
 }
 
 void Controller_Base::OnLastDispose() {
@@ -316,7 +323,17 @@ void Controller_Base::ClearHandlersData() {
     m_actorHandler_executeTransfer->ClearData();
     m_actorHandler_generaterTransfer->ClearData();
     m_actorHandler_skill->ClearData();
+    m_actorHandler_fsm->ClearData();
     m_actorHandler_summon.reset();
+    m_actorHandler_generater.reset();
+}
+
+Quor::ActorHandler_Generater& Controller_Base::ActorHandler_Generater() {
+    EnsureCreated();
+    if (!m_actorHandler_generater) {
+        m_actorHandler_generater = std::make_unique<Quor::ActorHandler_Generater>(this);
+    }
+    return *m_actorHandler_generater;
 }
 
 Quor::ActorHandler_Summon& Controller_Base::ActorHandler_Summon() {
@@ -382,8 +399,8 @@ int Controller_Base::Summon_AllCount() const {
 }
 
 int Controller_Base::Generater_Count() const {
-    // Generated objects are counted by the generated-object component, made on first use; none is made.
-    return 0;
+    // The generated-object holder is made on a unit's first generated object; a unit without one has none.
+    return m_actorHandler_generater ? m_actorHandler_generater->Count() : 0;
 }
 
 int Controller_Base::SkillCount(const engine::DataObject*) const {

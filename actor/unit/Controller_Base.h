@@ -50,12 +50,14 @@ class ActorHandler_Characteristic;
 class ActorHandler_Event;
 class ActorHandler_Immunity;
 class ActorHandler_ExecuteTransfer;
+class ActorHandler_Generater;
 class ActorHandler_GeneraterTransfer;
 class ActorHandler_Motion;
 class ActorHandler_Skill;
 class ActorHandler_Summon;
 class ActorHandler_State;
 class ActorHandler_StateLock;
+class DoubleClickDash;
 
 class Controller_Base : public engine::Component, public Data::IFormulaActor, public FlyHelper::Target {
   public:
@@ -352,12 +354,22 @@ class Controller_Base : public engine::Component, public Data::IFormulaActor, pu
     std::unique_ptr<ActorHandler_Characteristic> m_actorHandler_characteristic;
     std::unique_ptr<ActorHandler_State> m_actorHandler_state;
     std::unique_ptr<ActorHandler_Skill> m_actorHandler_skill;
+    // The AI state machine; filled when abilities load, emptied at each disposal.
+    std::unique_ptr<ActorHandler_FSM> m_actorHandler_fsm;
     // Made on the unit's first summon (ActorHandler_Summon()), dropped at its disposal.
     std::unique_ptr<Quor::ActorHandler_Summon> m_actorHandler_summon;
     // The summon component, made on first use.
     Quor::ActorHandler_Summon& ActorHandler_Summon();
     std::unique_ptr<ActorHandler_ExecuteTransfer> m_actorHandler_executeTransfer;
     std::unique_ptr<ActorHandler_GeneraterTransfer> m_actorHandler_generaterTransfer;
+    // Made on the unit's first generated object (ActorHandler_Generater()), dropped at its disposal (its
+    // rings leave the generater tick with it).
+    std::unique_ptr<Quor::ActorHandler_Generater> m_actorHandler_generater;
+    // The generated-object holder, made on first use.
+    Quor::ActorHandler_Generater& ActorHandler_Generater();
+    // The player's double-tap dash (null for other kinds): made with the unit, its recharge on the motion
+    // tick for the unit's whole life.
+    std::unique_ptr<Quor::DoubleClickDash> m_doubleClickDash;
 
   protected:
     Controller_Base();

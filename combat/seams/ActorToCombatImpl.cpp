@@ -11,6 +11,7 @@
 #include "combat/skills/Data_Skill_Base.h"
 #include "combat/skills/SkillCombo.h"
 #include "combat/skills/SkillHandler_Base.h"
+#include "combat/skills/SkillHandler_Common.h"
 #include "combat/skills/SkillHelper.h"
 #include "combat/skills/SkillPool.h"
 #include "combat/states/Data_State_Event_Base.h"
@@ -262,6 +263,73 @@ void ActorToCombatImpl::RecycleSkillCombo(const std::shared_ptr<engine::DataObje
 bool ActorToCombatImpl::FirstTargetIsOwner(const Data::SoDataBase& data_skill) {
     return SkillOf(data_skill).m_firstTargetIsOwner;
 }
+
+namespace {
+
+const SkillCombo& ComboOf(const engine::DataObject& combo) {
+    const auto* skillCombo = dynamic_cast<const SkillCombo*>(&combo);
+    if (skillCombo == nullptr) throw std::invalid_argument("The record is not a SkillCombo");
+    return *skillCombo;
+}
+
+SkillHandler_Base& SkillHandlerOf(ActorHandler_Skill::Handler& handler) {
+    SkillHandler_Base* skillHandler = handler.AsSkillHandler();
+    if (skillHandler == nullptr) throw std::invalid_argument("The handler is not a skill handler");
+    return *skillHandler;
+}
+
+}  // namespace
+
+bool ActorToCombatImpl::SkillComboSuccess(Controller_Base& owner, const engine::DataObject& combo) {
+    const ActorHandler_Skill& skills = *owner.m_actorHandler_skill;
+    return ComboOf(combo).Get_Success(owner, [&skills](std::int64_t skillId) -> SkillHandler_Base* {
+        ActorHandler_Skill::Handler* handler = skills.Get_SkillHandler(skillId);
+        return handler != nullptr ? handler->AsSkillHandler() : nullptr;
+    });
+}
+
+int ActorToCombatImpl::SkillComboPriority(const engine::DataObject& combo) {
+    return ComboOf(combo).m_priority;
+}
+
+std::vector<ActorToCombat::ComboItemFacts> ActorToCombatImpl::SkillComboItems(
+    const engine::DataObject& combo) {
+    std::vector<ComboItemFacts> items;
+    for (const SkillCombo::ComboItem& item : ComboOf(combo).m_list_comboItem) {
+        const std::shared_ptr<Data_Skill_Base> skill = item.Data_Skill();
+        items.push_back({skill ? skill->Id() : 0, item.m_waitTime});
+    }
+    return items;
+}
+
+bool ActorToCombatImpl::SkillAutoCheck(ActorHandler_Skill::Handler& handler) {
+    return SkillHandlerOf(handler).AutoCheck();
+}
+
+float ActorToCombatImpl::SkillRange(const Data::SoDataBase& data_skill) {
+    return SkillOf(data_skill).Range();
+}
+
+ActorToCombat::SkillCastFacts ActorToCombatImpl::SkillCast(ActorHandler_Skill::Handler& handler) {
+    SkillHandler_Base& skillHandler = SkillHandlerOf(handler);
+    const std::shared_ptr<Data_Skill_Base>& skill = skillHandler.Data_Skill();
+    if (!skill) throw std::invalid_argument("The skill handler has no skill");
+    return {skillHandler.CDTime(),         skillHandler.ChantTotalTime(),   skill->Consume_Energy(),
+            skill->Consume_Health_Fixed(), skill->Consume_Health_Percent(), &skill->m_container_execute};
+}
+
+void ActorToCombatImpl::Set_SkillCDTimer(ActorHandler_Skill::Handler& handler, float value) {
+    SkillHandlerOf(handler).set_CDTimer(value);
+}
+
+bool ActorToCombatImpl::SpendSkillUse(ActorHandler_Skill::Handler& handler) {
+    auto* common = dynamic_cast<SkillHandler_Common*>(&SkillHandlerOf(handler));
+    if (common == nullptr) throw std::invalid_argument("A cast needs an active skill's handler");
+    common->m_leftCount -= 1;
+    return common->m_leftCount == 0;
+}
+
+void ActorToCombatImpl::CreateChantParticle(Controller_Base&, Controller_Base*, ExecuteInfo::Info&, float) {}
 
 Controller_Base* ActorToCombatImpl::SearchFirstTarget(Controller_Base& owner,
                                                       const Data::SoDataBase& data_skill,

@@ -66,6 +66,19 @@ class ActorToCombatImpl : public ActorToCombat {
                                                        const engine::DataObject& authoredCombo) override;
     void RecycleSkillCombo(const std::shared_ptr<engine::DataObject>& combo) override;
     bool FirstTargetIsOwner(const Data::SoDataBase& data_skill) override;
+    // What the AI state machine reads of combos (SkillCombo) and skill handlers (SkillHandler_Base, the
+    // use count of SkillHandler_Common). A combo or handler of another class raises std::invalid_argument.
+    bool SkillComboSuccess(Controller_Base& owner, const engine::DataObject& combo) override;
+    int SkillComboPriority(const engine::DataObject& combo) override;
+    std::vector<ComboItemFacts> SkillComboItems(const engine::DataObject& combo) override;
+    bool SkillAutoCheck(ActorHandler_Skill::Handler& handler) override;
+    float SkillRange(const Data::SoDataBase& data_skill) override;
+    SkillCastFacts SkillCast(ActorHandler_Skill::Handler& handler) override;
+    void Set_SkillCDTimer(ActorHandler_Skill::Handler& handler, float value) override;
+    bool SpendSkillUse(ActorHandler_Skill::Handler& handler) override;
+    // The chant effect waits for the particle effects, which are not part of the game yet: nothing appears.
+    void CreateChantParticle(Controller_Base& owner, Controller_Base* target, ExecuteInfo::Info& info,
+                             float chantTime) override;
     Controller_Base* SearchFirstTarget(Controller_Base& owner, const Data::SoDataBase& data_skill,
                                        bool limitDistance) override;
 

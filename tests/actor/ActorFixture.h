@@ -177,6 +177,19 @@ class FakeActorToBattle : public Quor::ActorToBattle {
         return limit ? limit(position) : position;
     }
     std::shared_ptr<engine::Sprite> PlayerHeadIcon() override { return headIcon; }
+    void AddLiveGenerater(Quor::GeneraterHandler_Custom& generater) override {
+        liveGeneraters.push_back(&generater);
+    }
+    void RemoveLiveGenerater(Quor::GeneraterHandler_Custom& generater) override {
+        std::erase(liveGeneraters, &generater);
+    }
+    // Every dash slot change as "<index> show", "<index> hide", "<index> text <seconds>", "<index> clear".
+    void Update_DashSlot(int index, DashSlotChange change, int seconds) override {
+        static constexpr const char* kWords[] = {"show", "hide", "text", "clear"};
+        std::string line = std::to_string(index) + " " + kWords[static_cast<int>(change)];
+        if (change == DashSlotChange::Countdown) line += " " + std::to_string(seconds);
+        dashSlots.push_back(line);
+    }
 
     struct Bar {
         std::string bar;
@@ -196,6 +209,8 @@ class FakeActorToBattle : public Quor::ActorToBattle {
     std::vector<engine::Vector2> mapLoads;
     std::function<engine::Vector2(engine::Vector2)> limit;
     std::shared_ptr<engine::Sprite> headIcon;
+    std::vector<Quor::GeneraterHandler_Custom*> liveGeneraters;
+    std::vector<std::string> dashSlots;
 };
 
 // Both fakes, installed while this lives.

@@ -480,7 +480,9 @@ TEST_F(GenerateStepTest, TheSourcesTransfersRewriteLifeAndMotionOnlyAsTheObjectD
         ASSERT_EQ(objects.custom.size(), 1u);
         const StepObjectMaker::CustomInfo& made = objects.custom[0];
         EXPECT_EQ(made.m_lifeType, c.lifeType);
-        if (c.lifeType == 1) EXPECT_FLOAT_EQ(made.m_lifeCount, c.lifeCount) << "its 3 s read as 3 uses";
+        if (c.lifeType == 1) {
+            EXPECT_FLOAT_EQ(made.m_lifeCount, c.lifeCount) << "its 3 s read as 3 uses";
+        }
         EXPECT_FLOAT_EQ(made.m_lifeTime, c.lifeTime);
         EXPECT_EQ(made.m_motionType, c.motionType);
         EXPECT_FLOAT_EQ(made.m_speed, c.speed);
