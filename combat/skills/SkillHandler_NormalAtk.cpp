@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "actor/components/ActorHandler_FSM.h"
 #include "actor/components/ActorHandler_Motion.h"
 #include "actor/components/ActorHandler_Skill.h"
 #include "actor/events/ActorHandler_Event.h"
@@ -129,6 +130,11 @@ void SkillHandler_NormalAtk::OnTick() {
         return;
     }
     StartAttack(*target, direct);
+}
+
+int SkillHandler_NormalAtk::OwnerStateId() const {
+    const auto& fsm = m_owner->m_actorHandler_fsm;
+    return fsm ? static_cast<int>(fsm->CurrentChildID()) : 0;
 }
 
 void SkillHandler_NormalAtk::StartAttack(Controller_Base& target, engine::Vector2 direct) {

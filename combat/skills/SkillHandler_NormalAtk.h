@@ -68,10 +68,9 @@ class SkillHandler_NormalAtk : public SkillHandler_Base {
     float m_timer_searchTarget = 0;
 
   protected:
-    // The owner's AI state (ActorHandler_FSM's current child id): the normal attack walks only from the
-    // states 3 and below (entry, exit and the two skill pickers). The AI state machine is not part of the
-    // unit yet, so every unit counts as standing at its entry state (0).
-    virtual int OwnerStateId() const { return 0; }
+    // The owner's AI state (ActorHandler_FSM's current child id, 0 when it stands in none): the normal
+    // attack walks only from the states 3 and below (entry, exit and the two skill pickers).
+    virtual int OwnerStateId() const;
 
   private:
     void TakeData();
