@@ -13,33 +13,6 @@
 namespace Quor {
 namespace {
 
-using Layer = PhysicsHelper::ColliderLayer;
-using Team = ActorHelper::ActorTeam;
-
-[[noreturn]] void LayerMismatch(Layer layer, Team team) {
-    throw Data::NotImplementedError(
-        "<CircleTrigger2DHelper.Get> error,reason:collider layer cannot match,the type is " +
-        std::to_string(static_cast<int>(layer)) + ", team " + std::to_string(static_cast<int>(team)) + ".");
-}
-
-int LayerOf(Layer colliderLayer, Team team) {
-    switch (colliderLayer) {
-        case Layer::None:
-            return 0;
-        case Layer::ToFriend:
-            if (team == Team::TeamA) return PhysicsHelper::LayerIndex(PhysicsHelper::EventTrigger_ToTeamA);
-            if (team == Team::TeamB) return PhysicsHelper::LayerIndex(PhysicsHelper::EventTrigger_ToTeamB);
-            LayerMismatch(colliderLayer, team);
-        case Layer::ToEnemy:
-            if (team == Team::TeamA) return PhysicsHelper::LayerIndex(PhysicsHelper::EventTrigger_ToTeamB);
-            if (team == Team::TeamB) return PhysicsHelper::LayerIndex(PhysicsHelper::EventTrigger_ToTeamA);
-            LayerMismatch(colliderLayer, team);
-        case Layer::ToAll:
-            return PhysicsHelper::LayerIndex(PhysicsHelper::EventTrigger_ToAll);
-    }
-    LayerMismatch(colliderLayer, team);
-}
-
 // The dispose listener of one hand-out: it recycles the trigger only while that hand-out lasts.
 Tools::Listener<> AutoRecycleListener(CircleTrigger2D* trigger, std::uint32_t handOut) {
     engine::Ref<CircleTrigger2D> held(trigger);
@@ -59,7 +32,7 @@ CircleTrigger2D* CircleTrigger2DHelper::Get(Controller_Base& owner,
                                             CircleTrigger2D::TriggerCallback onTriggerEnter,
                                             CircleTrigger2D::TriggerCallback onTriggerExit,
                                             CircleTrigger2D::RadiusCallback onGetRadius, bool autoRecycle) {
-    const int layer = LayerOf(colliderLayer, owner.CurrentTeam());
+    const int layer = PhysicsHelper::EventTriggerLayer(colliderLayer, owner.CurrentTeam());
     CircleTrigger2D* trigger = Tools::BundlePool::Get<CircleTrigger2D>();
     if (trigger == nullptr) {
         throw std::logic_error("CircleTrigger2DHelper.Get: the pooled object has no CircleTrigger2D");

@@ -37,25 +37,46 @@ std::uint32_t PhysicsHelper::LayerHelper::Mask() {
     return engine::LayerMask::Bit(Index());
 }
 
-int PhysicsHelper::GeneraterLayer(ColliderLayer targetLayer, ActorHelper::ActorTeam initTeam) {
+namespace {
+
+// The layer of the three (to TeamA, to TeamB, to all) that meets `targetLayer` relative to `team`: None gives
+// layer 0, ToFriend the team's own, ToEnemy the other team's. `caller` names the operation in the error.
+int RelativeLayer(PhysicsHelper::ColliderLayer targetLayer, ActorHelper::ActorTeam team,
+                  PhysicsHelper::LayerHelper& toTeamA, PhysicsHelper::LayerHelper& toTeamB,
+                  PhysicsHelper::LayerHelper& toAll, const char* caller) {
     using Team = ActorHelper::ActorTeam;
-    const bool teamA = initTeam == Team::TeamA;
-    const bool knownTeam = teamA || initTeam == Team::TeamB;
+    using ColliderLayer = PhysicsHelper::ColliderLayer;
+    const bool teamA = team == Team::TeamA;
+    const bool knownTeam = teamA || team == Team::TeamB;
     switch (targetLayer) {
         case ColliderLayer::None:
             return 0;
         case ColliderLayer::ToFriend:
             if (!knownTeam) break;
-            return (teamA ? m_layerHelper_generater_toTeamA : m_layerHelper_generater_toTeamB).Index();
+            return (teamA ? toTeamA : toTeamB).Index();
         case ColliderLayer::ToEnemy:
             if (!knownTeam) break;
-            return (teamA ? m_layerHelper_generater_toTeamB : m_layerHelper_generater_toTeamA).Index();
+            return (teamA ? toTeamB : toTeamA).Index();
         case ColliderLayer::ToAll:
-            return m_layerHelper_generater_toAll.Index();
+            return toAll.Index();
     }
-    throw Data::NotImplementedError("<GeneraterLayer> error,reason:collider layer cannot match,the type is " +
+    throw Data::NotImplementedError(std::string(caller) +
+                                    " error,reason:collider layer cannot match,the type is " +
                                     std::to_string(static_cast<int>(targetLayer)) + ", team " +
-                                    std::to_string(static_cast<int>(initTeam)) + ".");
+                                    std::to_string(static_cast<int>(team)) + ".");
+}
+
+}  // namespace
+
+int PhysicsHelper::GeneraterLayer(ColliderLayer targetLayer, ActorHelper::ActorTeam initTeam) {
+    return RelativeLayer(targetLayer, initTeam, m_layerHelper_generater_toTeamA,
+                         m_layerHelper_generater_toTeamB, m_layerHelper_generater_toAll, "<GeneraterLayer>");
+}
+
+int PhysicsHelper::EventTriggerLayer(ColliderLayer targetLayer, ActorHelper::ActorTeam team) {
+    return RelativeLayer(targetLayer, team, m_layerHelper_eventTrigger_toTeamA,
+                         m_layerHelper_eventTrigger_toTeamB, m_layerHelper_eventTrigger_toAll,
+                         "<CircleTrigger2DHelper.Get>");
 }
 
 }  // namespace Quor

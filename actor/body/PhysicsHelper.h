@@ -74,6 +74,8 @@ class PhysicsHelper final {
     // "Generater_ToAll". A team other than TeamA and TeamB (for ToFriend and ToEnemy) or a value outside the
     // table raises Data::NotImplementedError. A hidden object sits on "Generater_Hide" instead.
     static int GeneraterLayer(ColliderLayer targetLayer, ActorHelper::ActorTeam initTeam);
+    // The same rule over the "EventTrigger_" layers: the layer of a circle trigger of a unit of `team`.
+    static int EventTriggerLayer(ColliderLayer targetLayer, ActorHelper::ActorTeam team);
 
     // The engine layer index of a game layer's name (the game's layers are configured first when needed).
     static int LayerIndex(std::string_view layerName);

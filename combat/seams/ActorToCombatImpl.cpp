@@ -86,15 +86,7 @@ std::string ActorToCombatImpl::SkillName(const Data::SoDataBase& data_skill) {
 }
 
 std::shared_ptr<engine::Sprite> ActorToCombatImpl::SkillIcon(const Data::SoDataBase& data_skill) {
-    const Data_Skill_Base& skill = SkillOf(data_skill);
-    const int skillType = static_cast<int>(skill.m_skillType);
-    if (skillType > static_cast<int>(Data_Skill_Base::SkillType::召唤物技能)) {
-        throw Data::NotImplementedError("The skill icon cannot be found,the skill type is " +
-                                        std::to_string(skillType) + ".");
-    }
-    const auto atlas =
-        static_cast<AssetsHelper::Atlas>(static_cast<int>(AssetsHelper::Atlas::玩家技能图标) + skillType);
-    return AssetsHelper::GetSprite_FromAtlas(atlas, skill.m_name);
+    return SkillOf(data_skill).Icon();
 }
 
 bool ActorToCombatImpl::IsNormalAtkSkill(const Data::SoDataBase& data_skill) {
