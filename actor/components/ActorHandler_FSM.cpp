@@ -10,6 +10,7 @@
 #include "actor/components/ActorHandler_Motion.h"
 #include "actor/components/ActorHandler_Skill.h"
 #include "actor/components/ActorHandler_Summon.h"
+#include "actor/components/FSM_Manual.h"
 #include "actor/components/FSM_States.h"
 #include "actor/events/ActorHandler_Event.h"
 #include "actor/kinds/Controller_Summoned.h"
@@ -17,6 +18,7 @@
 #include "actor/statistics/AnalysisHandler.h"
 #include "actor/unit/Controller_Base.h"
 #include "data/records/NotImplementedError.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "foundation/game/GameManager.h"
@@ -104,6 +106,10 @@ void ActorHandler_FSM::Active() {
         AddChild(id);
     switch (m_owner->_ActorType()) {
         case Controller_Base::ActorType::LocalPlayer:
+            AddChild(ID::挑选技能_遍历);
+            AddChild(ID::手动移动);
+            AddChild(ID::手动技能);
+            break;
         case Controller_Base::ActorType::Monster:
             AddChild(ID::挑选技能_遍历);
             break;
@@ -151,6 +157,12 @@ void ActorHandler_FSM::AddChild(FSM_Base::FSMID childID) {
             break;
         case ID::施法动画:
             child = std::make_unique<FSM_PlayAnim>();
+            break;
+        case ID::手动移动:
+            child = std::make_unique<FSM_ManualMove>();
+            break;
+        case ID::手动技能:
+            child = std::make_unique<FSM_ManualSkill>();
             break;
         case ID::接近召唤者:
             child = std::make_unique<FSM_CloseToMaster>();
@@ -210,9 +222,7 @@ bool ActorHandler_FSM::Get_TransitionBaseCondition(FSM_Base::Transition transiti
         case TR::检查是否丢失目标:
             return skills.FirstTarget() == nullptr;
         case TR::切换到手动移动:
-            // Only reached through the joystick state, which belongs to the player's input layer.
-            throw Data::NotImplementedError(
-                "<TryTranslate> the touch condition of 切换到手动移动 is not built.");
+            return FSM_ManualMove::TouchBeganOnBattlefield(engine::Input::state());
         case TR::切换到手动技能:
             return skills.m_skillHandler_manual != nullptr;
         case TR::切换到接近召唤者: {

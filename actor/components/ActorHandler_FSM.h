@@ -129,12 +129,12 @@ class ActorHandler_FSM {
     ActorHandler_FSM(const ActorHandler_FSM&) = delete;
     ActorHandler_FSM& operator=(const ActorHandler_FSM&) = delete;
 
-    // Adds the states of the unit's kind (every unit 0, 1, 4, 5, 6, 7, 8; then the player 2, a monster 2,
-    // a boss 3, a summoned unit 2 and 11), makes 状态机入口 current and joins the hub's _onTick_fsm. The
-    // player's joystick and manual-skill states (9, 10) are the player's input layer's and are not added
-    // here, so transitions toward them fail.
+    // Adds the states of the unit's kind (every unit 0, 1, 4, 5, 6, 7, 8; then the player 2, 9 and 10, a
+    // monster 2, a boss 3, a summoned unit 2 and 11), makes 状态机入口 current and joins the hub's
+    // _onTick_fsm. Only the player's machine has the joystick and the manual skill, so transitions toward
+    // them fail for every other unit.
     void Active();
-    // Makes the state of the id and adds it. An id without a state class here raises
+    // Makes the state of the id and adds it. An id outside the enum raises
     // Data::NotImplementedError; an id already held raises std::invalid_argument.
     void AddChild(FSM_Base::FSMID childID);
 

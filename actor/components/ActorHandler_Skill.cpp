@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actor/body/ActorBody.h"
+#include "actor/components/ActorHandler_SkillTransfer.h"
 #include "actor/components/ActorHandler_State.h"
 #include "actor/components/Enum_State.h"
 #include "actor/events/ActorHandler_Event.h"
@@ -45,6 +46,10 @@ ActorHandler_Skill::Handler& ActorHandler_Skill::Create_SkillHandler(
     Handler& added = *m_dict_skillHandler.emplace_back(std::move(handler));
     m_owner->m_actorHandler_event->_onTick_skill.AddListener_NonPersistent(
         Tools::Listener<>(&added, &Handler::OnTick));
+    // Trait transfers registered before the handler existed (an elite's trait, given before the unit's
+    // skills load) reach its copy here.
+    if (m_owner->m_actorHandler_skillTransfer)
+        m_owner->m_actorHandler_skillTransfer->OnSkillHandlerCreated(added);
     return added;
 }
 

@@ -71,9 +71,10 @@ class ActorHandler_Skill {
     // ---- Handlers ----
     // Makes the run-time handler of a skill (ActorToCombat::MakeSkillHandler: the class by the record's
     // class, with the HUD button's behaviour when `slot_battle` is given), files it under its skill id at the
-    // end of the table and puts its tick on the hub's skill tick. A second handler of an id already held
-    // raises std::invalid_argument and is dropped (its copy goes back to the pool). Another record class
-    // raises Data::NotImplementedError "Unknown data skill type,the type is <class name>.".
+    // end of the table and puts its tick on the hub's skill tick; while the unit has trait skill transfers,
+    // the handler's copy is then derived through them (ActorHandler_SkillTransfer). A second handler of an id
+    // already held raises std::invalid_argument and is dropped (its copy goes back to the pool). Another
+    // record class raises Data::NotImplementedError "Unknown data skill type,the type is <class name>.".
     Handler& Create_SkillHandler(std::shared_ptr<Data::SoDataBase> data_skill, Slot_Battle* slot_battle);
     // The handler filed under the id, or null.
     Handler* Get_SkillHandler(std::int64_t skillId) const;

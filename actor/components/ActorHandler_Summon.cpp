@@ -24,6 +24,7 @@ void ActorHandler_Summon::Add(const Data_Actor_Summoned& data_actor_summoned, Ex
         Data::MathHelper::RoundType::Ceil, 1, std::numeric_limits<float>::max(), maximum, true);
 
     const float count = static_cast<float>(item.m_list.size());
+    item.m_maxNumber = maximum;
     item.m_beFulled = maximum <= count + 1;
     // One unit at most leaves per call: lowering the cap below the living count does not thin the kind out.
     if (maximum < count + 1 && !item.m_list.empty()) {
@@ -33,6 +34,8 @@ void ActorHandler_Summon::Add(const Data_Actor_Summoned& data_actor_summoned, Ex
         } else {
             item.m_list.erase(item.m_list.begin());
         }
+        // The recycled unit's removal measured the flag without the unit about to come.
+        item.m_beFulled = maximum <= count + 1;
     }
 
     Controller_Summoned* summoned = ActorToBattle::Get().AddSummoned(*m_owner, data_actor_summoned, info);
@@ -57,9 +60,10 @@ void ActorHandler_Summon::Remove(const Controller_Summoned& controller_summoned)
     auto found = m_dict_summoned.find(controller_summoned.Data_Actor().get());
     // A unit whose data was changed after its summon is looked for in every kind.
     auto removeFrom = [&controller_summoned](SummonItem& item) {
-        std::erase_if(item.m_list, [&controller_summoned](const ActorHandle& handle) {
+        const auto erased = std::erase_if(item.m_list, [&controller_summoned](const ActorHandle& handle) {
             return handle.Unit() == &controller_summoned;
         });
+        if (erased > 0) item.m_beFulled = item.m_maxNumber <= static_cast<float>(item.m_list.size());
     };
     if (found != m_dict_summoned.end()) {
         removeFrom(found->second);

@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "actor/body/ActorBody.h"
+#include "actor/components/ActorHandler_Characteristic.h"
+#include "actor/components/Pool_Characteristic.h"
 #include "actor/unit/Controller_Base.h"
 
 namespace Quor {
@@ -45,7 +47,17 @@ class Controller_FromData : public Controller_Base {
     // The record's combos and traits are loaded by the unit's skill holder and trait component; a unit
     // without them loads nothing.
     void Load_Skill() override {}
-    void Load_Characteristic() override {}
+    // The record's traits in list order, created by the unit itself, then the battle-wide group traits that
+    // accept it.
+    void Load_Characteristic() override {
+        if (m_data_actor) {
+            for (const auto& characteristic : m_data_actor->m_container_ability.m_list_data_characteristic) {
+                m_actorHandler_characteristic->CreateHandler(this, characteristic.Get().get(), nullptr,
+                                                             nullptr);
+            }
+        }
+        Pool_Characteristic::Get_WhenSpawn(*this);
+    }
     // The base activation, then the record's body radius.
     void Active(engine::Vector2 position) override {
         Controller_Base::Active(position);

@@ -4,6 +4,7 @@
 
 #include "actor/body/ActorBody.h"
 #include "actor/components/ActorHandler_Motion.h"
+#include "actor/components/Pool_Characteristic.h"
 #include "actor/seams/ActorToBattle.h"
 #include "data/records/Data_Config_PlayerActor.h"
 #include "engine/core/GameObject.h"
@@ -98,10 +99,14 @@ void Controller_LocalPlayer::Load_Property() {
     ActorToBattle::Get().UpdateProperty_LocalPlayer();
 }
 
-// The loadout's skills go to the skill holder and the HUD's buttons, and the player's traits come from its
-// armour; a unit without a skill holder loads nothing here.
+// The loadout's skills go to the skill holder and the HUD's buttons; a unit without a skill holder loads
+// nothing here.
 void Controller_LocalPlayer::Load_Skill() {}
-void Controller_LocalPlayer::Load_Characteristic() {}
+// The player's own traits come from its armour through the property rebuild; here only the battle-wide
+// group traits that accept it.
+void Controller_LocalPlayer::Load_Characteristic() {
+    Pool_Characteristic::Get_WhenSpawn(*this);
+}
 
 void Controller_LocalPlayer::Active(engine::Vector2 position) {
     EnsureCreated();

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "actor/body/ActorBody.h"
+#include "actor/components/ActorHandler_Characteristic.h"
 #include "actor/records/Data_Characteristic_Base.h"
 #include "data/rules/MathHelper.h"
 #include "foundation/services/BattleHelper.h"
@@ -30,6 +31,8 @@ void Controller_Monster::Active(engine::Vector2 position) {
 void Controller_Monster::TransformToElite(const Data_Characteristic_Base* data_characteristic) {
     m_elite = data_characteristic != nullptr;
     if (data_characteristic == nullptr) return;
+    m_actorHandler_characteristic->m_characteristicHandler_show =
+        m_actorHandler_characteristic->CreateHandler(this, data_characteristic, nullptr, nullptr);
     ActorBody* body = m_actorBody.get();
     if (body == nullptr) return;
     body->Set_EliteIcon(data_characteristic->m_icon.Get());

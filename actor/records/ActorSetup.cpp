@@ -10,6 +10,14 @@
 #include "actor/records/Data_Actor_Monster.h"
 #include "actor/records/Data_Actor_Summoned.h"
 #include "actor/records/Data_Characteristic_Base.h"
+#include "actor/records/Data_Characteristic_Halo.h"
+#include "actor/records/Data_Characteristic_Immunity.h"
+#include "actor/records/Data_Characteristic_Link.h"
+#include "actor/records/Data_Characteristic_Range_Base.h"
+#include "actor/records/Data_Characteristic_SkillTransfer.h"
+#include "actor/records/Data_Characteristic_Spawn.h"
+#include "actor/records/Data_Characteristic_TimeExecute.h"
+#include "actor/records/Data_Check_Generater.h"
 #include "actor/records/Data_Check_Target.h"
 #include "actor/records/Data_Motion.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -49,6 +57,16 @@ void ActorSetup::RegisterDataTypes(engine::TypeRegistry& registry) {
     registry.Register<Data_Actor_Boss>("Data_Actor_Boss");
     registry.Register<Data_Actor_Summoned>("Data_Actor_Summoned");
     registry.RegisterAbstract<Data_Characteristic_Base>("Data_Characteristic_Base");
+    registry.Register<Data_Characteristic_SkillTransfer>("Data_Characteristic_SkillTransfer");
+    registry.Register<Data_Characteristic_Spawn>("Data_Characteristic_Spawn");
+    registry.Register<Data_Characteristic_TimeExecute>("Data_Characteristic_TimeExecute");
+    registry.RegisterAbstract<Data_Characteristic_Range_Base>("Data_Characteristic_Range_Base");
+    registry.Register<Data_Characteristic_Range_Enter>("Data_Characteristic_Range_Enter");
+    registry.Register<Data_Characteristic_Range_Stay>("Data_Characteristic_Range_Stay");
+    registry.Register<Data_Characteristic_Halo>("Data_Characteristic_Halo");
+    registry.Register<Data_Characteristic_Link>("Data_Characteristic_Link");
+    registry.Register<Data_Characteristic_Immunity>("Data_Characteristic_Immunity");
+    registry.Register<Data_Check_Generater>("Data_Check_Generater");
     registry.Register<Data_Check_Target>("Data_Check_Target");
     registry.Register<Data_Motion>("Data_Motion");
 }

@@ -67,6 +67,19 @@ class ActorToBattle : public Seam<ActorToBattle> {
     static constexpr int kDashSlotCount = 8;
     enum class DashSlotChange : std::uint8_t { Show, Hide, Countdown, ClearText };
     virtual void Update_DashSlot(int /*index*/, DashSlotChange /*change*/, int /*seconds*/) {}
+    // The movement joystick (UH_Battle.m_go_panel_joystick with its background m_recT_joystickBackground and
+    // handle m_recT_joystickHandle), in the HUD's UI units: the panel shown or hidden, its two parts
+    // placed. Nothing shows until the battle HUD lands.
+    virtual void Show_Joystick(bool /*shown*/) {}
+    virtual void Update_JoystickBackground(engine::Vector2 /*position*/) {}
+    virtual void Update_JoystickHandle(engine::Vector2 /*position*/) {}
+    // The anchored position of one of the HUD's three fixed joystick centres (m_recT_joystickLeftPoint,
+    // m_recT_joystickCenterPoint, m_recT_joystickRightPoint).
+    enum class JoystickPoint : std::uint8_t { Left, Center, Right };
+    virtual engine::Vector2 Get_JoystickPoint(JoystickPoint /*point*/) { return {}; }
+    // How far the handle may leave the joystick's centre: the background's width × 0.6 × its local
+    // horizontal scale (0 until the battle HUD lands).
+    virtual float Get_JoystickHandleMaxDistance() { return 0; }
 
     // ---- The current loadout ----
     // BattleHandler.CurrentInfo.PlayerLevel, at least 1.

@@ -51,6 +51,25 @@ class ActorToCombat : public Seam<ActorToCombat> {
     // `source`; `target` may be null (a step's own search then decides).
     virtual void ExecuteAuto(Controller_Base& source, Controller_Base* target, ExecuteInfo::Info& info) = 0;
 
+    // The list form of ExecuteHelper.Auto: every step of `info.m_container_execute` from `source` on the
+    // passed-in `targets` at once (which the runs may change: the pipeline works on its own copy).
+    virtual void ExecuteAutoList(Controller_Base& /*source*/,
+                                 const std::vector<Controller_Base*>& /*targets*/,
+                                 ExecuteInfo::Info& /*info*/) {
+        throw Data::NotImplementedError("ActorToCombat::ExecuteAutoList is not built.");
+    }
+    // Data_Search_Target.Search(source, target, ref info) of the search asset `search`; null when it finds
+    // nobody.
+    virtual Controller_Base* SearchTarget(const Data::SoDataBase& /*search*/, Controller_Base& /*source*/,
+                                          Controller_Base* /*target*/, ExecuteInfo::Info& /*info*/) {
+        throw Data::NotImplementedError("ActorToCombat::SearchTarget is not built.");
+    }
+    // The battle's live units (SpawnHandler.m_list_allActor) as the searches see them, in the order they
+    // joined. Walk a copy when what runs for each may spawn or dispose units.
+    virtual const std::vector<Controller_Base*>& LiveActors() {
+        throw Data::NotImplementedError("ActorToCombat::LiveActors is not built.");
+    }
+
     // ---- Conditions ----
     // Data_Judge_Simple.GetResult(owner, target, ref info) of the condition asset `judge`.
     virtual bool JudgeSimple(const Data::SoDataBase& judge, Controller_Base& owner, Controller_Base* target,
@@ -195,6 +214,65 @@ class ActorToCombat : public Seam<ActorToCombat> {
     virtual void CreateChantParticle(Controller_Base& /*owner*/, Controller_Base* /*target*/,
                                      ExecuteInfo::Info& /*info*/, float /*chantTime*/) {
         throw Data::NotImplementedError("ActorToCombat::CreateChantParticle is not built.");
+    }
+
+    // ---- What skill transfers read and write of skill copies (ActorHandler_SkillTransfer; until the
+    // combat layer answers, each raises Data::NotImplementedError naming itself) ----
+    // The row of the combat layer's table of transferable skill values that a transfer naming these
+    // properties (a Data_Skill_NormalAtk, Data_Skill_Common and Data_Skill_Halo Property value, one per skill
+    // class) changes in `data_skill`: chosen by the record's class (a closed halo is a halo); -1 when the
+    // property chosen for that class changes nothing in a copy, or the record is of none of the three.
+    virtual int SkillTransferRow(const Data::SoDataBase& /*data_skill*/, std::int32_t /*property_normalAtk*/,
+                                 std::int32_t /*property_common*/, std::int32_t /*property_halo*/) {
+        throw Data::NotImplementedError("ActorToCombat::SkillTransferRow is not built.");
+    }
+    // The value of one row in the skill copy, and its write through the skill's clamping setter.
+    virtual float Get_SkillTransferValue(const Data::SoDataBase& /*data_skill*/, int /*row*/) {
+        throw Data::NotImplementedError("ActorToCombat::Get_SkillTransferValue is not built.");
+    }
+    virtual void Set_SkillTransferValue(Data::SoDataBase& /*data_skill*/, int /*row*/, float /*value*/) {
+        throw Data::NotImplementedError("ActorToCombat::Set_SkillTransferValue is not built.");
+    }
+    // The skill's tags (SkillHelper::SkillTag bits) and their write.
+    virtual std::uint16_t SkillTags(const Data::SoDataBase& /*data_skill*/) {
+        throw Data::NotImplementedError("ActorToCombat::SkillTags is not built.");
+    }
+    virtual void Set_SkillTags(Data::SoDataBase& /*data_skill*/, std::uint16_t /*tags*/) {
+        throw Data::NotImplementedError("ActorToCombat::Set_SkillTags is not built.");
+    }
+    // SkillHelper::CheckFilter of the skill against a SkillFilter object (null: a new filter, which passes
+    // any skill).
+    virtual bool CheckSkillFilter(const Data::SoDataBase* /*data_skill*/,
+                                  const engine::DataObject* /*skillFilter*/) {
+        throw Data::NotImplementedError("ActorToCombat::CheckSkillFilter is not built.");
+    }
+    // The skill kind a SkillFilter names (m_skillType: 普通攻击 0, 通用技能 1, 光环技能 2), whether or not
+    // its kind part is switched on; 0 for null (a new filter).
+    virtual std::uint8_t SkillFilterSkillType(const engine::DataObject* /*skillFilter*/) {
+        throw Data::NotImplementedError("ActorToCombat::SkillFilterSkillType is not built.");
+    }
+    // A fresh copy of the same skill (its kind and id) from the skill pool.
+    virtual std::shared_ptr<Data::SoDataBase> TakeSkillCopy(const Data::SoDataBase& /*data_skill*/) {
+        throw Data::NotImplementedError("ActorToCombat::TakeSkillCopy is not built.");
+    }
+    // Gives a copy taken by TakeSkillCopy back to the skill pool (it is restored there).
+    virtual void RecycleSkillCopy(const std::shared_ptr<Data::SoDataBase>& /*data_skill*/) {
+        throw Data::NotImplementedError("ActorToCombat::RecycleSkillCopy is not built.");
+    }
+    // The handler takes `data_skill` as its skill copy (SkillHandler_Base::set_Data_Skill): the copy it held
+    // so far goes back to the skill pool, once.
+    virtual void Set_SkillCopy(ActorHandler_Skill::Handler& /*handler*/,
+                               std::shared_ptr<Data::SoDataBase> /*data_skill*/) {
+        throw Data::NotImplementedError("ActorToCombat::Set_SkillCopy is not built.");
+    }
+    // The generated object's life kind and motion kind (Data_Generate::LifeType and MotionType bits), for
+    // the generated-object filter Data_Check_Generater.
+    struct GeneraterKinds {
+        std::uint8_t lifeType = 0;
+        std::uint8_t motionType = 0;
+    };
+    virtual GeneraterKinds Get_GeneraterKinds(const GeneraterHandler_Custom& /*generater*/) {
+        throw Data::NotImplementedError("ActorToCombat::Get_GeneraterKinds is not built.");
     }
 
     // ---- Particle effects ----

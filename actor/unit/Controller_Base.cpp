@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actor/body/ActorBody.h"
+#include "actor/components/ActorHandler_Armor.h"
 #include "actor/components/ActorHandler_Characteristic.h"
 #include "actor/components/ActorHandler_ExecuteTransfer.h"
 #include "actor/components/ActorHandler_Generater.h"
@@ -10,6 +11,7 @@
 #include "actor/components/ActorHandler_Immunity.h"
 #include "actor/components/ActorHandler_Motion.h"
 #include "actor/components/ActorHandler_Skill.h"
+#include "actor/components/ActorHandler_SkillTransfer.h"
 #include "actor/components/ActorHandler_State.h"
 #include "actor/components/ActorHandler_StateLock.h"
 #include "actor/components/ActorHandler_Summon.h"
@@ -69,14 +71,16 @@ void Controller_Base::OnCreate() {
     m_actorHandler_motion = std::make_unique<ActorHandler_Motion>(this);
     m_actorHandler_stateLock = std::make_unique<ActorHandler_StateLock>(this);
     m_actorHandler_immunity = std::make_unique<ActorHandler_Immunity>(this);
-    m_actorHandler_characteristic = std::make_unique<ActorHandler_Characteristic>(this);
-    m_actorHandler_state = std::make_unique<ActorHandler_State>(this);
     m_actorHandler_skill = std::make_unique<ActorHandler_Skill>(this);
     m_actorHandler_fsm = std::make_unique<ActorHandler_FSM>(this);
+    m_actorHandler_characteristic = std::make_unique<ActorHandler_Characteristic>(this);
+    m_actorHandler_state = std::make_unique<ActorHandler_State>(this);
+    m_actorHandler_skillTransfer = std::make_unique<ActorHandler_SkillTransfer>(this);
     m_actorHandler_executeTransfer = std::make_unique<ActorHandler_ExecuteTransfer>(this);
     m_actorHandler_generaterTransfer = std::make_unique<ActorHandler_GeneraterTransfer>(this);
     if (_ActorType() == ActorType::LocalPlayer) {
         m_doubleClickDash = std::make_unique<Quor::DoubleClickDash>(this);
+        m_actorHandler_armor = std::make_unique<ActorHandler_Armor>(this);
     }
     if (!m_actorBody) m_actorBody = gameObject()->GetComponentInChildren<ActorBody>(true);
 }
@@ -318,12 +322,14 @@ void Controller_Base::ClearHandlersData() {
     m_actorHandler_event->ClearData();
     m_actorHandler_motion->ClearData();
     m_actorHandler_immunity->ClearData();
-    m_actorHandler_characteristic->ClearData();
-    m_actorHandler_state->ClearData();
-    m_actorHandler_executeTransfer->ClearData();
-    m_actorHandler_generaterTransfer->ClearData();
     m_actorHandler_skill->ClearData();
     m_actorHandler_fsm->ClearData();
+    m_actorHandler_characteristic->ClearData();
+    m_actorHandler_state->ClearData();
+    m_actorHandler_skillTransfer->ClearData();
+    m_actorHandler_executeTransfer->ClearData();
+    m_actorHandler_generaterTransfer->ClearData();
+    if (m_actorHandler_armor) m_actorHandler_armor->ClearData();
     m_actorHandler_summon.reset();
     m_actorHandler_generater.reset();
 }

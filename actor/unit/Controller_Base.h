@@ -46,6 +46,7 @@ class Slot_Handler_Armor;
 }  // namespace Data
 
 class ActorBody;
+class ActorHandler_Armor;
 class ActorHandler_Characteristic;
 class ActorHandler_Event;
 class ActorHandler_Immunity;
@@ -54,6 +55,7 @@ class ActorHandler_Generater;
 class ActorHandler_GeneraterTransfer;
 class ActorHandler_Motion;
 class ActorHandler_Skill;
+class ActorHandler_SkillTransfer;
 class ActorHandler_Summon;
 class ActorHandler_State;
 class ActorHandler_StateLock;
@@ -354,6 +356,9 @@ class Controller_Base : public engine::Component, public Data::IFormulaActor, pu
     std::unique_ptr<ActorHandler_Characteristic> m_actorHandler_characteristic;
     std::unique_ptr<ActorHandler_State> m_actorHandler_state;
     std::unique_ptr<ActorHandler_Skill> m_actorHandler_skill;
+    std::unique_ptr<ActorHandler_SkillTransfer> m_actorHandler_skillTransfer;
+    // The armour hooks: the player only (null for other kinds).
+    std::unique_ptr<ActorHandler_Armor> m_actorHandler_armor;
     // The AI state machine; filled when abilities load, emptied at each disposal.
     std::unique_ptr<ActorHandler_FSM> m_actorHandler_fsm;
     // Made on the unit's first summon (ActorHandler_Summon()), dropped at its disposal.

@@ -5,6 +5,7 @@
 
 #include "actor/records/ActorSetup.h"
 #include "actor/seams/DataToActorImpl.h"
+#include "actor/seams/UiToActorImpl.h"
 #include "app/standins/ActorToBattleStandIn.h"
 #include "app/standins/CombatToBattleStandIn.h"
 #include "app/standins/DataToBattleStandIn.h"
@@ -15,6 +16,7 @@
 #include "app/standins/UiToScreensStandIn.h"
 #include "combat/seams/ActorToCombatImpl.h"
 #include "combat/seams/DataToCombatImpl.h"
+#include "combat/seams/UiToCombatImpl.h"
 #include "combat/setup/CombatSetup.h"
 #include "data/items/SortHelper.h"
 #include "data/records/DataTypes.h"
@@ -38,10 +40,10 @@ struct SeamList {
 };
 
 // Every interface from a layer to a later one, by calling layer.
-using AllSeams =
-    SeamList<Quor::FoundationToData, Quor::FoundationToBattle, Quor::FoundationToScreens, Quor::DataToUi,
-             Quor::DataToActor, Quor::DataToCombat, Quor::DataToBattle, Quor::DataToScreens, Quor::UiToBattle,
-             Quor::UiToScreens, Quor::ActorToCombat, Quor::ActorToBattle, Quor::CombatToBattle>;
+using AllSeams = SeamList<Quor::FoundationToData, Quor::FoundationToBattle, Quor::FoundationToScreens,
+                          Quor::DataToUi, Quor::DataToActor, Quor::DataToCombat, Quor::DataToBattle,
+                          Quor::DataToScreens, Quor::UiToBattle, Quor::UiToScreens, Quor::UiToActor,
+                          Quor::UiToCombat, Quor::ActorToCombat, Quor::ActorToBattle, Quor::CombatToBattle>;
 
 // One implementation of each, for the whole run.
 void InstallSeams() {
@@ -51,11 +53,15 @@ void InstallSeams() {
     static Quor::DataToActorImpl dataToActor;
     static Quor::ActorToCombatImpl actorToCombat;
     static Quor::DataToCombatImpl dataToCombat;
+    static Quor::UiToActorImpl uiToActor;
+    static Quor::UiToCombatImpl uiToCombat;
     Quor::FoundationToData::Install(&foundationToData);
     Quor::DataToUi::Install(&dataToUi);
     Quor::DataToActor::Install(&dataToActor);
     Quor::ActorToCombat::Install(&actorToCombat);
     Quor::DataToCombat::Install(&dataToCombat);
+    Quor::UiToActor::Install(&uiToActor);
+    Quor::UiToCombat::Install(&uiToCombat);
 
     // Stand-ins for the layers still to come: battle, screens.
     static FoundationToBattleStandIn foundationToBattle;

@@ -6,9 +6,11 @@
 #include "actor/kinds/Controller_Summoned.h"
 #include "actor/records/ActorSetup.h"
 #include "actor/records/Data_Actor_Summoned.h"
+#include "battle/map/MapHandler.h"
 #include "data/stores/ConfigHelper.h"
 #include "data/stores/Config_LocalData.h"
 #include "engine/render/Sprite.h"
+#include "foundation/game/GameManager.h"
 #include "foundation/tools/BundlePool.h"
 #include "startup/StorePlatformHelper.h"
 
@@ -63,12 +65,15 @@ void ActorToBattleStandIn::UpdateProperty_LocalPlayer() {
     player->set_Defence_UpLimit(0.7f);
 }
 
-void ActorToBattleStandIn::Update_MapLoader(const engine::Vector2&) {}
+void ActorToBattleStandIn::Update_MapLoader(const engine::Vector2& playerPos) {
+    if (Quor::GameManager::Instance() == nullptr) return;
+    Quor::GameManager::MapHandler().Update_MapLoader(playerPos);
+}
 
 engine::Vector2 ActorToBattleStandIn::Get_LimitedPosition(const engine::Vector2& position) {
-    constexpr float kFieldRadius = 100.0f;
-    const float length = position.magnitude();
-    return length > kFieldRadius ? position * (kFieldRadius / length) : position;
+    engine::Vector2 limited = position;
+    Quor::MapHandler::Get_LimitedPosition(limited);
+    return limited;
 }
 
 std::shared_ptr<engine::Sprite> ActorToBattleStandIn::PlayerHeadIcon() {

@@ -1,6 +1,7 @@
-// ActorToBattle until the battle layer lands: the live actors are listed (for the combat layer's searches,
-// through CombatToBattleStandIn), no HUD bar is drawn and no map tile loaded; a summon is taken from its pool
-// and placed beside its master; the
+// ActorToBattle until the battle layer's spawning, HUD and loadouts land: the live actors are listed (for
+// the combat layer's searches, through CombatToBattleStandIn), no HUD bar is drawn; the map (the battle
+// layer's) loads its tiles around the player and limits positions; a summon is taken from its pool and
+// placed beside its master; the
 // player's level is the one the status store holds (1 before it is loaded) and the player's properties are
 // rebuilt as a loadout without armour would; the player's picture is the signed-in account's avatar.
 #pragma once
@@ -29,9 +30,9 @@ class ActorToBattleStandIn final : public Quor::ActorToBattle {
     int PlayerLevel() override;
     // Components cleared, terms reset, totals recomputed, defence limit 0.7: the player without armour.
     void UpdateProperty_LocalPlayer() override;
+    // The game root's map loads the tiles around the player (nothing outside the scene "Game").
     void Update_MapLoader(const engine::Vector2& playerPos) override;
-    // The circle of radius 100 around the origin; the battle layer's map limits to its own field once it
-    // lands.
+    // The map's circle limit.
     engine::Vector2 Get_LimitedPosition(const engine::Vector2& position) override;
     std::shared_ptr<engine::Sprite> PlayerHeadIcon() override;
 

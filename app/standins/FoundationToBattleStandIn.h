@@ -1,6 +1,9 @@
-// FoundationToBattle until the battle layer lands: battles record their kind and level, clean up their
-// ticks (BattleHelper's own steps) and clear the statistics at the start, and nothing more; the game root's
-// battle services are the classes of foundation/services/ as they are and the actor layer's statistics.
+// FoundationToBattle until the battle layer's flow lands: battles record their kind and level, clean up
+// their ticks (BattleHelper's own steps), clear the statistics and show the map without dragging at the
+// start, and at the stop put the camera back and hide the map (or, after a free test, allow dragging it) as
+// the battle's stop does; the game root's battle and spawning services are the classes of
+// foundation/services/ as they are, the statistics the actor layer's, the map and camera the battle
+// layer's, which also answer their set-up and the view test.
 #pragma once
 
 #include "foundation/seams/FoundationToBattle.h"
@@ -18,8 +21,11 @@ class FoundationToBattleStandIn final : public Quor::FoundationToBattle {
     std::unique_ptr<Quor::BattleHandler> MakeBattleHandler() override;
     std::unique_ptr<Quor::SpawnHandler> MakeSpawnHandler() override;
     std::shared_ptr<Quor::AnalysisHandler> MakeAnalysisHandler() override;
-    std::unique_ptr<Quor::MapHandler> MakeMapHandler() override;
-    std::unique_ptr<Quor::CameraHandler> MakeCameraHandler() override;
+    std::shared_ptr<Quor::MapHandler> MakeMapHandler() override;
+    std::shared_ptr<Quor::CameraHandler> MakeCameraHandler() override;
+    void Initial_CameraHandler() override;
+    void Initial_MapHandler() override;
+    bool Check_IfInCameraView(float position_x, float position_y, float extraDistance) override;
 };
 
 }  // namespace quorapp

@@ -1,4 +1,5 @@
-// UiToBattle until the battle layer lands: there is no main loadout to change.
+// UiToBattle until the battle layer's loadouts land: there is no main loadout to change; the view test is
+// the battle camera's.
 #pragma once
 
 #include "ui/seams/UiToBattle.h"
@@ -8,6 +9,7 @@ namespace quorapp {
 class UiToBattleStandIn final : public Quor::UiToBattle {
   public:
     void UpdateMainSkillId(int index, std::int64_t skillId) override;
+    bool Check_IfInCameraView(float position_x, float position_y, float extraDistance) override;
 };
 
 }  // namespace quorapp

@@ -7,6 +7,7 @@
 #include "actor/body/ActorBody.h"
 #include "actor/body/PhysicsHelper.h"
 #include "actor/components/ActorHandler_GeneraterTransfer.h"
+#include "actor/components/ActorHandler_SkillTransfer.h"
 #include "actor/unit/Controller_Base.h"
 #include "combat/generated/Data_Generater.h"
 #include "combat/generated/GeneraterHandler_Custom.h"
@@ -48,9 +49,11 @@ int Data_Indicator_Base::Raycast(engine::Vector2, engine::Vector2, std::optional
 
 float Data_Indicator_Base::EffectRangeMultiple(const Controller_Base* source, const Data_Skill_Base* skill) {
     // Normal attacks and active skills each take the multiple the unit's skill transfers give their kind.
-    // A unit holds no skill transfer yet, so both keep their starting value 1, as every other case does.
-    (void)source;
-    (void)skill;
+    if (source == nullptr || skill == nullptr || source->m_actorHandler_skillTransfer == nullptr) return 1;
+    if (dynamic_cast<const Data_Skill_NormalAtk*>(skill) != nullptr)
+        return source->m_actorHandler_skillTransfer->EffectRangeMultiple_NormalAtk;
+    if (dynamic_cast<const Data_Skill_Common*>(skill) != nullptr)
+        return source->m_actorHandler_skillTransfer->EffectRangeMultiple_Common;
     return 1;
 }
 

@@ -1,5 +1,7 @@
 #include "combat/seams/ActorToCombatImpl.h"
 
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -8,8 +10,11 @@
 #include "combat/execute/ExecuteHelper.h"
 #include "combat/generated/GeneraterHandler_Custom.h"
 #include "combat/judges/Data_Judge_Simple.h"
+#include "combat/seams/CombatToBattle.h"
+#include "combat/search/Data_Search_Target.h"
 #include "combat/skills/Data_Skill_Base.h"
 #include "combat/skills/SkillCombo.h"
+#include "combat/skills/SkillFilter.h"
 #include "combat/skills/SkillHandler_Base.h"
 #include "combat/skills/SkillHandler_Common.h"
 #include "combat/skills/SkillHelper.h"
@@ -70,6 +75,24 @@ int CountByPolarity(const Controller_Base& owner, StateHandler_Base::StateProper
 void ActorToCombatImpl::ExecuteAuto(Controller_Base& source, Controller_Base* target,
                                     ExecuteInfo::Info& info) {
     ExecuteHelper::Auto(source, target, info);
+}
+
+void ActorToCombatImpl::ExecuteAutoList(Controller_Base& source, const std::vector<Controller_Base*>& targets,
+                                        ExecuteInfo::Info& info) {
+    ExecuteHelper::Auto(source, targets, info);
+}
+
+Controller_Base* ActorToCombatImpl::SearchTarget(const Data::SoDataBase& search, Controller_Base& source,
+                                                 Controller_Base* target, ExecuteInfo::Info& info) {
+    const auto* single = dynamic_cast<const Data_Search_Target*>(&search);
+    if (single == nullptr)
+        throw std::invalid_argument("The record is not a target search,the record is " + search.location() +
+                                    ".");
+    return single->Search(source, target, info);
+}
+
+const std::vector<Controller_Base*>& ActorToCombatImpl::LiveActors() {
+    return CombatToBattle::Get().AllActors();
 }
 
 bool ActorToCombatImpl::JudgeSimple(const Data::SoDataBase& judge, Controller_Base& owner,
@@ -327,6 +350,146 @@ Controller_Base* ActorToCombatImpl::SearchFirstTarget(Controller_Base& owner,
                                                       const Data::SoDataBase& data_skill,
                                                       bool limitDistance) {
     return SkillHelper::SearchFirstTarget(owner, SkillOf(data_skill), limitDistance);
+}
+
+// ---- Skill transfers ----
+
+namespace {
+
+enum class SkillClass : std::uint8_t { NormalAtk, Common, Halo };
+
+// One value a skill transfer may change: the skill class and the property of that class that names it,
+// and the value's getter and clamping setter.
+struct TransferRow {
+    SkillClass skillClass;
+    std::int32_t property;
+    float (Data_Skill_Base::*get)() const;
+    void (Data_Skill_Base::*set)(float);
+};
+
+template <class Property>
+constexpr std::int32_t P(Property property) {
+    return static_cast<std::int32_t>(property);
+}
+
+using NormalAtk = Data_Skill_NormalAtk::Property;
+using Common = Data_Skill_Common::Property;
+using Halo = Data_Skill_Halo::Property;
+using B = Data_Skill_Base;
+
+// Every other property (the area multiples, the base energy cost and cooldown) changes nothing in a copy.
+constexpr std::array<TransferRow, 13> kSkillTransferRows{{
+    {SkillClass::NormalAtk, P(NormalAtk::攻击范围), &B::Range, &B::set_Range},
+    {SkillClass::NormalAtk, P(NormalAtk::能量恢复), &B::Consume_Energy, &B::set_Consume_Energy},
+    {SkillClass::NormalAtk, P(NormalAtk::攻击间隔), &B::Time_CD, &B::set_Time_CD},
+    {SkillClass::Common, P(Common::技能范围), &B::Range, &B::set_Range},
+    {SkillClass::Common, P(Common::能量消耗), &B::Consume_Energy, &B::set_Consume_Energy},
+    {SkillClass::Common, P(Common::生命消耗_固定), &B::Consume_Health_Fixed, &B::set_Consume_Health_Fixed},
+    {SkillClass::Common, P(Common::生命消耗_百分比), &B::Consume_Health_Percent,
+     &B::set_Consume_Health_Percent},
+    {SkillClass::Common, P(Common::冷却时间), &B::Time_CD, &B::set_Time_CD},
+    {SkillClass::Common, P(Common::首次冷却时间), &B::Time_StartCD, &B::set_Time_StartCD},
+    {SkillClass::Common, P(Common::吟唱时间), &B::Time_Chant, &B::set_Time_Chant},
+    {SkillClass::Halo, P(Halo::光环范围), &B::Range, &B::set_Range},
+    {SkillClass::Halo, P(Halo::维持消耗), &B::Consume_Energy, &B::set_Consume_Energy},
+    {SkillClass::Halo, P(Halo::生效间隔), &B::Time_CD, &B::set_Time_CD},
+}};
+
+const TransferRow& RowAt(int row) {
+    if (row < 0 || row >= static_cast<int>(kSkillTransferRows.size()))
+        throw std::out_of_range("The skill transfer row " + std::to_string(row) + " is not in the table.");
+    return kSkillTransferRows[static_cast<std::size_t>(row)];
+}
+
+Data_Skill_Base& SkillOf(Data::SoDataBase& data_skill) {
+    auto* skill = dynamic_cast<Data_Skill_Base*>(&data_skill);
+    if (skill == nullptr)
+        throw std::invalid_argument("The record is not a skill,the record is " + data_skill.location() + ".");
+    return *skill;
+}
+
+const SkillFilter* FilterOf(const engine::DataObject* skillFilter) {
+    if (skillFilter == nullptr) return nullptr;
+    const auto* filter = dynamic_cast<const SkillFilter*>(skillFilter);
+    if (filter == nullptr) throw std::invalid_argument("The object is not a SkillFilter");
+    return filter;
+}
+
+}  // namespace
+
+int ActorToCombatImpl::SkillTransferRow(const Data::SoDataBase& data_skill, std::int32_t property_normalAtk,
+                                        std::int32_t property_common, std::int32_t property_halo) {
+    SkillClass skillClass{};
+    std::int32_t property = 0;
+    if (dynamic_cast<const Data_Skill_NormalAtk*>(&data_skill) != nullptr) {
+        skillClass = SkillClass::NormalAtk;
+        property = property_normalAtk;
+    } else if (dynamic_cast<const Data_Skill_Common*>(&data_skill) != nullptr) {
+        skillClass = SkillClass::Common;
+        property = property_common;
+    } else if (dynamic_cast<const Data_Skill_Halo*>(&data_skill) != nullptr) {
+        skillClass = SkillClass::Halo;
+        property = property_halo;
+    } else {
+        return -1;
+    }
+    for (std::size_t i = 0; i < kSkillTransferRows.size(); ++i) {
+        if (kSkillTransferRows[i].skillClass == skillClass && kSkillTransferRows[i].property == property)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+float ActorToCombatImpl::Get_SkillTransferValue(const Data::SoDataBase& data_skill, int row) {
+    return (SkillOf(data_skill).*RowAt(row).get)();
+}
+
+void ActorToCombatImpl::Set_SkillTransferValue(Data::SoDataBase& data_skill, int row, float value) {
+    (SkillOf(data_skill).*RowAt(row).set)(value);
+}
+
+std::uint16_t ActorToCombatImpl::SkillTags(const Data::SoDataBase& data_skill) {
+    return static_cast<std::uint16_t>(SkillOf(data_skill).m_skillTag);
+}
+
+void ActorToCombatImpl::Set_SkillTags(Data::SoDataBase& data_skill, std::uint16_t tags) {
+    SkillOf(data_skill).m_skillTag = static_cast<SkillHelper::SkillTag>(tags);
+}
+
+bool ActorToCombatImpl::CheckSkillFilter(const Data::SoDataBase* data_skill,
+                                         const engine::DataObject* skillFilter) {
+    const SkillFilter* filter = FilterOf(skillFilter);
+    if (filter == nullptr) return true;
+    return SkillHelper::CheckFilter(data_skill != nullptr ? &SkillOf(*data_skill) : nullptr, *filter);
+}
+
+std::uint8_t ActorToCombatImpl::SkillFilterSkillType(const engine::DataObject* skillFilter) {
+    const SkillFilter* filter = FilterOf(skillFilter);
+    return filter != nullptr ? static_cast<std::uint8_t>(filter->m_skillType) : 0;
+}
+
+std::shared_ptr<Data::SoDataBase> ActorToCombatImpl::TakeSkillCopy(const Data::SoDataBase& data_skill) {
+    const Data_Skill_Base& skill = SkillOf(data_skill);
+    return SkillPool::Get(skill.m_skillType, skill.Id());
+}
+
+void ActorToCombatImpl::RecycleSkillCopy(const std::shared_ptr<Data::SoDataBase>& data_skill) {
+    if (!data_skill) return;
+    std::shared_ptr<Data_Skill_Base> skill = std::dynamic_pointer_cast<Data_Skill_Base>(data_skill);
+    if (!skill) throw std::invalid_argument("RecycleSkillCopy: the record is not a skill");
+    SkillPool::Recycle(skill);
+}
+
+void ActorToCombatImpl::Set_SkillCopy(ActorHandler_Skill::Handler& handler,
+                                      std::shared_ptr<Data::SoDataBase> data_skill) {
+    std::shared_ptr<Data_Skill_Base> skill = std::dynamic_pointer_cast<Data_Skill_Base>(data_skill);
+    if (!skill) throw std::invalid_argument("Set_SkillCopy: the record is not a skill");
+    SkillHandlerOf(handler).set_Data_Skill(std::move(skill));
+}
+
+ActorToCombat::GeneraterKinds ActorToCombatImpl::Get_GeneraterKinds(
+    const GeneraterHandler_Custom& generater) {
+    return {generater.LifeType(), generater.MotionType()};
 }
 
 void ActorToCombatImpl::CreatePrefabParticle(Data::Enum_ParticleType::PrefabParticleType, Controller_Base&,

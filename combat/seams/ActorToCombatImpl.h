@@ -18,6 +18,13 @@ namespace Quor {
 class ActorToCombatImpl : public ActorToCombat {
   public:
     void ExecuteAuto(Controller_Base& source, Controller_Base* target, ExecuteInfo::Info& info) override;
+    void ExecuteAutoList(Controller_Base& source, const std::vector<Controller_Base*>& targets,
+                         ExecuteInfo::Info& info) override;
+    // A record that is not a Data_Search_Target raises std::invalid_argument naming it.
+    Controller_Base* SearchTarget(const Data::SoDataBase& search, Controller_Base& source,
+                                  Controller_Base* target, ExecuteInfo::Info& info) override;
+    // CombatToBattle's live units.
+    const std::vector<Controller_Base*>& LiveActors() override;
     // A record that is not a Data_Judge_Simple raises std::invalid_argument naming it.
     bool JudgeSimple(const Data::SoDataBase& judge, Controller_Base& owner, Controller_Base* target,
                      ExecuteInfo::Info& info) override;
@@ -81,6 +88,25 @@ class ActorToCombatImpl : public ActorToCombat {
                              float chantTime) override;
     Controller_Base* SearchFirstTarget(Controller_Base& owner, const Data::SoDataBase& data_skill,
                                        bool limitDistance) override;
+
+    // What skill transfers change in skill copies: one table of thirteen rows (skill class, property, the
+    // value's getter and clamping setter). A record that is not a skill raises std::invalid_argument naming
+    // it (SkillTransferRow answers -1 for it), a row outside the table std::out_of_range, a filter object
+    // that is not a SkillFilter std::invalid_argument.
+    int SkillTransferRow(const Data::SoDataBase& data_skill, std::int32_t property_normalAtk,
+                         std::int32_t property_common, std::int32_t property_halo) override;
+    float Get_SkillTransferValue(const Data::SoDataBase& data_skill, int row) override;
+    void Set_SkillTransferValue(Data::SoDataBase& data_skill, int row, float value) override;
+    std::uint16_t SkillTags(const Data::SoDataBase& data_skill) override;
+    void Set_SkillTags(Data::SoDataBase& data_skill, std::uint16_t tags) override;
+    bool CheckSkillFilter(const Data::SoDataBase* data_skill, const engine::DataObject* skillFilter) override;
+    std::uint8_t SkillFilterSkillType(const engine::DataObject* skillFilter) override;
+    std::shared_ptr<Data::SoDataBase> TakeSkillCopy(const Data::SoDataBase& data_skill) override;
+    void RecycleSkillCopy(const std::shared_ptr<Data::SoDataBase>& data_skill) override;
+    void Set_SkillCopy(ActorHandler_Skill::Handler& handler,
+                       std::shared_ptr<Data::SoDataBase> data_skill) override;
+    // The object's creation kinds (GeneraterHandler_Custom::LifeType and MotionType).
+    GeneraterKinds Get_GeneraterKinds(const GeneraterHandler_Custom& generater) override;
 
     void CreatePrefabParticle(Data::Enum_ParticleType::PrefabParticleType prefabParticleType,
                               Controller_Base& target, ExecuteInfo::Info& info) override;

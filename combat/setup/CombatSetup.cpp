@@ -5,6 +5,7 @@
 #include "combat/execute/Data_Execute_Base.h"
 #include "combat/generated/Data_Generater.h"
 #include "combat/generated/GeneraterRegistry.h"
+#include "combat/generated/GeneraterTemplates.h"
 #include "combat/indicators/Data_Indicator_Base.h"
 #include "combat/indicators/Data_Indicator_Circle.h"
 #include "combat/indicators/Data_Indicator_Direct.h"
@@ -15,6 +16,8 @@
 #include "combat/judges/Data_Judge_Execute_Target.h"
 #include "combat/judges/Data_Judge_Simple.h"
 #include "combat/judges/Data_Judge_SkillCombo.h"
+#include "combat/particles/Data_Particle.h"
+#include "combat/particles/ParticleHelper.h"
 #include "combat/search/Data_Search_Base.h"
 #include "combat/search/Data_Search_Generater_Base.h"
 #include "combat/search/Data_Search_Generater_Target.h"
@@ -55,6 +58,12 @@ void CombatSetup::Register(engine::TypeRegistry& registry) {
     RegisterDataTypes(registry);
     SkillRegistries::Register();
     GeneraterRegistry::Register();
+    RegisterTemplateTypes();
+}
+
+void CombatSetup::RegisterTemplateTypes() {
+    ParticleHelper::RegisterTemplateTypes();
+    GeneraterTemplates::Register();
 }
 
 void CombatSetup::RegisterDataTypes(engine::TypeRegistry& registry) {
@@ -80,6 +89,7 @@ void CombatSetup::RegisterDataTypes(engine::TypeRegistry& registry) {
     registry.Register<Data_Judge_Execute_Target>("Data_Judge_Execute_Target");
     registry.Register<Data_Judge_Simple>("Data_Judge_Simple");
     registry.Register<Data_Judge_SkillCombo>("Data_Judge_SkillCombo");
+    registry.Register<Data_Particle>("Data_Particle");
     registry.Register<Data_Recover>("Data_Recover");
     registry.RegisterAbstract<Data_Search_Base>("Data_Search_Base");
     registry.RegisterAbstract<Data_Search_Generater_Base>("Data_Search_Generater_Base");

@@ -16,6 +16,9 @@ class CombatSetup final {
     static void Register(engine::TypeRegistry& registry = engine::TypeRegistry::Global());
 
     static void RegisterDataTypes(engine::TypeRegistry& registry = engine::TypeRegistry::Global());
+    // The template components of the combat layer (effects, generated objects, hooks), for the template
+    // reader; part of Register. Registering twice is harmless.
+    static void RegisterTemplateTypes();
 };
 
 }  // namespace Quor

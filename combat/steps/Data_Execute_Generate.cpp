@@ -10,11 +10,12 @@
 #include "actor/events/ActorHandler_Event.h"
 #include "actor/statistics/AnalysisHandler.h"
 #include "actor/unit/Controller_Base.h"
+#include "combat/generated/GeneraterHandler_Custom.h"
+#include "combat/generated/GeneraterHandler_Special.h"
 #include "combat/skills/Data_Skill_Base.h"
 #include "combat/steps/Data_Execute_Particle.h"
 #include "combat/steps/StepGeometry.h"
 #include "combat/steps/StepHelper.h"
-#include "combat/steps/StepObjectMaker.h"
 #include "data/records/NotImplementedError.h"
 #include "engine/core/Random.h"
 #include "foundation/game/GameManager.h"
@@ -24,6 +25,7 @@ namespace {
 
 using MotionType = Data_Generate::MotionType;
 using Transfer = ActorHandler_GeneraterTransfer;
+using CustomInfo = GeneraterHandler_Custom::CustomInfo;
 
 // The object count of one run: the data's count through the source's value-change 400 (ceiling, at least
 // 1, remembered), as a whole number of objects.
@@ -36,9 +38,8 @@ std::int32_t GenerateCount(const Data_Generate& data, Controller_Base& source, C
     return StepHelper::CeilCount(count);
 }
 
-StepObjectMaker::CustomInfo FiguresOf(const Data_Generate& data, const Data_Generater& data_generater,
-                                      Controller_Base& source, Controller_Base* target,
-                                      const ExecuteInfo::Info& info) {
+CustomInfo FiguresOf(const Data_Generate& data, const Data_Generater& data_generater, Controller_Base& source,
+                     Controller_Base* target, const ExecuteInfo::Info& info) {
     Transfer& transfer = *source.m_actorHandler_generaterTransfer;
     Transfer::LifeInfo life;
     transfer.Get_LifeInfo(
@@ -59,15 +60,8 @@ StepObjectMaker::CustomInfo FiguresOf(const Data_Generate& data, const Data_Gene
                              data.m_radius_useSkillRange ? *skillRange : data.m_radius},
                             static_cast<std::uint8_t>(data_generater.m_motionType_allow), motion);
 
-    StepObjectMaker::CustomInfo custom;
-    custom.m_lifeType = life.m_lifeType;
-    custom.m_lifeCount = life.m_lifeCount;
-    custom.m_lifeTime = life.m_lifeTime;
-    custom.m_motionType = motion.m_motionType;
-    custom.m_speed = motion.m_speed;
-    custom.m_radius = motion.m_radius;
-    custom.m_time_execute = data_generater.m_time_execute;
-    return custom;
+    return CustomInfo(life.m_lifeType, life.m_lifeCount, life.m_lifeTime, motion.m_motionType, motion.m_speed,
+                      motion.m_radius, data_generater.m_time_execute);
 }
 
 }  // namespace
@@ -86,7 +80,7 @@ void Data_Execute_Generate::Do(Controller_Base& source, Controller_Base* target,
                                        ? target->Position()
                                        : info.m_memoryPosition;
     if (m_generateType == GeneraterType::特殊类型) {
-        StepObjectMaker::Get().MakeSpecial(m_generaterSpecialType, source, anchor, info);
+        GeneraterHandler_Special::Create(m_generaterSpecialType, source, anchor, info);
         return;
     }
     if (m_generateType != GeneraterType::自定义) {
@@ -107,14 +101,14 @@ void Data_Execute_Generate::Do(Controller_Base& source, Controller_Base* target,
     }
     if (count <= 0) return;
 
-    StepObjectMaker& objects = StepObjectMaker::Get();
-    StepObjectMaker::CustomInfo custom = FiguresOf(*data, *data_generater, source, target, info);
+    CustomInfo custom = FiguresOf(*data, *data_generater, source, target, info);
+    const auto make = [&] { GeneraterHandler_Custom::Create(source, data_generater, custom, info); };
     switch (static_cast<MotionType>(custom.m_motionType)) {
         case MotionType::静止并指定位置: {
             custom.m_position = anchor;
             for (const engine::Vector2& direct : StepGeometry::StaticFan(count)) {
                 custom.m_direct = direct;
-                objects.MakeCustom(source, *data_generater, custom, info);
+                make();
             }
             break;
         }
@@ -122,7 +116,7 @@ void Data_Execute_Generate::Do(Controller_Base& source, Controller_Base* target,
             const engine::Vector2 centre = source.Position();
             for (std::int32_t k = 0; k < count; ++k) {
                 custom.m_position = centre + engine::Random::insideUnitCircle() * custom.m_radius;
-                objects.MakeCustom(source, *data_generater, custom, info);
+                make();
             }
             break;
         }
@@ -130,13 +124,12 @@ void Data_Execute_Generate::Do(Controller_Base& source, Controller_Base* target,
             const engine::Vector2 aim = StepGeometry::UnitToward(source.Position(), anchor);
             for (const engine::Vector2& direct : StepGeometry::StraightFan(aim, count)) {
                 custom.m_direct = direct;
-                objects.MakeCustom(source, *data_generater, custom, info);
+                make();
             }
             break;
         }
         case MotionType::公转:
-            for (std::int32_t k = 0; k < count; ++k)
-                objects.MakeCustom(source, *data_generater, custom, info);
+            for (std::int32_t k = 0; k < count; ++k) make();
             break;
         default:
             // None, or a combination of types: no object.

@@ -5,8 +5,9 @@
 // and, unless an execute event started it, raises the source's execute event 400; then the life and motion
 // figures come from the source's generated-object transfer and each object is placed by the final motion
 // type (StepGeometry gives the fan directions). The anchor is the target when the step searched for several
-// targets and has one, else the run's aim point. Runs once per target. A shared read-only asset of the
-// package.
+// targets and has one, else the run's aim point. The objects come from their pools
+// (GeneraterHandler_Custom::Create, GeneraterHandler_Special::Create); a source that is no longer alive makes
+// none, as nothing would drive or end them. Runs once per target. A shared read-only asset of the package.
 #pragma once
 
 #include <array>

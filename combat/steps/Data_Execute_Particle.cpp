@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "combat/particles/ParticleHelper.h"
 #include "combat/search/Data_Search_Targets.h"
-#include "combat/steps/StepObjectMaker.h"
 
 namespace Quor {
 
@@ -19,10 +19,10 @@ bool Data_Execute_Particle::SearchesEachTarget(const Data_Execute_Base& step) {
 
 void Data_Execute_Particle::Do(Controller_Base& source, Controller_Base* target,
                                ExecuteInfo::Info& info) const {
-    const std::shared_ptr<Data::SoDataBase> data_particle = m_data_particle.Get();
+    const std::shared_ptr<Data_Particle> data_particle = m_data_particle.Get();
     if (data_particle == nullptr) throw std::invalid_argument("Data_Particle is null!");
     const bool follow = target != nullptr && SearchesEachTarget(*this);
-    StepObjectMaker::Get().CreateParticle(*data_particle, source, target, info, follow);
+    ParticleHelper::CreateHandler(*data_particle, source, target, info, follow);
 }
 
 }  // namespace Quor

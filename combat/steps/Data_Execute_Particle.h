@@ -6,7 +6,7 @@
 #pragma once
 
 #include "combat/execute/Data_Execute_Base.h"
-#include "data/records/SoDataBase.h"
+#include "combat/particles/Data_Particle.h"
 #include "engine/assets/AssetRef.h"
 
 namespace Quor {
@@ -21,7 +21,7 @@ class Data_Execute_Particle : public Data_Execute_Base {
     // and an effect or generated object of the step takes its place from its target.
     static bool SearchesEachTarget(const Data_Execute_Base& step);
 
-    engine::AssetRef<Data::SoDataBase> m_data_particle;  // a Data_Particle
+    engine::AssetRef<Data_Particle> m_data_particle;
 };
 
 }  // namespace Quor

@@ -2,12 +2,24 @@
 
 #include <algorithm>
 
+#include "actor/components/ActorHandler_Characteristic.h"
+#include "actor/components/CharacteristicHandler_Base.h"
+#include "actor/components/Pool_Characteristic.h"
 #include "actor/events/ActorHandler_Event.h"
 #include "actor/unit/Controller_Base.h"
 #include "combat/steps/Data_Execute_SpecialOperation.h"
 #include "data/formulas/FormulaHelper.h"
 
 namespace Quor {
+namespace {
+
+// The trait a chain of handed-over traits started from, when the running execute comes from a trait.
+const Data_Characteristic_Base* RootOf(const ExecuteInfo::Info& info) {
+    return info.m_characteristicHandler != nullptr ? info.m_characteristicHandler->m_data_characteristic_root
+                                                   : nullptr;
+}
+
+}  // namespace
 
 void Data_SpecialOperation_Actor::Read(engine::JsonReader& r) {
     r.Field("m_operationType", m_operationType);
@@ -66,9 +78,14 @@ void Data_SpecialOperation_Actor::Operation(Controller_Base& source, Controller_
             return;
         case O::为目标添加特性:
             if (target == nullptr) return;
-            ThrowNotBuilt("ActorHandler_Characteristic.CreateHandler");
+            target->m_actorHandler_characteristic->CreateHandler(&source, m_data_characteristic.Get().get(),
+                                                                 RootOf(info), info.m_slot_handler_armor);
+            return;
         case O::为群体添加特性:
-            ThrowNotBuilt("Pool_Characteristic.Register");
+            Pool_Characteristic::Register(
+                Pool_Characteristic::Item(&source, m_data_characteristic.Get().get(), RootOf(info),
+                                          m_data_check_target.Get().get(), info.m_slot_handler_armor));
+            return;
         case O::生产怪物:
             ThrowNotBuilt("SpawnHandler.AddMonster");
     }

@@ -1,9 +1,10 @@
 // Direct changes to a unit: take or give health or energy, kill or remove the target, add a trait to it or
 // to a group, spawn monsters. The amount is the formula for (source, target, record); the source's remembered
 // result of the running step takes the amount changed (0 on a dead target). Taking health never kills (it
-// stops at 1). Adding traits and spawning monsters need the traits' handlers and the spawning service, which
-// are not part of the game yet: those operations raise Data::NotImplementedError naming them. A shared
-// read-only asset of the package.
+// stops at 1). A trait added to the target or to a group has the source as its creator, the running trait's
+// root (when the execute comes from a trait) and the run's armour piece. Spawning monsters needs the
+// spawning service, which is not part of the game yet: that operation raises Data::NotImplementedError
+// naming it. A shared read-only asset of the package.
 #pragma once
 
 #include <array>

@@ -16,8 +16,6 @@
 #include "foundation/seams/FoundationToData.h"
 #include "foundation/services/BattleHandler.h"
 #include "foundation/services/BattleHelper.h"
-#include "foundation/services/CameraHandler.h"
-#include "foundation/services/MapHandler.h"
 #include "foundation/services/SpawnHandler.h"
 #include "foundation/services/UH_MainMenu.h"
 
@@ -148,8 +146,8 @@ void GameManager::Awake() {
     AudioHandler().Initial();
     TimeHandler().Initial();
     CasualPointHandler().Initial();
-    CameraHandler().Initial();
-    MapHandler().Initial();
+    FoundationToBattle::Get().Initial_CameraHandler();
+    FoundationToBattle::Get().Initial_MapHandler();
     BattleHandler().Initial();
 }
 

@@ -6,7 +6,8 @@
 // in the late update the late battle tick. Each service is made on first access through its static
 // accessor and lives as long as this component: the root's own services by the root itself, the battle,
 // spawning, statistics, map and camera services by the battle layer's makers (FoundationToBattle). The
-// statistics service is the actor layer's class (actor/statistics), known here only by name. The save
+// statistics service is the actor layer's class (actor/statistics) and the map and camera services are the
+// battle layer's (battle/map), known here only by name and set up through FoundationToBattle. The save
 // stores and the tutorial flag come from the data layer (FoundationToData).
 #pragma once
 
@@ -73,16 +74,16 @@ class GameManager : public engine::Component {
     static GameManager& Require(const char* accessor);
 
     std::unique_ptr<Quor::EventHandler> m_eventHandler;
-    // Shared so that the statistics class, which lives in the actor layer, need not be complete here: the
-    // pointer keeps the deleter of the maker that made it.
+    // Shared so that the statistics, map and camera classes, which live in later layers, need not be
+    // complete here: each pointer keeps the deleter of the maker that made it.
     std::shared_ptr<Quor::AnalysisHandler> m_analysisHandler;
     std::unique_ptr<Quor::TimeHandler> m_timeHandler;
     std::unique_ptr<Quor::CasualPointHandler> m_casualPointHandler;
     std::unique_ptr<Quor::RootHandler> m_rootHandler;
     std::unique_ptr<Quor::ConfigSaveHandler> m_configSaveHandler;
-    std::unique_ptr<Quor::CameraHandler> m_cameraHandler;
+    std::shared_ptr<Quor::CameraHandler> m_cameraHandler;
     std::unique_ptr<Quor::AudioHandler> m_audioHandler;
-    std::unique_ptr<Quor::MapHandler> m_mapHandler;
+    std::shared_ptr<Quor::MapHandler> m_mapHandler;
     std::unique_ptr<Quor::SpawnHandler> m_spawnHandler;
     std::unique_ptr<Quor::BattleHandler> m_battleHandler;
 };

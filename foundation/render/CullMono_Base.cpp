@@ -3,7 +3,7 @@
 #include "engine/core/Transform.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
-#include "foundation/services/CameraHandler.h"
+#include "foundation/seams/FoundationToBattle.h"
 #include "foundation/tools/Listener.h"
 
 namespace Quor::Render {
@@ -48,7 +48,7 @@ void CullMono_Base::OnTick_CullCheck() {
     engine::Transform* trans = CullTrans();
     if (trans == nullptr) return;
     const engine::Vector3 at = trans->localPosition();
-    const bool inView = GameManager::CameraHandler().Check_IfInCameraView(at.x, at.y, SelfRadius());
+    const bool inView = FoundationToBattle::Get().Check_IfInCameraView(at.x, at.y, SelfRadius());
     m_culled = !inView;
     if (inView) {
         OnEvent_Show();

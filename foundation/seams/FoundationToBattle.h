@@ -4,9 +4,12 @@
 // BattleHelper keeps the steps the lower layers depend on (the running kind and level, the cleanup of the
 // battle ticks) and calls these for the rest: loadouts, HUD, music, map, spawning, camera and rewards. The
 // game root makes its battle, spawning, statistics, map and camera services with the makers below, once
-// each on first access; a maker must make a service (the root refuses an empty one). Until the battle layer
-// lands, the application installs a stand-in whose flow does nothing and whose makers build the services of
-// foundation/services/ as they are, and the actor layer's statistics.
+// each on first access; a maker must make a service (the root refuses an empty one). The statistics, map
+// and camera services are classes of later layers that the foundation knows only by name: it holds them
+// shared, has them set up through this seam when it wakes, and view culling asks the camera's view test
+// here. Until the battle layer's flow lands, the application installs a stand-in whose flow does little and
+// whose makers build the services of foundation/services/ as they are, the actor layer's statistics and
+// the battle layer's map and camera.
 #pragma once
 
 #include <memory>
@@ -45,8 +48,18 @@ class FoundationToBattle : public Seam<FoundationToBattle> {
     // The statistics service is the actor layer's class; shared, so that its deleter comes from where it is
     // made and the foundation never needs the complete class.
     virtual std::shared_ptr<AnalysisHandler> MakeAnalysisHandler() = 0;
-    virtual std::unique_ptr<MapHandler> MakeMapHandler() = 0;
-    virtual std::unique_ptr<CameraHandler> MakeCameraHandler() = 0;
+    // The map and camera services are the battle layer's classes, held shared for the same reason.
+    virtual std::shared_ptr<MapHandler> MakeMapHandler() = 0;
+    virtual std::shared_ptr<CameraHandler> MakeCameraHandler() = 0;
+    // Wake steps of the game root, in this order before the battle service's: CameraHandler.Initial and
+    // MapHandler.Initial of the root's services.
+    virtual void Initial_CameraHandler() = 0;
+    virtual void Initial_MapHandler() = 0;
+
+    // ---- The camera ----
+    // CameraHandler.Check_IfInCameraView: whether (x, y), widened by `extraDistance`, lies in the main
+    // camera's view (its half-diagonal around the camera, boundary included).
+    virtual bool Check_IfInCameraView(float position_x, float position_y, float extraDistance) = 0;
 
   protected:
     FoundationToBattle() = default;

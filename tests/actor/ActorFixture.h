@@ -37,6 +37,7 @@
 #include "foundation/tools/Listener.h"
 #include "tests/support/foundation/GameFixture.h"
 #include "tests/support/foundation/QuietServices.h"
+#include "tests/support/ui/SeamFakes.h"
 
 namespace actortest {
 
@@ -213,14 +214,17 @@ class FakeActorToBattle : public Quor::ActorToBattle {
     std::vector<std::string> dashSlots;
 };
 
-// Both fakes, installed while this lives.
+// Both fakes, installed while this lives, with the UI layer's battle fake (the floating numbers of the
+// roads ask it for the camera view).
 struct ActorSeams {
     FakeActorToCombat combat;
     FakeActorToBattle battle;
+    quor::test::FakeUiToBattle uiBattle;
 
   private:
     Quor::ScopedSeam<Quor::ActorToCombat> m_combat{&combat};
     Quor::ScopedSeam<Quor::ActorToBattle> m_battle{&battle};
+    Quor::ScopedSeam<Quor::UiToBattle> m_uiBattle{&uiBattle};
 };
 
 // A unit whose kind, team and base values the test sets (base values in Controller_Base::Property order).

@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "foundation/tools/Listener.h"
 #include "tests/actor/ActorFixture.h"
+#include "tests/actor/FsmFixture.h"
 
 namespace {
 
@@ -25,68 +26,9 @@ using Quor::ActorToCombat;
 using Quor::Controller_Base;
 using Quor::ExecuteInfo;
 using ID = Quor::FSM_Base::FSMID;
-using Handler = Quor::ActorHandler_Skill::Handler;
-using Lines = std::vector<std::string>;
+using fsmtest::Lines;
 
-class FakeSkill : public Quor::Data::SoDataBase {
-  public:
-    explicit FakeSkill(std::int64_t id) : id(id) {}
-    std::int64_t id;
-};
-
-class FakeHandler : public Handler {
-  public:
-    explicit FakeHandler(std::int64_t id) : data(std::make_shared<FakeSkill>(id)) {}
-    std::int64_t SkillId() const override { return data->id; }
-    const Quor::Data::SoDataBase* SkillData() const override { return data.get(); }
-    Quor::SkillHandler_Base* AsSkillHandler() override { return nullptr; }
-    void OnTick() override {}
-    std::shared_ptr<FakeSkill> data;
-};
-
-class FakeCombo : public engine::DataObject {
-  public:
-    std::vector<ActorToCombat::ComboItemFacts> items;
-};
-
-// Combos always usable, skills always ready, the search finding `found`; casts, uses and cooldowns go to
-// one journal.
-class AiCombat : public actortest::FakeActorToCombat {
-  public:
-    bool SkillComboSuccess(Controller_Base&, const engine::DataObject&) override { return true; }
-    int SkillComboPriority(const engine::DataObject&) override { return 1; }
-    std::vector<ComboItemFacts> SkillComboItems(const engine::DataObject& combo) override {
-        return static_cast<const FakeCombo&>(combo).items;
-    }
-    bool SkillAutoCheck(Handler&) override { return true; }
-    void RecycleSkillCombo(const std::shared_ptr<engine::DataObject>&) override {}
-    float SkillRange(const Quor::Data::SoDataBase&) override { return 10; }
-    bool FirstTargetIsOwner(const Quor::Data::SoDataBase&) override { return false; }
-    Controller_Base* SearchFirstTarget(Controller_Base&, const Quor::Data::SoDataBase&, bool) override {
-        return found;
-    }
-    SkillCastFacts SkillCast(Handler&) override { return cast; }
-    void Set_SkillCDTimer(Handler& handler, float value) override {
-        log.push_back("cooldown " + std::to_string(handler.SkillId()) + " " + std::to_string(int(value)));
-    }
-    bool SpendSkillUse(Handler& handler) override {
-        log.push_back("use " + std::to_string(handler.SkillId()));
-        return false;
-    }
-    void CreateChantParticle(Controller_Base&, Controller_Base*, ExecuteInfo::Info&, float) override {
-        log.push_back("particle");
-    }
-    void ExecuteAuto(Controller_Base&, Controller_Base* target, ExecuteInfo::Info& info) override {
-        log.push_back("cast " + std::to_string(static_cast<const FakeSkill*>(info.m_data_skill)->id) +
-                      (target != nullptr ? " at target" : ""));
-    }
-
-    Controller_Base* found = nullptr;
-    SkillCastFacts cast{3, 0, 0, 0, 0, nullptr};
-    Lines log;
-};
-
-class FsmTest : public actortest::ActorTest {
+class FsmTest : public fsmtest::FsmTestBase {
   protected:
     void SetUp() override {
         ActorTest::SetUp();
@@ -98,14 +40,7 @@ class FsmTest : public actortest::ActorTest {
     }
 
     // Gives the unit handlers for skills 1 and 2 and one combo of both (no waits).
-    void GiveCombo(Controller_Base* unit) {
-        ActorHandler_Skill& skills = *unit->m_actorHandler_skill;
-        for (std::int64_t id : {1, 2})
-            skills.m_dict_skillHandler.push_back(std::make_unique<FakeHandler>(id));
-        auto combo = std::make_shared<FakeCombo>();
-        combo->items = {{1, 0}, {2, 0}};
-        skills.m_queue_skillCombo.push_back(combo);
-    }
+    void GiveCombo(Controller_Base* unit) { FsmTestBase::GiveCombo(*unit, {{1, 0}, {2, 0}}); }
     static void Advance(double seconds) {
         static double now = 0;
         now += seconds;
@@ -137,8 +72,6 @@ class FsmTest : public actortest::ActorTest {
                 }));
     }
 
-    AiCombat combat;
-    Quor::ScopedSeam<ActorToCombat> combatSeam{&combat};
     actortest::TestUnit* monster = nullptr;
     actortest::TestUnit* target = nullptr;
 };

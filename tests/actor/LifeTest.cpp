@@ -16,6 +16,7 @@
 #include "actor/records/Data_Actor_Monster.h"
 #include "actor/records/Data_Actor_Summoned.h"
 #include "actor/records/Data_Characteristic_Base.h"
+#include "actor/records/Data_Characteristic_Spawn.h"
 #include "actor/unit/ActorHandle.h"
 #include "data/armor_effects/Data_ArmorEffect_Immunity.h"
 #include "data/items/Slot_Handler_Armor.h"
@@ -42,7 +43,8 @@ using Quor::Tools::BundlePool;
 using Lines = std::vector<std::string>;
 using VC = ExecuteInfo::ValueChangeType;
 
-class TestTrait : public Quor::Data_Characteristic_Base {};
+// An elite trait of a kind the trait component knows.
+class TestTrait : public Quor::Data_Characteristic_Spawn {};
 
 class PooledLifeTest : public actortest::ActorTest {
   protected:

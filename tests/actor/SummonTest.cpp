@@ -177,7 +177,7 @@ TEST_F(SummonTest, AUnitLeavesItsListWhenItIsDisposedAndTheListsGoWithTheOwner) 
     EXPECT_EQ(monster->Summon_AllCount(), 3);
     first->m_actorHandler_event->ToDeath();
     EXPECT_EQ(Living(*kind, monster), (Lines{"S2"}));
-    EXPECT_TRUE(Item(*kind, monster).m_beFulled) << "a removal leaves the full flag as it was";
+    EXPECT_FALSE(Item(*kind, monster).m_beFulled) << "one of two left: the kind is no longer full";
     EXPECT_EQ(monster->Summon_AllCount(), 2);
 
     monster->m_actorHandler_event->ToRecycle();

@@ -7,9 +7,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "combat/indicators/Data_Indicator_Direct.h"
 #include "combat/indicators/Data_Indicator_Rectangle.h"
 #include "combat/indicators/Data_Indicator_Sector.h"
+#include "combat/indicators/IndicatorHandler.h"
 #include "combat/indicators/IndicatorHelper.h"
 #include "combat/setup/CombatSetup.h"
 #include "combat/skills/Data_Skill_Base.h"
@@ -31,9 +35,12 @@
 #include "data/stores/Config_Inventory.h"
 #include "engine/assets/DataAsset.h"
 #include "engine/core/GameObject.h"
+#include "engine/effects/Material.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Image.h"
 #include "tests/actor/ActorFixture.h"
 
 namespace {
@@ -695,3 +702,264 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
+
+// ---- Every shape against a geometric reference on a scattered scene ----
+
+namespace reference {
+
+struct Unit {
+    std::string name;
+    engine::Vector2 position;
+    float radius;
+};
+
+float Dot(engine::Vector2 a, engine::Vector2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+engine::Vector2 Unit2(engine::Vector2 v) {
+    const float l = std::sqrt(Dot(v, v));
+    return {v.x / l, v.y / l};
+}
+engine::Vector2 Turn(engine::Vector2 v, float degrees) {
+    const float r = degrees * engine::mathf::Deg2Rad;
+    return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r)};
+}
+
+// A found unit and how far its body is from the shape's edge (negative inside); the test ignores units
+// within a hair of an edge, where float rounding may fairly decide either way.
+struct Found {
+    std::string name;
+    float gap;
+    float order;  // what orders the physics' report
+};
+
+// Circle overlap: ordered by centre distance.
+std::vector<Found> Circle(const std::vector<Unit>& units, engine::Vector2 centre, float radius) {
+    std::vector<Found> out;
+    for (const Unit& u : units) {
+        const engine::Vector2 d{u.position.x - centre.x, u.position.y - centre.y};
+        const float distance = std::sqrt(Dot(d, d));
+        out.push_back({u.name, distance - radius - u.radius, distance});
+    }
+    return out;
+}
+
+// Box overlap from `start`, `width` across and `length` along `aim`: ordered by centre distance.
+std::vector<Found> Box(const std::vector<Unit>& units, engine::Vector2 start, engine::Vector2 aim,
+                       float width, float length) {
+    const engine::Vector2 along = Unit2(aim);
+    const engine::Vector2 across{-along.y, along.x};
+    const engine::Vector2 centre{start.x + along.x * length / 2, start.y + along.y * length / 2};
+    std::vector<Found> out;
+    for (const Unit& u : units) {
+        const engine::Vector2 d{u.position.x - centre.x, u.position.y - centre.y};
+        const float a = std::abs(Dot(d, along)) - length / 2, b = std::abs(Dot(d, across)) - width / 2;
+        const float outside =
+            std::sqrt(std::max(a, 0.0f) * std::max(a, 0.0f) + std::max(b, 0.0f) * std::max(b, 0.0f));
+        const float gap = (a > 0 || b > 0 ? outside : std::max(a, b)) - u.radius;
+        out.push_back({u.name, gap, std::sqrt(Dot(d, d))});
+    }
+    return out;
+}
+
+// The fan's rays, middle, edges, then the inner pairs; each ray's hits by distance along it, each unit at
+// its first ray only.
+std::vector<Found> Fan(const std::vector<Unit>& units, engine::Vector2 start, engine::Vector2 aim,
+                       float radius, float angle) {
+    const float half = angle / 2;
+    const int pairs = static_cast<int>(std::floor(angle * 0.05f));
+    std::vector<float> turns{0, half, -half};
+    for (int k = 1; k <= pairs; ++k) {
+        const float t = half * static_cast<float>(k) / static_cast<float>(pairs + 1);
+        turns.push_back(t);
+        turns.push_back(-t);
+    }
+    std::vector<Found> out;
+    for (std::size_t ray = 0; ray < turns.size(); ++ray) {
+        const engine::Vector2 d = Turn(Unit2(aim), turns[ray]);
+        std::vector<Found> hits;
+        for (const Unit& u : units) {
+            const engine::Vector2 p{u.position.x - start.x, u.position.y - start.y};
+            const float t = std::clamp(Dot(p, d), 0.0f, radius);
+            const engine::Vector2 closest{p.x - d.x * t, p.y - d.y * t};
+            const float miss = std::sqrt(Dot(closest, closest));
+            const float gap = miss - u.radius;
+            // Distance along the ray to where it first touches the body (0 from inside it).
+            const float enter =
+                std::max(0.0f, Dot(p, d) - std::sqrt(std::max(0.0f, u.radius * u.radius - miss * miss)));
+            hits.push_back({u.name, gap, static_cast<float>(ray) * 1000 + enter});
+        }
+        out.insert(out.end(), hits.begin(), hits.end());
+    }
+    return out;
+}
+
+}  // namespace reference
+
+struct ScatterCase {
+    std::string name;
+    Json shape;
+    std::optional<engine::Vector2> aim;
+    engine::Vector2 memory;
+    // The reference hits of the scene, "me" included.
+    std::function<std::vector<reference::Found>(const std::vector<reference::Unit>&)> expect;
+};
+void PrintTo(const ScatterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IndicatorScatterTest : public IndicatorTest, public ::testing::WithParamInterface<ScatterCase> {};
+
+TEST_P(IndicatorScatterTest, FindsWhatTheGeometryFindsInTheReportsOrderEachUnitOnce) {
+    const ScatterCase& c = GetParam();
+    // Sixty bodies of mixed sizes strewn around "me" by a fixed sequence.
+    std::vector<Placed> scene;
+    std::vector<reference::Unit> units{{"me", {0, 0}, 0.5f}};
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 60; ++i) {
+        const engine::Vector2 at{next() * 12 - 6, next() * 12 - 6};
+        const float radius = 0.2f + next() * 0.6f;
+        scene.push_back({"u" + std::to_string(i), at, radius});
+        units.push_back({"u" + std::to_string(i), at, radius});
+    }
+    Build(scene);
+    info_.m_indicatorDirect = c.aim;
+    info_.m_memoryPosition = c.memory;
+    auto shape = Read<Data_Indicator_Base>(c.shape);
+
+    constexpr float kHair = 0.01f;
+    std::vector<reference::Found> reference = c.expect(units);
+    std::vector<std::string> unclear;
+    for (const reference::Found& f : reference)
+        if (std::abs(f.gap) < kHair) unclear.push_back(f.name);
+    std::stable_sort(reference.begin(), reference.end(),
+                     [](const auto& a, const auto& b) { return a.order < b.order; });
+    Names expected;
+    for (const reference::Found& f : reference) {
+        if (f.gap > 0 || std::find(unclear.begin(), unclear.end(), f.name) != unclear.end()) continue;
+        if (std::find(expected.begin(), expected.end(), f.name) == expected.end()) expected.push_back(f.name);
+    }
+    Names found;
+    for (const std::string& name : Actors(*shape))
+        if (std::find(unclear.begin(), unclear.end(), name) == unclear.end()) found.push_back(name);
+    EXPECT_GE(expected.size(), 3u) << "the case should reach a few units";
+    EXPECT_EQ(found, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, IndicatorScatterTest,
+    ::testing::Values(ScatterCase{"CircleAroundMe",
+                                  {{"$type", "Data_Indicator_Circle"}, {"m_width", 2.5}},
+                                  std::nullopt,
+                                  {0, 0},
+                                  [](const auto& u) {
+                                      return reference::Circle(u, {0, 0}, 3.0f);
+                                  }},
+                      ScatterCase{"CircleAtTheRememberedPoint",
+                                  {{"$type", "Data_Indicator_Circle"}, {"m_width", 1.5}, {"m_startPoint", 1}},
+                                  std::nullopt,
+                                  {3, -2},
+                                  [](const auto& u) {
+                                      return reference::Circle(u, {3, -2}, 1.5f);
+                                  }},
+                      ScatterCase{"BoxUpAndRight",
+                                  {{"$type", "Data_Indicator_Rectangle"}, {"m_width", 1.5}, {"m_height", 4}},
+                                  engine::Vector2{1, 0.5f},
+                                  {0, 0},
+                                  [](const auto& u) {
+                                      return reference::Box(u, {0, 0}, {1, 0.5f}, 1.5f, 4.5f);
+                                  }},
+                      ScatterCase{"BoxDownAndLeft",
+                                  {{"$type", "Data_Indicator_Rectangle"}, {"m_width", 2}, {"m_height", 3}},
+                                  engine::Vector2{-1, -1},
+                                  {0, 0},
+                                  [](const auto& u) {
+                                      return reference::Box(u, {0, 0}, {-1, -1}, 2, 3.5f);
+                                  }},
+                      ScatterCase{"FanOf90Up",
+                                  {{"$type", "Data_Indicator_Sector"}, {"m_width", 3.5}, {"m_height", 90}},
+                                  engine::Vector2{0, 1},
+                                  {0, 0},
+                                  [](const auto& u) {
+                                      return reference::Fan(u, {0, 0}, {0, 1}, 4, 90);
+                                  }},
+                      ScatterCase{"FanOf19",
+                                  {{"$type", "Data_Indicator_Sector"}, {"m_width", 5}, {"m_height", 19}},
+                                  engine::Vector2{1, -1},
+                                  {0, 0},
+                                  [](const auto& u) {
+                                      return reference::Fan(u, {0, 0}, {1, -1}, 5.5f, 19);
+                                  }},
+                      ScatterCase{"FanAllAround",
+                                  {{"$type", "Data_Indicator_Sector"}, {"m_width", 3}, {"m_height", 360}},
+                                  engine::Vector2{1, 0},
+                                  {0, 0},
+                                  [](const auto& u) {
+                                      return reference::Fan(u, {0, 0}, {1, 0}, 3.5f, 360);
+                                  }}),
+    [](const auto& info) { return info.param.name; });
+
+// ---- The aim indicators made from the game's templates ----
+
+class IndicatorShowTest : public IndicatorTest {
+  protected:
+    void SetUp() override {
+        IndicatorTest::SetUp();
+        UseDefaultPackage();
+    }
+    static float Alpha(Quor::IndicatorHandler* indicator) { return indicator->Group()->alpha(); }
+};
+
+TEST_F(IndicatorShowTest, EachIndicatorIsMadeHiddenOnFirstUseThenShownSizedAndHiddenAgain) {
+    using Helper = Quor::IndicatorHelper;
+    Quor::IndicatorParams range{Type::仅范围指示器, 3.5f, 1, 1};
+    Helper::Show(range);
+    EXPECT_EQ(Alpha(Helper::Indicator_Range()), 1);
+    EXPECT_EQ(Helper::Indicator_Range()->RecT()->sizeDelta(), (engine::Vector2{7, 7}));
+    EXPECT_EQ(Alpha(Helper::Indicator_Sector()), 0) << "made on first read, hidden";
+    EXPECT_EQ(Alpha(Helper::Indicator_Rectangle()), 0);
+    EXPECT_EQ(Alpha(Helper::Indicator_Direct()), 0);
+
+    Helper::Show({Type::附加扇形, 3.5f, 3, 90});
+    Quor::IndicatorHandler* sector = Helper::Indicator_Sector();
+    EXPECT_EQ(Alpha(sector), 1);
+    EXPECT_EQ(sector->RecT()->sizeDelta(), (engine::Vector2{6, 6}));
+    EXPECT_FLOAT_EQ(sector->ImageMaterial()->GetFloat(Helper::SHADER_ANGLE), 90);
+    EXPECT_EQ(sector->ImageMaterial()->shader().kind(), engine::ShaderKind::Sector);
+    for (engine::RectTransform* edge : {Helper::Indicator_Sector_Line1(), Helper::Indicator_Sector_Line2()}) {
+        EXPECT_TRUE(edge->gameObject()->activeSelf());
+        EXPECT_NEAR(edge->sizeDelta().x, 3, 1e-5f);
+        EXPECT_NEAR(edge->sizeDelta().y, 0.12f, 1e-5f);
+    }
+    // Up (0, 1) turned by -45 and +45 degrees.
+    EXPECT_NEAR(Helper::Indicator_Sector_Line1()->right().x, std::sqrt(0.5f), 1e-4f);
+    EXPECT_NEAR(Helper::Indicator_Sector_Line2()->right().x, -std::sqrt(0.5f), 1e-4f);
+
+    Helper::Show({Type::附加圆形, 3.5f, 1.5f, 1});
+    EXPECT_FLOAT_EQ(sector->ImageMaterial()->GetFloat(Helper::SHADER_ANGLE), 360);
+    EXPECT_FALSE(Helper::Indicator_Sector_Line1()->gameObject()->activeSelf());
+    EXPECT_EQ(sector->RecT()->sizeDelta(), (engine::Vector2{3, 3}));
+
+    Helper::Show({Type::附加矩形, 3.5f, 1.2f, 4});
+    EXPECT_EQ(Alpha(Helper::Indicator_Rectangle()), 1);
+    EXPECT_EQ(Helper::Indicator_Rectangle()->RecT()->sizeDelta(), (engine::Vector2{1.2f, 4}));
+    EXPECT_EQ(Helper::Indicator_Rectangle()->RecT()->pivot(), (engine::Vector2{0.5f, 0}))
+        << "the box starts at the caster";
+    Helper::Show({Type::附加指向, 3.5f, 1, 4});
+    EXPECT_EQ(Alpha(Helper::Indicator_Direct()), 1);
+    EXPECT_EQ(Helper::Indicator_Direct()->RecT()->pivot(), (engine::Vector2{0.5f, 0}));
+
+    // The sector's angle is its own: the other indicators' pictures keep theirs.
+    EXPECT_NE(Helper::Indicator_Range()->Image()->material().get(), sector->ImageMaterial());
+    EXPECT_EQ(Helper::Indicator_Range()->transform()->GetSiblingIndex(), 0) << "drawn beneath the others";
+
+    for (Type type : {Type::仅范围指示器, Type::附加圆形, Type::附加扇形, Type::附加矩形, Type::附加指向})
+        Helper::Hide({type, 3.5f, 1, 1});
+    for (Quor::IndicatorHandler* indicator :
+         {Helper::Indicator_Range(), sector, Helper::Indicator_Rectangle(), Helper::Indicator_Direct()})
+        EXPECT_EQ(Alpha(indicator), 0);
+}

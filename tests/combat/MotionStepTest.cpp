@@ -19,17 +19,20 @@
 #include "actor/statistics/AnalysisHandler.h"
 #include "combat/generated/Data_Generater.h"
 #include "combat/generated/GeneraterHandler_Custom.h"
+#include "combat/generated/GeneraterHandler_Hook.h"
+#include "combat/particles/ParticleHandler_Loop.h"
 #include "combat/setup/CombatSetup.h"
 #include "combat/steps/Data_Execute_Generate.h"
 #include "combat/steps/Data_Execute_Motion.h"
 #include "combat/steps/Data_Execute_Particle.h"
 #include "combat/steps/StepGeometry.h"
-#include "combat/steps/StepObjectMaker.h"
 #include "data/armor_effects/Data_ArmorEffect_GeneraterTransfer.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "foundation/game/GameManager.h"
+#include "foundation/game/RootHandler.h"
+#include "foundation/tools/BundlePool.h"
 #include "tests/actor/ActorFixture.h"
 #include "tests/support/engine/PackageBuilder.h"
 #include "ui/text/FlyHelper.h"
@@ -39,7 +42,6 @@ namespace {
 using Quor::Controller_Base;
 using Quor::ExecuteInfo;
 using Quor::StepGeometry;
-using Quor::StepObjectMaker;
 using Json = nlohmann::json;
 using Vec = engine::Vector2;
 
@@ -121,29 +123,6 @@ TEST(StepGeometryTest, AStaticFanStartsStillAndTurnsUpEvenlyBackToUp) {
 
 // ---- the steps ----
 
-// Records what the steps ask of generated objects and effects.
-class RecordingObjectMaker : public StepObjectMaker {
-  public:
-    void MakeCustom(Controller_Base&, const Quor::Data_Generater& data_generater,
-                    const CustomInfo& customInfo, ExecuteInfo::Info&) override {
-        custom.push_back(customInfo);
-        madeFrom.push_back(data_generater.m_name);
-    }
-    void MakeSpecial(Quor::Data::Enum_ParticleType::GeneraterSpecialType type, Controller_Base&, Vec position,
-                     ExecuteInfo::Info&) override {
-        special.emplace_back(type, position);
-    }
-    void CreateParticle(const Quor::Data::SoDataBase&, Controller_Base&, Controller_Base* target,
-                        ExecuteInfo::Info&, bool follow) override {
-        particles.emplace_back(target, follow);
-    }
-
-    std::vector<CustomInfo> custom;
-    std::vector<std::string> madeFrom;  // the m_name of each custom object's data
-    std::vector<std::pair<Quor::Data::Enum_ParticleType::GeneraterSpecialType, Vec>> special;
-    std::vector<std::pair<Controller_Base*, bool>> particles;
-};
-
 // A generated object of the test kind: placed by hand with its data and scale, never recycled.
 class TestGenerater : public Quor::GeneraterHandler_Custom {
   public:
@@ -206,8 +185,6 @@ class MotionStepTest : public actortest::ActorTest {
     Controller_Base* source = nullptr;
     Controller_Base* target = nullptr;
     ExecuteInfo::Info info{ExecuteInfo::Info::ExecuteType::FromCommonSkill};
-    RecordingObjectMaker objects;
-    Quor::ScopedSeam<StepObjectMaker> installed{&objects};
     // The object data of the generate steps: it allows the life types 1|2 and the motion types 1|2|4|8.
     Json generater = {{"$type", "Data_Generater"},
                       {"m_name", "spark"},
@@ -349,21 +326,60 @@ TEST_F(MotionStepTest, MissingPayloadsAreReportedByName) {
 }
 
 TEST_F(MotionStepTest, AnEffectFollowsItsTargetOnlyFromAMultiTargetSearch) {
+    engine::GameObject::CreateUI("Panel_Particle", world_->transform());
+    Quor::GameManager::RootHandler().Initial();
+    Quor::Tools::BundlePool::SetInstantiator([](const std::string& location) {
+        engine::GameObject* object = engine::GameObject::CreateUI(location);
+        object->AddComponent<Quor::ParticleHandler_Loop>();
+        return object;
+    });
+    const Json particle = {{"$type", "Data_Particle"}, {"m_prefab", "spark"}, {"m_positionType", 1}};
+    info.m_memoryPosition = {-9, 1};
     auto plain = Step<Quor::Data_Execute_Particle>(
-        {{"$type", "Data_Execute_Particle"}, {"m_data_particle", "payload"}}, {{"$type", "Data_Motion"}});
+        {{"$type", "Data_Execute_Particle"}, {"m_data_particle", "payload"}}, particle);
     plain->Do(*source, target, info);
     auto searched = Step<Quor::Data_Execute_Particle>(
         {{"$type", "Data_Execute_Particle"}, {"m_data_particle", "payload"}, {"m_data_search", "search"}},
-        {{"$type", "Data_Motion"}});
+        particle);
     searched->Do(*source, target, info);
     searched->Do(*source, nullptr, info);
-    const std::vector<std::pair<Controller_Base*, bool>> expected = {
-        {target, false}, {target, true}, {nullptr, false}};
-    EXPECT_EQ(objects.particles, expected);
+    std::vector<Vec> places;
+    engine::Transform* panel = Quor::GameManager::RootHandler().Trans_Panel_Particle();
+    for (int i = 0; i < panel->childCount(); ++i) places.push_back(panel->GetChild(i)->localPosition());
+    Quor::Tools::BundlePool::SetInstantiator({});
+    EXPECT_EQ(places, (std::vector<Vec>{{-9, 1}, {4, 0}, {-9, 1}}));
 }
 
+// The generate steps' objects come from pools whose objects are made by hand: "spark" gets a custom
+// object (a plain object with `plainTemplates`), the hooks a hook.
 class GenerateStepTest : public MotionStepTest {
   protected:
+    void SetUp() override {
+        MotionStepTest::SetUp();
+        Quor::Tools::BundlePool::SetInstantiator([this](const std::string& location) {
+            engine::GameObject* object = engine::GameObject::CreateUI(location);
+            if (plainTemplates) return object;
+            if (location == "spark") {
+                object->AddComponent<Quor::GeneraterHandler_Custom>();
+            } else {
+                hooks.push_back(object->AddComponent<Quor::GeneraterHandler_抓钩>());
+            }
+            return object;
+        });
+    }
+    void TearDown() override {
+        Quor::Tools::BundlePool::SetInstantiator({});
+        MotionStepTest::TearDown();
+    }
+    // The live custom objects, in the order they were made.
+    const std::vector<Quor::GeneraterHandler_Custom*>& Made() const {
+        return actorSeams.battle.liveGeneraters;
+    }
+    // An object's offset from `at` (a static fan's direction times the object's radius).
+    static Vec Offset(const Quor::GeneraterHandler_Custom* made, Vec at) { return made->Position() - at; }
+
+    bool plainTemplates = false;
+    std::vector<Quor::GeneraterHandler_抓钩*> hooks;
     std::shared_ptr<Quor::Data_Execute_Generate> Generate(int count, int motionType,
                                                           Json step = Json::object()) {
         Json json = {{"$type", "Data_Execute_Generate"},
@@ -390,59 +406,69 @@ class GenerateStepTest : public MotionStepTest {
 TEST_F(GenerateStepTest, ARunFromAnEventCountsItsObjectsButRaisesNoExecuteEvent) {
     ExecuteInfo::Info fromEvent(ExecuteInfo::Info::ExecuteType::FromEvent);
     Generate(3, 8)->Do(*source, target, fromEvent);
-    EXPECT_EQ(Lines("s"), (std::vector<std::string>{"s vc 400", "s vc 402", "s vc 403"}));
+    EXPECT_EQ(Lines("s"), (std::vector<std::string>{"s vc 400", "s vc 402", "s vc 403", "s ex 401",
+                                                    "s ex 401", "s ex 401"}))
+        << "each object raises its own appearance";
     EXPECT_EQ(GenerateStats(), std::vector<int>{3});
     EXPECT_FLOAT_EQ(source->m_actorHandler_event->Get_MemoryValue(ExecuteInfo::ValueChangeType::生成数量), 3);
-    ASSERT_EQ(objects.custom.size(), 3u) << "orbiting objects";
-    EXPECT_EQ(objects.madeFrom, std::vector<std::string>(3, "spark")) << "made from the step's object data";
-    EXPECT_FALSE(objects.custom[0].m_position.has_value());
-    EXPECT_FALSE(objects.custom[0].m_direct.has_value());
-    EXPECT_EQ(objects.custom[0].m_lifeType, 2);
-    EXPECT_FLOAT_EQ(objects.custom[0].m_lifeTime, 3);
-    EXPECT_FLOAT_EQ(objects.custom[0].m_time_execute, 0.75f) << "the object data's";
+    ASSERT_EQ(Made().size(), 3u);
+    for (const Quor::GeneraterHandler_Custom* made : Made()) {
+        EXPECT_EQ(made->DataGenerater()->m_name, "spark") << "made from the step's object data";
+        EXPECT_EQ(made->MotionType(), 8) << "orbiting";
+    }
+    EXPECT_EQ(Made()[0]->LifeType(), 2);
+    EXPECT_FLOAT_EQ(Made()[0]->LifeTimer(), 3);
+    EXPECT_FLOAT_EQ(Made()[0]->ExecuteTime(), 0.75f) << "the object data's";
 
     journal.lines.clear();
     Generate(1, 8)->Do(*source, target, info);
-    EXPECT_EQ(Lines("s"), (std::vector<std::string>{"s vc 400", "s ex 400", "s vc 402", "s vc 403"}));
+    EXPECT_EQ(Lines("s"),
+              (std::vector<std::string>{"s vc 400", "s ex 400", "s vc 402", "s vc 403", "s ex 401"}));
 }
 
 TEST_F(GenerateStepTest, ObjectsArePlacedByTheirMotionType) {
     // A straight fan of 5 flies around the direction from the source to its target.
     target->RootTransform()->set_anchoredPosition({0, 4});
     Generate(5, 4)->Do(*source, target, info);
-    ASSERT_EQ(objects.custom.size(), 5u);
+    ASSERT_EQ(Made().size(), 5u);
     const float angles[] = {0, 12, 24, -12, -24};
     for (int k = 0; k < 5; ++k) {
-        ASSERT_TRUE(objects.custom[k].m_direct.has_value());
-        EXPECT_NEAR(AngleFrom(Vec::up(), *objects.custom[k].m_direct), angles[k], 1e-3f) << k;
-        EXPECT_FALSE(objects.custom[k].m_position.has_value());
-        EXPECT_FLOAT_EQ(objects.custom[k].m_speed, 2);
+        EXPECT_NEAR(AngleFrom(Vec::up(), Made()[k]->Up()), angles[k], 1e-3f) << k;
+        EXPECT_EQ(Made()[k]->Position(), source->Position()) << "from the source's edge (no body here)";
+        EXPECT_FLOAT_EQ(Made()[k]->Speed(), 2);
     }
 
     // A static fan of 4 at the aim point, when the step does not search.
-    objects.custom.clear();
+    source->m_actorHandler_event->ToRecycle();
+    source->Active({0, 0});
     info.m_memoryPosition = {7, 1};
     Generate(4, 1, {{"m_searchType", 1}})->Do(*source, target, info);
-    ASSERT_EQ(objects.custom.size(), 4u);
-    EXPECT_EQ(*objects.custom[0].m_direct, Vec(0, 0));
-    for (const auto& made : objects.custom) EXPECT_EQ(*made.m_position, Vec(7, 1));
-    EXPECT_NEAR(AngleFrom(Vec::up(), *objects.custom[1].m_direct), 120, 1e-3f);
+    ASSERT_EQ(Made().size(), 4u);
+    EXPECT_EQ(Made()[0]->Position(), Vec(7, 1)) << "the first object has no direction";
+    for (int k = 1; k < 4; ++k) {
+        EXPECT_NEAR(Offset(Made()[k], {7, 1}).magnitude(), Made()[k]->SelfRadius(), 1e-5f) << k;
+        EXPECT_EQ(Made()[k]->Up(), Vec::up()) << "still objects point up";
+    }
+    EXPECT_NEAR(AngleFrom(Vec::up(), Offset(Made()[1], {7, 1})), 120, 1e-3f);
 
     // Random points within the radius around the source; none for a combination of types.
-    objects.custom.clear();
+    source->m_actorHandler_event->ToRecycle();
+    source->Active({0, 0});
     Generate(6, 2)->Do(*source, target, info);
-    ASSERT_EQ(objects.custom.size(), 6u);
-    for (const auto& made : objects.custom) EXPECT_LE(made.m_position->magnitude(), 1.0f + 1e-5f);
-    objects.custom.clear();
+    ASSERT_EQ(Made().size(), 6u);
+    for (const auto* made : Made()) EXPECT_LE(made->Position().magnitude(), 1.0f + 1e-5f);
+    source->m_actorHandler_event->ToRecycle();
+    source->Active({0, 0});
     Generate(2, 6)->Do(*source, target, info);
-    EXPECT_TRUE(objects.custom.empty());
+    EXPECT_TRUE(Made().empty());
 
     // A special object is made once at the anchor, with nothing counted.
     Quor::GameManager::AnalysisHandler().Clear();
     Generate(5, 4, {{"m_generateType", 1}, {"m_generaterSpecialType", 1}})->Do(*source, target, info);
-    ASSERT_EQ(objects.special.size(), 1u);
-    EXPECT_EQ(objects.special[0].first, Quor::Data::Enum_ParticleType::GeneraterSpecialType::紫色抓钩);
-    EXPECT_EQ(objects.special[0].second, Vec(0, 4)) << "the searched target";
+    ASSERT_EQ(hooks.size(), 1u);
+    EXPECT_EQ(hooks[0]->m_location, "紫色抓钩");
+    EXPECT_NEAR(hooks[0]->Up().y, 1, 1e-5f) << "toward the searched target";
+    EXPECT_TRUE(Made().empty());
     EXPECT_TRUE(GenerateStats().empty());
 }
 
@@ -475,28 +501,28 @@ TEST_F(GenerateStepTest, TheSourcesTransfersRewriteLifeAndMotionOnlyAsTheObjectD
         SCOPED_TRACE(c.name);
         generater["m_lifeType_allow"] = c.lifeAllow;
         generater["m_motionType_allow"] = c.motionAllow;
-        objects.custom.clear();
         Generate(1, 8)->Do(*source, target, info);  // an orbiting object living 3 s
-        ASSERT_EQ(objects.custom.size(), 1u);
-        const StepObjectMaker::CustomInfo& made = objects.custom[0];
-        EXPECT_EQ(made.m_lifeType, c.lifeType);
+        ASSERT_FALSE(Made().empty());
+        const Quor::GeneraterHandler_Custom& made = *Made().back();
+        EXPECT_EQ(made.LifeType(), c.lifeType);
         if (c.lifeType == 1) {
-            EXPECT_FLOAT_EQ(made.m_lifeCount, c.lifeCount) << "its 3 s read as 3 uses";
+            EXPECT_EQ(made.LifeCount(), c.lifeCount) << "its 3 s read as 3 uses";
         }
-        EXPECT_FLOAT_EQ(made.m_lifeTime, c.lifeTime);
-        EXPECT_EQ(made.m_motionType, c.motionType);
-        EXPECT_FLOAT_EQ(made.m_speed, c.speed);
+        EXPECT_FLOAT_EQ(made.LifeTimer(), c.lifeTime);
+        EXPECT_EQ(made.MotionType(), c.motionType);
+        EXPECT_FLOAT_EQ(made.Speed(), c.speed);
     }
 }
 
-TEST_F(GenerateStepTest, WithoutTheObjectLayerAStepFailsByTheInterfacesName) {
-    Quor::ScopedSeam<StepObjectMaker> none{nullptr};
+TEST_F(GenerateStepTest, APoolWhoseTemplateHasNoObjectFailsByTheComponentsName) {
+    plainTemplates = true;
     try {
         Generate(1, 4)->Do(*source, target, info);
         ADD_FAILURE() << "no error";
     } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find("StepObjectMaker"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("GeneraterHandler_Custom"), std::string::npos) << e.what();
     }
+    EXPECT_TRUE(Made().empty());
 }
 
 }  // namespace

@@ -111,7 +111,6 @@ class StoreTest : public quor::test::GameTest {
         quor::test::MakeQuiet(services.audioHandler);
         quor::test::MakeQuiet(services.timeHandler);
         quor::test::MakeQuiet(services.casualPointHandler);
-        quor::test::MakeQuiet(seams.battle.makeCameraHandler);
     }
     void TearDown() override {
         quor::test::GameTest::TearDown();

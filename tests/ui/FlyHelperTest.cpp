@@ -19,7 +19,6 @@
 #include "engine/tween/Tweens.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/render/CameraHelper.h"
-#include "foundation/services/CameraHandler.h"
 #include "foundation/tools/BundlePool.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/ui/UiFrameworkFixture.h"
@@ -331,10 +330,10 @@ TEST_F(FlyHelperTest, WordsComeFromTheTextTable) {
 }
 
 TEST_F(FlyHelperTest, OutOfViewActorsGetNothingAndBadKindsFail) {
-    // In the scene "Game" the game root's camera service decides what is in view: the camera's reach,
+    // In the scene "Game" the battle camera's view test decides what is in view: the camera's reach,
     // widened by the body's radius.
     UseGameRoot();
-    const float reach = Quor::GameManager::CameraHandler().screenViewMaxLength();
+    const float reach = Quor::CameraHelper::Camera()->halfDiagonal();
     ASSERT_GT(reach, 0);
     FakeActor actor(battlefield_, {reach + 61, 0}, 60);
     FlyHelper::Create(FlyType::造成伤害_玩家, actor, "1");

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "actor/records/ActorSetup.h"
+#include "combat/setup/CombatSetup.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Engine.h"
@@ -124,13 +125,15 @@ std::unique_ptr<engine::AssetPackage> OpenPackage(const Options& o, std::string&
 }
 
 // The template components of the whole game, as the game registers them before its first scene: the
-// engine's texts and widgets, the UI layer's widgets, the scene parts and the start-up scene's own.
+// engine's texts and widgets, the UI layer's widgets, the scene parts, the start-up scene's own and the
+// actor and combat layers' parts.
 void RegisterTemplateTypes() {
     engine::ui::TextTemplates::Register();
     Quor::UIHelper::RegisterTemplateTypes();
     Quor::SceneAssetBuilder::RegisterComponents();
     Quor::Boot::RegisterTemplate();
     Quor::ActorSetup::RegisterTemplateTypes();
+    Quor::CombatSetup::RegisterTemplateTypes();
 }
 
 // True when a template tree holds a Canvas component anywhere.

@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "foundation/tools/BundlePool.h"
+#include "ui/cells/Slot_Base.h"
 #include "ui/framework/AdaptiveHelper.h"
 #include "ui/input/DragCell.h"
 #include "ui/input/Dropdown_ArmorProp.h"
@@ -154,6 +155,7 @@ void UIHelper::RegisterTemplateTypes() {
     MaxMinSlider::RegisterTemplateType();
     TFButton::RegisterTemplateType();
     PropertyFilter::RegisterTemplateType();
+    Slot_Base::RegisterTemplateTypes();
     registered = true;
 }
 

@@ -1,22 +1,33 @@
 // What the UI layer needs of the screens layer: the popups a keyword link opens, the inventory screen's
-// filter rows and the skill build editor.
+// filter rows, the build editors, and the popups and lists the list cells open.
 //
 // Until the screens layer lands, the application installs a stand-in: links log that no popup exists and
 // show nothing, a filter row has no other rows, and there is no skill build editor.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/records/Data_Config_Shop.h"
 #include "data/records/Enum_ItemQuality.h"
+#include "data/records/NotImplementedError.h"
+#include "engine/core/Transform.h"
 #include "foundation/seams/Seam.h"
 
 namespace Quor {
 
+namespace Data {
+class SoDataBase;
+class Slot_Handler_Armor;
+}  // namespace Data
+
 class PropertyFilter;
+class Slot_Armor_Config;
+class Slot_Goods;
 
 class UiToScreens : public Seam<UiToScreens> {
   public:
@@ -48,6 +59,59 @@ class UiToScreens : public Seam<UiToScreens> {
     virtual std::optional<int> ConfigSkillIndex() = 0;
     // Shows the editor's skill cell `cellIndex` (0 to 3) empty (`Slot_Skill_Config.SetData` with none).
     virtual void ClearConfigSkillCell(int cellIndex) = 0;
+
+    // ---- What the list cells open (until the screens layer answers, each raises
+    // Data::NotImplementedError naming itself) ----
+    // The build editors of the character screen: armour (UH_Config_Armor), normal attack
+    // (UH_Config_NormalAtk) and skills (UH_Config_Skill).
+    enum class ConfigEditor { Armor, NormalAtk, Skill };
+    virtual bool ConfigEditorOpen(ConfigEditor /*editor*/) {
+        throw Data::NotImplementedError("UiToScreens::ConfigEditorOpen is not built.");
+    }
+    virtual void CloseConfigEditor(ConfigEditor /*editor*/) {
+        throw Data::NotImplementedError("UiToScreens::CloseConfigEditor is not built.");
+    }
+    // UIHandler_Base_Back.Open of the editor with the character screen (UH_Actor) as back target (an
+    // editor already open keeps its back target).
+    virtual void OpenConfigEditor(ConfigEditor /*editor*/) {
+        throw Data::NotImplementedError("UiToScreens::OpenConfigEditor is not built.");
+    }
+    // The skill build editor's ConfigIndex (1 to 4).
+    virtual void SetConfigSkillIndex(int /*configIndex*/) {
+        throw Data::NotImplementedError("UiToScreens::SetConfigSkillIndex is not built.");
+    }
+    // Makes `cell` the armour build editor's selected cell.
+    virtual void SelectConfigArmorCell(Slot_Armor_Config& /*cell*/) {
+        throw Data::NotImplementedError("UiToScreens::SelectConfigArmorCell is not built.");
+    }
+    // UH_Popup_Skill.Open(lastPanelType, skill, sourceSlot, no confirm action); the popup outlines
+    // `sourceSlot`.
+    virtual void OpenSkillPopupFromCell(std::shared_ptr<const Data::SoDataBase> /*skill*/,
+                                        std::int32_t /*lastPanelType*/,
+                                        engine::RectTransform* /*sourceSlot*/) {
+        throw Data::NotImplementedError("UiToScreens::OpenSkillPopupFromCell is not built.");
+    }
+    // UH_Popup_Common_Armor.Open(piece, sourceSlot or none, no confirm action).
+    virtual void OpenArmorPopupFromCell(std::shared_ptr<Data::Slot_Handler_Armor> /*piece*/,
+                                        engine::RectTransform* /*sourceSlot*/) {
+        throw Data::NotImplementedError("UiToScreens::OpenArmorPopupFromCell is not built.");
+    }
+    // UH_Popup_Goods.Open(cell): the purchase popup of the offer the cell shows.
+    virtual void OpenGoodsPopup(Slot_Goods& /*cell*/) {
+        throw Data::NotImplementedError("UiToScreens::OpenGoodsPopup is not built.");
+    }
+    // The shop the shop screen shows (UH_Shop.CurrentShopType).
+    virtual Data::Data_Config_Shop::ShopType CurrentShopType() {
+        throw Data::NotImplementedError("UiToScreens::CurrentShopType is not built.");
+    }
+    // UH_Quest.Refresh_QuestList: the quest screen's list rebuilt from the quest store.
+    virtual void RefreshQuestList() {
+        throw Data::NotImplementedError("UiToScreens::RefreshQuestList is not built.");
+    }
+    // UH_Popup_Common.Open(title, content) without buttons.
+    virtual void OpenMessagePopup(const std::string& /*title*/, const std::string& /*content*/) {
+        throw Data::NotImplementedError("UiToScreens::OpenMessagePopup is not built.");
+    }
 
   protected:
     UiToScreens() = default;

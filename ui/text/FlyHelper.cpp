@@ -15,10 +15,10 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/render/CameraHelper.h"
-#include "foundation/services/CameraHandler.h"
 #include "foundation/tools/BundlePool.h"
 #include "foundation/tools/RandomHelper.h"
 #include "ui/framework/UIHelper.h"
+#include "ui/seams/UiToBattle.h"
 #include "ui/text/FlyText.h"
 
 namespace Quor {
@@ -142,7 +142,7 @@ void ApplyLook(FlyText& text, FlyType flyType) {
 // Combat texts appear only over actors the camera sees (outside "Game" every point counts as seen).
 bool InView(float x, float y, float extraDistance) {
     if (GameManager::Instance() == nullptr) return true;
-    return GameManager::CameraHandler().Check_IfInCameraView(x, y, extraDistance);
+    return UiToBattle::Get().Check_IfInCameraView(x, y, extraDistance);
 }
 
 // The drift direction of a kind: inside the unit circle for state words, straight up for poison and

@@ -139,8 +139,8 @@ class FlyHelper final {
     // A toast with the text `content`.
     static void Create(const std::string& content);
     // `content` floating away from `target` in the look of `flyType`. Nothing when the body is out of
-    // view: the game root's camera service's test (CameraHandler::Check_IfInCameraView with the body's
-    // radius); outside the scene "Game" every point counts as in view. A kind outside 1-11 (the toast kind
+    // view: the battle camera's test (UiToBattle::Check_IfInCameraView with the body's radius); outside
+    // the scene "Game" every point counts as in view. A kind outside 1-11 (the toast kind
     // 0 included) is a not-implemented error.
     static void Create(FlyType flyType, const Target& target, const std::string& content);
     // As above with the word of `textType`; a value of 31 or more is a not-implemented error, checked

@@ -18,8 +18,6 @@
 #include "foundation/game/RootHandler.h"
 #include "foundation/game/TimeHandler.h"
 #include "foundation/services/BattleHandler.h"
-#include "foundation/services/CameraHandler.h"
-#include "foundation/services/MapHandler.h"
 #include "foundation/services/SpawnHandler.h"
 #include "foundation/tools/CoroutineHelper.h"
 #include "tests/support/CaseNames.h"
@@ -81,8 +79,6 @@ QUOR_INITIALISING(RootHandler)
 QUOR_INITIALISING(AudioHandler)
 QUOR_INITIALISING(TimeHandler)
 QUOR_INITIALISING(CasualPointHandler)
-QUOR_INITIALISING(CameraHandler)
-QUOR_INITIALISING(MapHandler)
 QUOR_INITIALISING(BattleHandler)
 #undef QUOR_INITIALISING
 
@@ -215,10 +211,8 @@ TEST_F(GameManagerTest, EachServiceIsMadeOnceOnFirstAccessAndAlwaysTheSameObject
     CountingMaker<Quor::BattleHandler> battle;
     CountingMaker<Quor::RootHandler> root;
     CountingMaker<Quor::SpawnHandler> spawn;
-    CountingMaker<Quor::MapHandler> map;
     CountingMaker<Quor::TimeHandler> time;
     CountingMaker<Quor::AudioHandler> audio;
-    CountingMaker<Quor::CameraHandler> camera;
     CountingMaker<Quor::CasualPointHandler> casual;
     CountingMaker<Quor::ConfigSaveHandler> save;
     events.Install(services.eventHandler);
@@ -229,11 +223,9 @@ TEST_F(GameManagerTest, EachServiceIsMadeOnceOnFirstAccessAndAlwaysTheSameObject
     save.Install(services.configSaveHandler);
     battle.Install(seams.battle.makeBattleHandler);
     spawn.Install(seams.battle.makeSpawnHandler);
-    map.Install(seams.battle.makeMapHandler);
-    camera.Install(seams.battle.makeCameraHandler);
     MakeGameRoot();
     // Spawning is not touched by the wake; the others are. (The statistics service is the actor layer's
-    // class, whose laziness the actor tests check.)
+    // class and the map and camera services the battle layer's, whose laziness their own tests check.)
     EXPECT_EQ(spawn.made, 0);
     Frames(3);
 
@@ -241,8 +233,8 @@ TEST_F(GameManagerTest, EachServiceIsMadeOnceOnFirstAccessAndAlwaysTheSameObject
     EXPECT_EQ(&GameManager::EventHandler(), &GameManager::EventHandler());
     EXPECT_EQ(&GameManager::BattleHandler(), &GameManager::BattleHandler());
     EXPECT_EQ(&GameManager::ConfigSaveHandler(), &GameManager::ConfigSaveHandler());
-    for (int made : {events.made, battle.made, root.made, spawn.made, map.made, time.made, audio.made,
-                     camera.made, casual.made, save.made}) {
+    for (int made :
+         {events.made, battle.made, root.made, spawn.made, time.made, audio.made, casual.made, save.made}) {
         EXPECT_EQ(made, 1);
     }
 }
@@ -253,15 +245,13 @@ TEST_F(GameManagerTest, WakingSetsTheServicesUpInTheFixedOrderWithTheSavesLoaded
     CountingMaker<Quor::AudioHandler, LoggedAudioHandler> audio(&journal);
     CountingMaker<Quor::TimeHandler, LoggedTimeHandler> time(&journal);
     CountingMaker<Quor::CasualPointHandler, LoggedCasualPointHandler> casual(&journal);
-    CountingMaker<Quor::CameraHandler, LoggedCameraHandler> camera(&journal);
-    CountingMaker<Quor::MapHandler, LoggedMapHandler> map(&journal);
     CountingMaker<Quor::BattleHandler, LoggedBattleHandler> battle(&journal);
     root.Install(services.rootHandler);
     audio.Install(services.audioHandler);
     time.Install(services.timeHandler);
     casual.Install(services.casualPointHandler);
-    camera.Install(seams.battle.makeCameraHandler);
-    map.Install(seams.battle.makeMapHandler);
+    seams.battle.initialCameraHandler = [&] { journal.push_back("CameraHandler"); };
+    seams.battle.initialMapHandler = [&] { journal.push_back("MapHandler"); };
     battle.Install(seams.battle.makeBattleHandler);
     seams.data.loadAllStores = [&] {
         journal.push_back("ConfigHelper.LoadAll");
@@ -319,12 +309,12 @@ TEST_F(GameManagerTest, AnInterfaceNothingInstalledFailsWithItsNameWhereItIsNeed
 }
 
 TEST_F(GameManagerTest, ABattleServiceMakerThatMakesNothingIsRefusedWithTheServicesName) {
-    seams.battle.makeCameraHandler = [] { return std::unique_ptr<Quor::CameraHandler>(); };
+    seams.battle.makeBattleHandler = [] { return std::unique_ptr<Quor::BattleHandler>(); };
     try {
         MakeGameRoot();
-        ADD_FAILURE() << "the root woke without a camera service";
+        ADD_FAILURE() << "the root woke without a battle service";
     } catch (const std::logic_error& e) {
-        EXPECT_NE(std::string(e.what()).find("CameraHandler"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("BattleHandler"), std::string::npos) << e.what();
     }
 }
 

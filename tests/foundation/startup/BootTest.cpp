@@ -386,9 +386,11 @@ TEST_F(BootScreenshotTest, TheLoginScreenThenAToastThenTheSceneGame) {
     ASSERT_TRUE(RunUntil([this] { return InGame(); }, 300));
     Frames(2);
     engine::PixelBuffer game = Shot("startup-game.png");
+    // The battlefield's centre tile: a grey-green flagstone in the middle of the screen.
     const engine::Color field = At(game, {270, 600});
-    EXPECT_NEAR(field.r, 0.07f, 0.02f);
-    EXPECT_NEAR(field.b, 0.13f, 0.02f);
+    EXPECT_NEAR(field.r, 0.25f, 0.04f);
+    EXPECT_NEAR(field.g, 0.28f, 0.04f);
+    EXPECT_NEAR(field.b, 0.27f, 0.04f);
 }
 
 // ---- Template registration ----

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "battle/map/CameraHandler.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -16,7 +17,7 @@
 #include "foundation/render/CullMono_Model.h"
 #include "foundation/render/CullMono_UI.h"
 #include "foundation/render/RotateZAxis.h"
-#include "foundation/services/CameraHandler.h"
+#include "foundation/seams/FoundationToBattle.h"
 #include "tests/foundation/startup/StartupFixture.h"
 
 namespace startuptest {
@@ -72,9 +73,9 @@ TEST_F(ViewCullingTest, TheViewIsTheCamerasHalfDiagonal) {
     // 540 × 1200 pixels at half height 5: half width 2.25.
     EXPECT_NEAR(reach_, std::sqrt(2.25f * 2.25f + 25.f), 1e-4f);
     EXPECT_NEAR(reach_, camera_->halfDiagonal(), 1e-5f);
-    EXPECT_TRUE(Quor::GameManager::CameraHandler().Check_IfInCameraView(reach_, 0, 0));
-    EXPECT_FALSE(Quor::GameManager::CameraHandler().Check_IfInCameraView(reach_ + 0.01f, 0, 0));
-    EXPECT_TRUE(Quor::GameManager::CameraHandler().Check_IfInCameraView(reach_ + 0.5f, 0, 0.5f));
+    EXPECT_TRUE(Quor::FoundationToBattle::Get().Check_IfInCameraView(reach_, 0, 0));
+    EXPECT_FALSE(Quor::FoundationToBattle::Get().Check_IfInCameraView(reach_ + 0.01f, 0, 0));
+    EXPECT_TRUE(Quor::FoundationToBattle::Get().Check_IfInCameraView(reach_ + 0.5f, 0, 0.5f));
 }
 
 TEST_F(ViewCullingTest, ABodyOneUnitBeyondItsReachIsHiddenAndShowsAgainInTheFrameItComesBack) {

@@ -2,9 +2,10 @@
 // FoundationToScreens), and a game root whose own services a test can replace.
 //
 // Each fake answers as a game without the later layer: no save stores, a silent clip for every track,
-// battles and menus that do nothing, the battle services of foundation/services/ as they are. Tests set
-// the public members to steer answers or record calls. FoundationSeams installs the three for its own
-// life.
+// battles and menus that do nothing, the battle services of foundation/services/ as they are (the map and
+// camera services, classes of the battle layer, are not made and not set up), and the view test of the
+// main camera's half-diagonal. Tests set the public members to steer answers or record calls.
+// FoundationSeams installs the three for its own life.
 #pragma once
 
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "foundation/game/AudioHandler.h"
 #include "foundation/game/CasualPointHandler.h"
 #include "foundation/game/ConfigSaveHandler.h"
@@ -22,12 +25,11 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/game/RootHandler.h"
 #include "foundation/game/TimeHandler.h"
+#include "foundation/render/CameraHelper.h"
 #include "foundation/seams/FoundationToBattle.h"
 #include "foundation/seams/FoundationToData.h"
 #include "foundation/seams/FoundationToScreens.h"
 #include "foundation/services/BattleHandler.h"
-#include "foundation/services/CameraHandler.h"
-#include "foundation/services/MapHandler.h"
 #include "foundation/services/SpawnHandler.h"
 
 namespace quor::test {
@@ -68,9 +70,20 @@ class FakeFoundationToData : public Quor::FoundationToData {
     int shopRenewals = 0;
 };
 
-// The battle layer as the foundation sees it: the flow's steps call the members that are set; the
-// services are made by the members that are set, else as the classes of foundation/services/ (the
-// statistics only by its member).
+// The view test of a game without the battle layer's camera service: (x, y) widened by `extraDistance`
+// lies within the half-diagonal of the kept main camera around its local position (nothing without one).
+inline bool InMainCameraView(float x, float y, float extraDistance) {
+    const engine::Camera* camera = Quor::CameraHelper::Camera();
+    if (camera == nullptr) return false;
+    const engine::Vector3 at = camera->transform()->localPosition();
+    const float reach = camera->halfDiagonal() + extraDistance;
+    return (at.x - x) * (at.x - x) + (at.y - y) * (at.y - y) <= reach * reach;
+}
+
+// The battle layer as the foundation sees it: the flow's steps and the map and camera set-up call the
+// members that are set; the services are made by the members that are set, else as the classes of
+// foundation/services/ (the statistics, map and camera only by their members); the view test asks
+// `inCameraView` when set, else InMainCameraView.
 class FakeFoundationToBattle : public Quor::FoundationToBattle {
   public:
     void StartBattle(Quor::BattleScene battleScene, int stageLevel) override {
@@ -95,8 +108,22 @@ class FakeFoundationToBattle : public Quor::FoundationToBattle {
     std::shared_ptr<Quor::AnalysisHandler> MakeAnalysisHandler() override {
         return makeAnalysisHandler ? makeAnalysisHandler() : nullptr;
     }
-    std::unique_ptr<Quor::MapHandler> MakeMapHandler() override { return Made(makeMapHandler); }
-    std::unique_ptr<Quor::CameraHandler> MakeCameraHandler() override { return Made(makeCameraHandler); }
+    // The map and camera classes belong to the battle layer: without a maker set, nothing is made.
+    std::shared_ptr<Quor::MapHandler> MakeMapHandler() override {
+        return makeMapHandler ? makeMapHandler() : nullptr;
+    }
+    std::shared_ptr<Quor::CameraHandler> MakeCameraHandler() override {
+        return makeCameraHandler ? makeCameraHandler() : nullptr;
+    }
+    void Initial_CameraHandler() override {
+        if (initialCameraHandler) initialCameraHandler();
+    }
+    void Initial_MapHandler() override {
+        if (initialMapHandler) initialMapHandler();
+    }
+    bool Check_IfInCameraView(float x, float y, float extraDistance) override {
+        return inCameraView ? inCameraView(x, y, extraDistance) : InMainCameraView(x, y, extraDistance);
+    }
 
     std::function<void(Quor::BattleScene, int)> start;
     std::function<void(Quor::BattleScene)> stop;
@@ -106,8 +133,11 @@ class FakeFoundationToBattle : public Quor::FoundationToBattle {
     std::function<std::unique_ptr<Quor::BattleHandler>()> makeBattleHandler;
     std::function<std::unique_ptr<Quor::SpawnHandler>()> makeSpawnHandler;
     std::function<std::shared_ptr<Quor::AnalysisHandler>()> makeAnalysisHandler;
-    std::function<std::unique_ptr<Quor::MapHandler>()> makeMapHandler;
-    std::function<std::unique_ptr<Quor::CameraHandler>()> makeCameraHandler;
+    std::function<std::shared_ptr<Quor::MapHandler>()> makeMapHandler;
+    std::function<std::shared_ptr<Quor::CameraHandler>()> makeCameraHandler;
+    std::function<void()> initialCameraHandler;
+    std::function<void()> initialMapHandler;
+    std::function<bool(float, float, float)> inCameraView;
 
   private:
     template <class Service>

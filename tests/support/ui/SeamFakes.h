@@ -1,16 +1,18 @@
 // Fakes of what the UI layer needs of later layers (UiToScreens, UiToBattle).
 //
 // Each fake answers as a game without the later layer (no popup is opened, no other filter rows, no skill
-// build editor, no main loadout) and records what it is asked; tests set the public members to steer it.
-// UiSeams installs both for its own life.
+// build editor, no main loadout, the view of the main camera's half-diagonal) and records what it is asked;
+// tests set the public members to steer it. UiSeams installs both for its own life.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/foundation/SeamFakes.h"
 #include "ui/seams/UiToBattle.h"
 #include "ui/seams/UiToScreens.h"
 
@@ -50,8 +52,13 @@ class FakeUiToBattle : public Quor::UiToBattle {
     void UpdateMainSkillId(int index, std::int64_t skillId) override {
         skillWrites.emplace_back(index, skillId);
     }
+    // `inCameraView` when set, else the main camera's half-diagonal (InMainCameraView).
+    bool Check_IfInCameraView(float x, float y, float extraDistance) override {
+        return inCameraView ? inCameraView(x, y, extraDistance) : InMainCameraView(x, y, extraDistance);
+    }
 
     std::vector<std::pair<int, std::int64_t>> skillWrites;
+    std::function<bool(float, float, float)> inCameraView;
 };
 
 // Both fakes, installed while this lives (what was installed before comes back afterwards).
