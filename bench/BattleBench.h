@@ -11,10 +11,10 @@
 #include <string>
 
 #include "actor/unit/Controller_Base.h"
-#include "app/standins/ActorToBattleStandIn.h"
-#include "app/standins/CombatToBattleStandIn.h"
-#include "app/standins/FoundationToBattleStandIn.h"
 #include "app/standins/FoundationToScreensStandIn.h"
+#include "battle/seams/ActorToBattleImpl.h"
+#include "battle/seams/CombatToBattleImpl.h"
+#include "battle/seams/FoundationToBattleImpl.h"
 #include "combat/seams/ActorToCombatImpl.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
@@ -102,11 +102,11 @@ struct BenchBattle {
     }
 
     QuietData data;
-    quorapp::FoundationToBattleStandIn battle;
+    Quor::FoundationToBattleImpl battle;
     quorapp::FoundationToScreensStandIn screens;
     Quor::ActorToCombatImpl actorCombat;
-    quorapp::ActorToBattleStandIn actorBattle;
-    quorapp::CombatToBattleStandIn combatBattle{actorBattle.LiveActors()};
+    Quor::ActorToBattleImpl actorBattle;
+    Quor::CombatToBattleImpl combatBattle{actorBattle.LiveActors()};
     Quor::ScopedSeam<Quor::FoundationToData> s1{&data};
     Quor::ScopedSeam<Quor::FoundationToBattle> s2{&battle};
     Quor::ScopedSeam<Quor::FoundationToScreens> s3{&screens};

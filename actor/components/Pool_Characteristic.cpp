@@ -5,7 +5,7 @@
 #include "actor/components/ActorHandler_Characteristic.h"
 #include "actor/events/ActorHandler_Event.h"
 #include "actor/records/Data_Check_Target.h"
-#include "actor/seams/ActorToCombat.h"
+#include "actor/seams/ActorToBattle.h"
 #include "actor/unit/Controller_Base.h"
 #include "foundation/tools/Listener.h"
 
@@ -68,7 +68,7 @@ void Pool_Characteristic::Register(const Item& given) {
                 Tools::Listener<>::Keyed(&kPoolKey, item.get(), [raw = item.get()] { Erase(raw); }));
         }
     }
-    const std::vector<Controller_Base*> actors = ActorToCombat::Get().LiveActors();
+    const std::vector<Controller_Base*> actors = ActorToBattle::Get().AllActors();
     std::vector<ActorHandle> handles;
     handles.reserve(actors.size());
     for (Controller_Base* actor : actors) handles.emplace_back(actor);

@@ -3,9 +3,8 @@
 //
 // The battle layer keeps the list of live actors and the lists of live monsters, places spawned and
 // summoned units, and keeps the HUD and the loadouts; units reach them only through these operations (the
-// battle statistics are the actor layer's own AnalysisHandler). Until the battle layer lands, the
-// application installs a stand-in (app/standins/ActorToBattleStandIn.h says what it does). Main thread
-// only.
+// battle statistics are the actor layer's own AnalysisHandler). The battle layer implements it
+// (battle/seams/ActorToBattleImpl.h says what it does so far). Main thread only.
 #pragma once
 
 #include <array>
@@ -39,6 +38,9 @@ class ActorToBattle : public Seam<ActorToBattle> {
     // SpawnHandler.m_list_allActor: a unit is listed exactly while it is alive.
     virtual void AddLiveActor(Controller_Base& actor) = 0;
     virtual void RemoveLiveActor(Controller_Base& actor) = 0;
+    // The battle's live units (SpawnHandler.m_list_allActor), in the order they joined. Walk a copy when
+    // what runs for each may spawn or dispose units.
+    virtual const std::vector<Controller_Base*>& AllActors() = 0;
     // A disposed monster leaves the live elite list (when `elite`) or the live common list; the removal
     // raises that list's remove event.
     virtual void RemoveLiveMonster(Controller_Monster& monster, bool elite) = 0;

@@ -64,11 +64,6 @@ class ActorToCombat : public Seam<ActorToCombat> {
                                           Controller_Base* /*target*/, ExecuteInfo::Info& /*info*/) {
         throw Data::NotImplementedError("ActorToCombat::SearchTarget is not built.");
     }
-    // The battle's live units (SpawnHandler.m_list_allActor) as the searches see them, in the order they
-    // joined. Walk a copy when what runs for each may spawn or dispose units.
-    virtual const std::vector<Controller_Base*>& LiveActors() {
-        throw Data::NotImplementedError("ActorToCombat::LiveActors is not built.");
-    }
 
     // ---- Conditions ----
     // Data_Judge_Simple.GetResult(owner, target, ref info) of the condition asset `judge`.

@@ -6,14 +6,14 @@
 #include "actor/records/ActorSetup.h"
 #include "actor/seams/DataToActorImpl.h"
 #include "actor/seams/UiToActorImpl.h"
-#include "app/standins/ActorToBattleStandIn.h"
-#include "app/standins/CombatToBattleStandIn.h"
-#include "app/standins/DataToBattleStandIn.h"
 #include "app/standins/DataToScreensStandIn.h"
-#include "app/standins/FoundationToBattleStandIn.h"
 #include "app/standins/FoundationToScreensStandIn.h"
-#include "app/standins/UiToBattleStandIn.h"
 #include "app/standins/UiToScreensStandIn.h"
+#include "battle/seams/ActorToBattleImpl.h"
+#include "battle/seams/CombatToBattleImpl.h"
+#include "battle/seams/DataToBattleImpl.h"
+#include "battle/seams/FoundationToBattleImpl.h"
+#include "battle/seams/UiToBattleImpl.h"
 #include "combat/seams/ActorToCombatImpl.h"
 #include "combat/seams/DataToCombatImpl.h"
 #include "combat/seams/UiToCombatImpl.h"
@@ -26,6 +26,7 @@
 #include "foundation/assets/BuiltinResources.h"
 #include "foundation/assets/SceneAssetBuilder.h"
 #include "startup/Boot.h"
+#include "startup/StorePlatformHelper.h"
 #include "ui/framework/UIHelper.h"
 #include "ui/seams/DataToUiImpl.h"
 
@@ -63,23 +64,26 @@ void InstallSeams() {
     Quor::UiToActor::Install(&uiToActor);
     Quor::UiToCombat::Install(&uiToCombat);
 
-    // Stand-ins for the layers still to come: battle, screens.
-    static FoundationToBattleStandIn foundationToBattle;
-    static FoundationToScreensStandIn foundationToScreens;
-    static DataToBattleStandIn dataToBattle;
-    static DataToScreensStandIn dataToScreens;
-    static UiToBattleStandIn uiToBattle;
-    static UiToScreensStandIn uiToScreens;
-    static ActorToBattleStandIn actorToBattle;
-    static CombatToBattleStandIn combatToBattle(actorToBattle.LiveActors());
+    static Quor::FoundationToBattleImpl foundationToBattle;
+    static Quor::DataToBattleImpl dataToBattle;
+    static Quor::UiToBattleImpl uiToBattle;
+    static Quor::ActorToBattleImpl actorToBattle;
+    static Quor::CombatToBattleImpl combatToBattle(actorToBattle.LiveActors());
+    // The player's picture is the signed-in account's avatar, which the start-up scene fetches.
+    actorToBattle.headIcon = [] { return Quor::StorePlatformHelper::Avatar(); };
     Quor::FoundationToBattle::Install(&foundationToBattle);
-    Quor::FoundationToScreens::Install(&foundationToScreens);
     Quor::DataToBattle::Install(&dataToBattle);
-    Quor::DataToScreens::Install(&dataToScreens);
     Quor::UiToBattle::Install(&uiToBattle);
-    Quor::UiToScreens::Install(&uiToScreens);
     Quor::ActorToBattle::Install(&actorToBattle);
     Quor::CombatToBattle::Install(&combatToBattle);
+
+    // Stand-ins for the layer still to come: screens.
+    static FoundationToScreensStandIn foundationToScreens;
+    static DataToScreensStandIn dataToScreens;
+    static UiToScreensStandIn uiToScreens;
+    Quor::FoundationToScreens::Install(&foundationToScreens);
+    Quor::DataToScreens::Install(&dataToScreens);
+    Quor::UiToScreens::Install(&uiToScreens);
 }
 
 }  // namespace

@@ -91,10 +91,6 @@ Controller_Base* ActorToCombatImpl::SearchTarget(const Data::SoDataBase& search,
     return single->Search(source, target, info);
 }
 
-const std::vector<Controller_Base*>& ActorToCombatImpl::LiveActors() {
-    return CombatToBattle::Get().AllActors();
-}
-
 bool ActorToCombatImpl::JudgeSimple(const Data::SoDataBase& judge, Controller_Base& owner,
                                     Controller_Base* target, ExecuteInfo::Info& info) {
     const auto* simple = dynamic_cast<const Data_Judge_Simple*>(&judge);

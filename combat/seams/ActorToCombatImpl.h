@@ -24,7 +24,6 @@ class ActorToCombatImpl : public ActorToCombat {
     Controller_Base* SearchTarget(const Data::SoDataBase& search, Controller_Base& source,
                                   Controller_Base* target, ExecuteInfo::Info& info) override;
     // CombatToBattle's live units.
-    const std::vector<Controller_Base*>& LiveActors() override;
     // A record that is not a Data_Judge_Simple raises std::invalid_argument naming it.
     bool JudgeSimple(const Data::SoDataBase& judge, Controller_Base& owner, Controller_Base* target,
                      ExecuteInfo::Info& info) override;

@@ -150,6 +150,7 @@ class FakeActorToBattle : public Quor::ActorToBattle {
   public:
     void AddLiveActor(Controller_Base& actor) override { liveActors.push_back(&actor); }
     void RemoveLiveActor(Controller_Base& actor) override { std::erase(liveActors, &actor); }
+    const std::vector<Controller_Base*>& AllActors() override { return liveActors; }
     void RemoveLiveMonster(Quor::Controller_Monster& monster, bool elite) override {
         removedMonsters.emplace_back(&monster, elite);
     }

@@ -43,10 +43,9 @@ using Quor::Pool_Characteristic;
 using Quor::Tools::BundlePool;
 using Team = ActorHelper::ActorTeam;
 
-// The combat layer with the list form of the pipeline, the battle's live units and no searches.
+// The combat layer with the list form of the pipeline and no searches.
 class TraitCombat : public actortest::FakeActorToCombat {
   public:
-    explicit TraitCombat(actortest::FakeActorToBattle& battle) : m_battle(battle) {}
     void ExecuteAutoList(Controller_Base& source, const std::vector<Controller_Base*>& targets,
                          ExecuteInfo::Info& info) override {
         for (Controller_Base* target : targets) ExecuteAuto(source, target, info);
@@ -56,12 +55,8 @@ class TraitCombat : public actortest::FakeActorToCombat {
                                   ExecuteInfo::Info&) override {
         return nullptr;
     }
-    const std::vector<Controller_Base*>& LiveActors() override { return m_battle.liveActors; }
 
     int listRuns = 0;
-
-  private:
-    actortest::FakeActorToBattle& m_battle;
 };
 
 template <class T = Data_Characteristic_Base>
@@ -104,7 +99,7 @@ class TraitTest : public actortest::ActorTest {
         return count;
     }
 
-    TraitCombat combat{actorSeams.battle};
+    TraitCombat combat;
     quor::test::UiSeams uiSeams;  // the floating numbers of the roads ask for the camera's view
 
   private:

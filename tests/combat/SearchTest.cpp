@@ -19,8 +19,8 @@
 #include "actor/components/ActorHandler_Skill.h"
 #include "actor/kinds/Controller_Summoned.h"
 #include "actor/records/Data_Actor_Summoned.h"
-#include "app/standins/ActorToBattleStandIn.h"
-#include "app/standins/CombatToBattleStandIn.h"
+#include "battle/seams/ActorToBattleImpl.h"
+#include "battle/seams/CombatToBattleImpl.h"
 #include "combat/generated/Data_Generater.h"
 #include "combat/generated/GeneraterHandler_Custom.h"
 #include "combat/indicators/Data_Indicator_Base.h"
@@ -1006,8 +1006,8 @@ TEST_F(SearchTest, TheObjectDataReadsItsFieldsAndGivesItsIdAndLongerEdge) {
 TEST_F(SearchTest, TheStandInsListTheLiveUnitsInTheOrderTheyJoinedThroughAnyRemovals) {
     std::vector<Controller_Base*> units;
     for (const char* name : {"a", "b", "c", "d", "e"}) units.push_back(MakeUnit(name));
-    quorapp::ActorToBattleStandIn actorToBattle;
-    quorapp::CombatToBattleStandIn combatToBattle(actorToBattle.LiveActors());
+    Quor::ActorToBattleImpl actorToBattle;
+    Quor::CombatToBattleImpl combatToBattle(actorToBattle.LiveActors());
     auto live = [&] { return NamesOf(combatToBattle.AllActors()); };
 
     for (Controller_Base* unit : units) actorToBattle.AddLiveActor(*unit);

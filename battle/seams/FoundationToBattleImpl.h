@@ -8,24 +8,24 @@
 
 #include "foundation/seams/FoundationToBattle.h"
 
-namespace quorapp {
+namespace Quor {
 
-class FoundationToBattleStandIn final : public Quor::FoundationToBattle {
+class FoundationToBattleImpl final : public FoundationToBattle {
   public:
-    void StartBattle(Quor::BattleScene battleScene, int stageLevel) override;
-    void StopBattle(Quor::BattleScene endedScene) override;
+    void StartBattle(BattleScene battleScene, int stageLevel) override;
+    void StopBattle(BattleScene endedScene) override;
     void OpenPausePage() override;
     void WinBattle() override;
     void LoseBattle() override;
 
-    std::unique_ptr<Quor::BattleHandler> MakeBattleHandler() override;
-    std::unique_ptr<Quor::SpawnHandler> MakeSpawnHandler() override;
-    std::shared_ptr<Quor::AnalysisHandler> MakeAnalysisHandler() override;
-    std::shared_ptr<Quor::MapHandler> MakeMapHandler() override;
-    std::shared_ptr<Quor::CameraHandler> MakeCameraHandler() override;
+    std::unique_ptr<BattleHandler> MakeBattleHandler() override;
+    std::unique_ptr<SpawnHandler> MakeSpawnHandler() override;
+    std::shared_ptr<AnalysisHandler> MakeAnalysisHandler() override;
+    std::shared_ptr<MapHandler> MakeMapHandler() override;
+    std::shared_ptr<CameraHandler> MakeCameraHandler() override;
     void Initial_CameraHandler() override;
     void Initial_MapHandler() override;
     bool Check_IfInCameraView(float position_x, float position_y, float extraDistance) override;
 };
 
-}  // namespace quorapp
+}  // namespace Quor

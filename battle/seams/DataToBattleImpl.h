@@ -4,9 +4,9 @@
 
 #include "data/seams/DataToBattle.h"
 
-namespace quorapp {
+namespace Quor {
 
-class DataToBattleStandIn final : public Quor::DataToBattle {
+class DataToBattleImpl final : public DataToBattle {
   public:
     std::optional<std::int32_t> MainPlayerLevel() override;
     void ChangeMainPlayerLevel(std::int32_t delta) override;
@@ -18,4 +18,4 @@ class DataToBattleStandIn final : public Quor::DataToBattle {
     void SwitchOffSkillToggle(int index) override;
 };
 
-}  // namespace quorapp
+}  // namespace Quor

@@ -4,12 +4,12 @@
 
 #include "ui/seams/UiToBattle.h"
 
-namespace quorapp {
+namespace Quor {
 
-class UiToBattleStandIn final : public Quor::UiToBattle {
+class UiToBattleImpl final : public UiToBattle {
   public:
     void UpdateMainSkillId(int index, std::int64_t skillId) override;
     bool Check_IfInCameraView(float position_x, float position_y, float extraDistance) override;
 };
 
-}  // namespace quorapp
+}  // namespace Quor

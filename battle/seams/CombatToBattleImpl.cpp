@@ -1,13 +1,13 @@
-#include "app/standins/CombatToBattleStandIn.h"
+#include "battle/seams/CombatToBattleImpl.h"
 
-namespace quorapp {
+namespace Quor {
 
-void LiveActorList::Add(Quor::Controller_Base& actor) {
+void LiveActorList::Add(Controller_Base& actor) {
     if (!m_slots.emplace(&actor, m_actors.size()).second) return;
     m_actors.push_back(&actor);
 }
 
-void LiveActorList::Remove(Quor::Controller_Base& actor) {
+void LiveActorList::Remove(Controller_Base& actor) {
     const auto found = m_slots.find(&actor);
     if (found == m_slots.end()) return;
     const std::size_t slot = found->second;
@@ -20,10 +20,10 @@ void LiveActorList::Remove(Quor::Controller_Base& actor) {
     }
 }
 
-const std::vector<Quor::Controller_Base*>& LiveActorList::Actors() {
+const std::vector<Controller_Base*>& LiveActorList::Actors() {
     if (m_gaps == 0) return m_actors;
     std::size_t kept = 0;
-    for (Quor::Controller_Base* actor : m_actors) {
+    for (Controller_Base* actor : m_actors) {
         if (actor == nullptr) continue;
         m_slots.find(actor)->second = kept;
         m_actors[kept++] = actor;
@@ -33,12 +33,12 @@ const std::vector<Quor::Controller_Base*>& LiveActorList::Actors() {
     return m_actors;
 }
 
-const std::vector<Quor::Controller_Base*>& CombatToBattleStandIn::AllActors() {
+const std::vector<Controller_Base*>& CombatToBattleImpl::AllActors() {
     return m_liveActors.Actors();
 }
 
-const std::vector<Quor::GeneraterHandler_Custom*>& CombatToBattleStandIn::AllGeneraters() {
+const std::vector<GeneraterHandler_Custom*>& CombatToBattleImpl::AllGeneraters() {
     return m_noGeneraters;
 }
 
-}  // namespace quorapp
+}  // namespace Quor

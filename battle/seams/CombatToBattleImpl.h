@@ -9,36 +9,36 @@
 
 #include "combat/seams/CombatToBattle.h"
 
-namespace quorapp {
+namespace Quor {
 
 // The units in play in the order they joined. A removal costs the same however many are listed: the unit's
 // slot is found through an index and left as a gap, and the next read closes the gaps in one pass, keeping
 // the order. Adding a listed unit or removing an unlisted one does nothing. Main thread only.
 class LiveActorList {
   public:
-    void Add(Quor::Controller_Base& actor);
-    void Remove(Quor::Controller_Base& actor);
+    void Add(Controller_Base& actor);
+    void Remove(Controller_Base& actor);
     // Every listed unit, gaps closed; valid until the next Add or Remove.
-    const std::vector<Quor::Controller_Base*>& Actors();
-    bool Contains(const Quor::Controller_Base& actor) const { return m_slots.count(&actor) != 0; }
+    const std::vector<Controller_Base*>& Actors();
+    bool Contains(const Controller_Base& actor) const { return m_slots.count(&actor) != 0; }
 
   private:
-    std::vector<Quor::Controller_Base*> m_actors;  // null where a removed unit was
-    std::unordered_map<const Quor::Controller_Base*, std::size_t> m_slots;
+    std::vector<Controller_Base*> m_actors;  // null where a removed unit was
+    std::unordered_map<const Controller_Base*, std::size_t> m_slots;
     std::size_t m_gaps = 0;
 };
 
-class CombatToBattleStandIn final : public Quor::CombatToBattle {
+class CombatToBattleImpl final : public CombatToBattle {
   public:
     // Reads `liveActors`, which must outlive the stand-in.
-    explicit CombatToBattleStandIn(LiveActorList& liveActors) : m_liveActors(liveActors) {}
+    explicit CombatToBattleImpl(LiveActorList& liveActors) : m_liveActors(liveActors) {}
 
-    const std::vector<Quor::Controller_Base*>& AllActors() override;
-    const std::vector<Quor::GeneraterHandler_Custom*>& AllGeneraters() override;
+    const std::vector<Controller_Base*>& AllActors() override;
+    const std::vector<GeneraterHandler_Custom*>& AllGeneraters() override;
 
   private:
     LiveActorList& m_liveActors;
-    std::vector<Quor::GeneraterHandler_Custom*> m_noGeneraters;
+    std::vector<GeneraterHandler_Custom*> m_noGeneraters;
 };
 
-}  // namespace quorapp
+}  // namespace Quor

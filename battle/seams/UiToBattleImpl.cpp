@@ -1,0 +1,14 @@
+#include "battle/seams/UiToBattleImpl.h"
+
+#include "battle/map/CameraHandler.h"
+#include "foundation/game/GameManager.h"
+
+namespace Quor {
+
+void UiToBattleImpl::UpdateMainSkillId(int, std::int64_t) {}
+
+bool UiToBattleImpl::Check_IfInCameraView(float position_x, float position_y, float extraDistance) {
+    return GameManager::CameraHandler().Check_IfInCameraView(position_x, position_y, extraDistance);
+}
+
+}  // namespace Quor
