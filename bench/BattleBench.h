@@ -106,7 +106,7 @@ struct BenchBattle {
     quorapp::FoundationToScreensStandIn screens;
     Quor::ActorToCombatImpl actorCombat;
     Quor::ActorToBattleImpl actorBattle;
-    Quor::CombatToBattleImpl combatBattle{actorBattle.LiveActors()};
+    Quor::CombatToBattleImpl combatBattle;
     Quor::ScopedSeam<Quor::FoundationToData> s1{&data};
     Quor::ScopedSeam<Quor::FoundationToBattle> s2{&battle};
     Quor::ScopedSeam<Quor::FoundationToScreens> s3{&screens};

@@ -127,8 +127,37 @@ void BM_UnitsOnlyTick(benchmark::State& state) {
     RunTicks(state, 0);
 }
 
+// Churn among live objects: with `objects` live, one object of the owner is recycled and a new one made in
+// its place each iteration (the owner's holder, the battle's list and the owner's generater tick each lose
+// and gain one entry). The cost of one swap should not grow with the number of live objects.
+void RunChurn(benchmark::State& state, int objects) {
+    Field field(objects);
+    if (field.Live() != objects) {
+        state.SkipWithError("not every object was made");
+        return;
+    }
+    Quor::ExecuteInfo::Info info(Quor::ExecuteInfo::Info::ExecuteType::FromCommonSkill);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        GeneraterHandler_Custom*& slot = field.made[next];
+        const engine::Vector2 at = slot->Position();
+        slot->OnRecycle();
+        GeneraterHandler_Custom::CustomInfo p(2, kForever, kForever, 1, 0, 0, 0.5f);
+        p.m_position = at;
+        p.m_direct = engine::Vector2(0, 0);
+        slot = GeneraterHandler_Custom::Create(*field.owner, field.data, p, info);
+        next = (next + 1) % field.made.size();
+    }
+    if (field.Live() != objects) state.SkipWithError("the churn lost an object");
+}
+
+void BM_GeneratedChurn(benchmark::State& state) {
+    RunChurn(state, static_cast<int>(state.range(0)));
+}
+
 BENCHMARK(BM_GeneratedTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnitsOnlyTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GeneratedChurn)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

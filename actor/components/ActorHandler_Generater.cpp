@@ -81,15 +81,12 @@ int ActorHandler_Generater::SurroundGroup::SlotOf(const Item& item) const {
 // ---- The holder ----
 
 void ActorHandler_Generater::Add(Item& item) {
-    if (std::find(m_list_generater.begin(), m_list_generater.end(), &item) != m_list_generater.end()) return;
-    m_list_generater.push_back(&item);
+    if (!m_list_generater.insert(&item).second) return;
     ActorToBattle::Get().AddLiveGenerater(*item.AsGenerater());
 }
 
 void ActorHandler_Generater::Remove(Item& item) {
-    auto found = std::find(m_list_generater.begin(), m_list_generater.end(), &item);
-    if (found == m_list_generater.end()) return;
-    m_list_generater.erase(found);
+    if (m_list_generater.erase(&item) == 0) return;
     ActorToBattle::Get().RemoveLiveGenerater(*item.AsGenerater());
 }
 

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -110,7 +111,9 @@ class ActorHandler_Generater {
     Controller_Base* m_owner;
 
   private:
-    std::vector<Item*> m_list_generater;
+    // The live objects; only their number and membership are read, so a set keeps adding and removing
+    // constant-time however many the unit has.
+    std::unordered_set<Item*> m_list_generater;
     std::map<std::pair<float, float>, std::unique_ptr<SurroundGroup>> m_tripleDict_surroundGroup;
 };
 

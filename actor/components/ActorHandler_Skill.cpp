@@ -34,10 +34,12 @@ ActorHandler_Skill::~ActorHandler_Skill() {
 // ---- Handlers ----
 
 ActorHandler_Skill::Handler& ActorHandler_Skill::Create_SkillHandler(
-    std::shared_ptr<Data::SoDataBase> data_skill, Slot_Battle* slot_battle) {
+    std::shared_ptr<Data::SoDataBase> data_skill, Slot_Battle* slot_battle, bool borrowedCopy) {
     std::unique_ptr<Handler> handler =
         ActorToCombat::Get().MakeSkillHandler(*m_owner, std::move(data_skill), slot_battle);
     if (!handler) throw std::logic_error("ActorToCombat::MakeSkillHandler made no handler.");
+    // Marked before anything can drop the handler or swap its copy.
+    if (borrowedCopy) handler->Set_CopyBorrowed();
     const std::int64_t skillId = handler->SkillId();
     if (Get_SkillHandler(skillId) != nullptr) {
         throw std::invalid_argument("The unit already holds a skill handler of id " +

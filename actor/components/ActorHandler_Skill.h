@@ -7,7 +7,8 @@
 // holds each handler as a `Handler`, the abstract base the combat layer's SkillHandler_Base derives from,
 // and each combo as the combat layer's data object; it makes both through ActorToCombat. The holder owns its
 // handlers, and each handler owns its skill copy and gives it back to the skill pool when it is destroyed,
-// so a copy goes back exactly once however often a transfer swapped it. A plain object owned by its unit
+// so a copy goes back exactly once however often a transfer swapped it; the player's handlers borrow their
+// first copies from the loadout, which gives those back itself. A plain object owned by its unit
 // for the unit's whole life; its data is cleared at each disposal. Main thread only.
 #pragma once
 
@@ -53,6 +54,10 @@ class ActorHandler_Skill {
         virtual SkillHandler_Base* AsSkillHandler() = 0;
         // The handler's share of the unit's skill tick (cooldown, automatic use).
         virtual void OnTick() = 0;
+        // The handler's current copy belongs to someone else (the player's loadout): the handler does not
+        // give it back. A copy that later replaces it (a re-derivation) is the handler's own again. A handler
+        // that never gives copies back ignores it.
+        virtual void Set_CopyBorrowed() {}
 
       protected:
         Handler() = default;
@@ -75,7 +80,10 @@ class ActorHandler_Skill {
     // the handler's copy is then derived through them (ActorHandler_SkillTransfer). A second handler of an id
     // already held raises std::invalid_argument and is dropped (its copy goes back to the pool). Another
     // record class raises Data::NotImplementedError "Unknown data skill type,the type is <class name>.".
-    Handler& Create_SkillHandler(std::shared_ptr<Data::SoDataBase> data_skill, Slot_Battle* slot_battle);
+    // With `borrowedCopy` the copy stays its giver's (the player's loadout): the handler, dropped or not,
+    // never gives it back (Handler::Set_CopyBorrowed, marked before any derivation).
+    Handler& Create_SkillHandler(std::shared_ptr<Data::SoDataBase> data_skill, Slot_Battle* slot_battle,
+                                 bool borrowedCopy = false);
     // The handler filed under the id, or null.
     Handler* Get_SkillHandler(std::int64_t skillId) const;
     // The handlers in the order they were filed.

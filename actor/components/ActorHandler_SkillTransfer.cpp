@@ -190,6 +190,9 @@ void ActorHandler_SkillTransfer::Derive_SkillHandler(ActorHandler_Skill::Handler
         combat.RecycleSkillCopy(fresh);
         throw;
     }
+    // The fresh copy becomes the handler's own; the former goes back to the pool unless it was borrowed
+    // (a player's handler starts on its loadout slot's copy, which the loadout gives back itself), so each
+    // copy still goes back once.
     combat.Set_SkillCopy(handler, std::move(fresh));
 }
 

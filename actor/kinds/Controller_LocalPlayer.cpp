@@ -4,8 +4,10 @@
 
 #include "actor/body/ActorBody.h"
 #include "actor/components/ActorHandler_Motion.h"
+#include "actor/components/ActorHandler_Skill.h"
 #include "actor/components/Pool_Characteristic.h"
 #include "actor/seams/ActorToBattle.h"
+#include "actor/seams/ActorToCombat.h"
 #include "data/records/Data_Config_PlayerActor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -99,9 +101,27 @@ void Controller_LocalPlayer::Load_Property() {
     ActorToBattle::Get().UpdateProperty_LocalPlayer();
 }
 
-// The loadout's skills go to the skill holder and the HUD's buttons; a unit without a skill holder loads
-// nothing here.
-void Controller_LocalPlayer::Load_Skill() {}
+// Slot by slot: an empty slot's button gets the empty behaviour; a skill gets its handler, bound to the
+// slot's button (which then joins the battle tick), and an active skill also a one-item combo at the end
+// of the queue, so the state machine walks the player's skills in slot order between the player's own
+// inputs. The handlers borrow the loadout's copies: the loadout gives them back when it refreshes its
+// slots (the property rebuild after each battle clears the handlers first).
+void Controller_LocalPlayer::Load_Skill() {
+    EnsureCreated();
+    ActorHandler_Skill* holder = m_actorHandler_skill.get();
+    if (holder == nullptr) return;
+    ActorToBattle& battle = ActorToBattle::Get();
+    for (int index = 0; index < ActorToBattle::kSkillSlotCount; ++index) {
+        std::shared_ptr<Data::SoDataBase> data_skill = battle.LocalPlayerSkillCopy(index);
+        Slot_Battle* slot_battle = battle.SkillButton(index);
+        if (!data_skill) {
+            if (slot_battle != nullptr) battle.Bind_EmptySkillButton(*slot_battle);
+            continue;
+        }
+        holder->Create_SkillHandler(data_skill, slot_battle, true);
+        holder->EnqueueSkillCombo(ActorToCombat::Get().MakePlayerSkillCombo(data_skill));
+    }
+}
 // The player's own traits come from its armour through the property rebuild; here only the battle-wide
 // group traits that accept it.
 void Controller_LocalPlayer::Load_Characteristic() {

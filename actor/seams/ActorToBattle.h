@@ -28,6 +28,11 @@ class Controller_Monster;
 class Controller_Summoned;
 class Data_Actor_Summoned;
 class GeneraterHandler_Custom;
+class Slot_Battle;
+
+namespace Data {
+class SoDataBase;
+}  // namespace Data
 
 class ActorToBattle : public Seam<ActorToBattle> {
   public:
@@ -89,6 +94,19 @@ class ActorToBattle : public Seam<ActorToBattle> {
     // BattleHandler.CurrentInfo.UpdateProperty_LocalPlayer: clears the player's components, resets its
     // property terms, applies the loadout's armour and recomputes the totals.
     virtual void UpdateProperty_LocalPlayer() = 0;
+    // The current loadout's skill copy of slot `index` (0 to kSkillSlotCount - 1, slot 0 the normal
+    // attack; BattleInfo_Base::DataSkill), null for an empty slot. The loadout owns the copy: it gives it
+    // back to the skill pool when the slot is refreshed, so a skill handler made on it only borrows it.
+    static constexpr int kSkillSlotCount = 5;
+    virtual std::shared_ptr<Data::SoDataBase> LocalPlayerSkillCopy(int /*index*/) { return nullptr; }
+
+    // ---- The battle HUD's skill buttons ----
+    // The HUD's skill button of slot `index` (UH_Battle.m_array_slot_battle), made with the HUD during a
+    // battle; null without a HUD.
+    virtual Slot_Battle* SkillButton(int /*index*/) { return nullptr; }
+    // Binds an empty slot's behaviour (Slot_Battle_Handler_Null) to the button, which then joins the battle
+    // tick as a removable listener, like any binding.
+    virtual void Bind_EmptySkillButton(Slot_Battle& /*slot_battle*/) {}
 
     // ---- Map and picture ----
     // MapHandler.Update_MapLoader: the map tiles around the player's new position.

@@ -138,6 +138,15 @@ class ActorToCombat : public Seam<ActorToCombat> {
                                                                const engine::DataObject& /*authoredCombo*/) {
         throw Data::NotImplementedError("ActorToCombat::LoadSkillCombo is not built.");
     }
+    // The player's one-item combo for a skill copy of its loadout: for an active skill (Data_Skill_Common)
+    // a combo from the combo pool (a skill group of priority 1) whose judge is the asset
+    // "玩家扩展_判断_{id}" when the package has one (BundleHelper::TryLoad_Sync, none otherwise) and whose
+    // one item holds `data_skill` with wait time 0; null for a normal attack or halo. The combo does not
+    // own the copy: the pool drops it from the item when the combo comes back.
+    virtual std::shared_ptr<engine::DataObject> MakePlayerSkillCombo(
+        const std::shared_ptr<Data::SoDataBase>& /*data_skill*/) {
+        throw Data::NotImplementedError("ActorToCombat::MakePlayerSkillCombo is not built.");
+    }
     // Gives a combo the holder had queued back to the combo pool.
     virtual void RecycleSkillCombo(const std::shared_ptr<engine::DataObject>& /*combo*/) {
         throw Data::NotImplementedError("ActorToCombat::RecycleSkillCombo is not built.");

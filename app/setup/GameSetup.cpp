@@ -6,14 +6,17 @@
 #include "actor/records/ActorSetup.h"
 #include "actor/seams/DataToActorImpl.h"
 #include "actor/seams/UiToActorImpl.h"
+#include "app/standins/BattleToScreensStandIn.h"
 #include "app/standins/DataToScreensStandIn.h"
 #include "app/standins/FoundationToScreensStandIn.h"
 #include "app/standins/UiToScreensStandIn.h"
 #include "battle/seams/ActorToBattleImpl.h"
+#include "battle/seams/BattleToScreens.h"
 #include "battle/seams/CombatToBattleImpl.h"
 #include "battle/seams/DataToBattleImpl.h"
 #include "battle/seams/FoundationToBattleImpl.h"
 #include "battle/seams/UiToBattleImpl.h"
+#include "battle/setup/BattleSetup.h"
 #include "combat/seams/ActorToCombatImpl.h"
 #include "combat/seams/DataToCombatImpl.h"
 #include "combat/seams/UiToCombatImpl.h"
@@ -41,10 +44,11 @@ struct SeamList {
 };
 
 // Every interface from a layer to a later one, by calling layer.
-using AllSeams = SeamList<Quor::FoundationToData, Quor::FoundationToBattle, Quor::FoundationToScreens,
-                          Quor::DataToUi, Quor::DataToActor, Quor::DataToCombat, Quor::DataToBattle,
-                          Quor::DataToScreens, Quor::UiToBattle, Quor::UiToScreens, Quor::UiToActor,
-                          Quor::UiToCombat, Quor::ActorToCombat, Quor::ActorToBattle, Quor::CombatToBattle>;
+using AllSeams =
+    SeamList<Quor::FoundationToData, Quor::FoundationToBattle, Quor::FoundationToScreens, Quor::DataToUi,
+             Quor::DataToActor, Quor::DataToCombat, Quor::DataToBattle, Quor::DataToScreens, Quor::UiToBattle,
+             Quor::UiToScreens, Quor::UiToActor, Quor::UiToCombat, Quor::ActorToCombat, Quor::ActorToBattle,
+             Quor::CombatToBattle, Quor::BattleToScreens>;
 
 // One implementation of each, for the whole run.
 void InstallSeams() {
@@ -68,7 +72,7 @@ void InstallSeams() {
     static Quor::DataToBattleImpl dataToBattle;
     static Quor::UiToBattleImpl uiToBattle;
     static Quor::ActorToBattleImpl actorToBattle;
-    static Quor::CombatToBattleImpl combatToBattle(actorToBattle.LiveActors());
+    static Quor::CombatToBattleImpl combatToBattle;
     // The player's picture is the signed-in account's avatar, which the start-up scene fetches.
     actorToBattle.headIcon = [] { return Quor::StorePlatformHelper::Avatar(); };
     Quor::FoundationToBattle::Install(&foundationToBattle);
@@ -84,6 +88,8 @@ void InstallSeams() {
     Quor::FoundationToScreens::Install(&foundationToScreens);
     Quor::DataToScreens::Install(&dataToScreens);
     Quor::UiToScreens::Install(&uiToScreens);
+    static BattleToScreensStandIn battleToScreens;
+    Quor::BattleToScreens::Install(&battleToScreens);
 }
 
 }  // namespace
@@ -100,6 +106,8 @@ void GameSetup::Install() {
     Quor::ActorSetup::Register();
     // The combat layer's data types and skill registries.
     Quor::CombatSetup::Register();
+    // The battle layer's data types (the spawn rules).
+    Quor::BattleSetup::Register();
     // The save stores; the game root loads them third in its wake, and asks the quest store whether the
     // tutorial is complete before its first frame. The build pages load last, after the inventory whose
     // pieces they name.
@@ -109,6 +117,8 @@ void GameSetup::Install() {
     CheckSeams();
 
     Quor::UIHelper::RegisterTemplateTypes();
+    // The battle HUD's skill buttons and state icons.
+    Quor::BattleSetup::RegisterTemplateTypes();
     Quor::SceneAssetBuilder::RegisterComponents();
     Quor::Boot::RegisterTemplate();
 }

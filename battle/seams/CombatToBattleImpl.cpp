@@ -1,44 +1,45 @@
 #include "battle/seams/CombatToBattleImpl.h"
 
+#include "battle/hud/Slot_Battle.h"
+#include "battle/hud/StateItem.h"
+#include "battle/spawn/SpawnHandler.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/services/BattleHelper.h"
+
 namespace Quor {
 
-void LiveActorList::Add(Controller_Base& actor) {
-    if (!m_slots.emplace(&actor, m_actors.size()).second) return;
-    m_actors.push_back(&actor);
-}
-
-void LiveActorList::Remove(Controller_Base& actor) {
-    const auto found = m_slots.find(&actor);
-    if (found == m_slots.end()) return;
-    const std::size_t slot = found->second;
-    m_slots.erase(found);
-    if (slot + 1 == m_actors.size()) {
-        m_actors.pop_back();
-    } else {
-        m_actors[slot] = nullptr;
-        ++m_gaps;
-    }
-}
-
-const std::vector<Controller_Base*>& LiveActorList::Actors() {
-    if (m_gaps == 0) return m_actors;
-    std::size_t kept = 0;
-    for (Controller_Base* actor : m_actors) {
-        if (actor == nullptr) continue;
-        m_slots.find(actor)->second = kept;
-        m_actors[kept++] = actor;
-    }
-    m_actors.resize(kept);
-    m_gaps = 0;
-    return m_actors;
-}
-
 const std::vector<Controller_Base*>& CombatToBattleImpl::AllActors() {
-    return m_liveActors.Actors();
+    static const std::vector<Controller_Base*> none;
+    return GameManager::Instance() != nullptr ? GameManager::SpawnHandler().m_list_allActor.Items() : none;
 }
 
 const std::vector<GeneraterHandler_Custom*>& CombatToBattleImpl::AllGeneraters() {
-    return m_noGeneraters;
+    static const std::vector<GeneraterHandler_Custom*> none;
+    return GameManager::Instance() != nullptr ? GameManager::SpawnHandler().m_list_allGeneraterHandler.Items()
+                                              : none;
+}
+
+void CombatToBattleImpl::AddMonster_Characteristic() {
+    if (GameManager::Instance() == nullptr || !BattleHelper::InBattle()) return;
+    GameManager::SpawnHandler().AddMonster(SpawnHandler::SpawnType::特性刷怪,
+                                           Data_Config_Spawn::Instance().m_spawnInfo_timer);
+}
+
+void CombatToBattleImpl::SkillButton_Bind(Slot_Battle& slot_battle, SkillHandler_Base& skillHandler) {
+    slot_battle.Bind(&skillHandler);
+}
+
+bool CombatToBattleImpl::SkillButton_AutoActive(const Slot_Battle& slot_battle) {
+    return slot_battle.AutoActive();
+}
+
+void CombatToBattleImpl::SkillButton_Update_CDTimer(Slot_Battle& slot_battle, float time, float timer) {
+    slot_battle.Update_CDTimer(time, timer);
+}
+
+StateItem_Base* CombatToBattleImpl::Get_StateItem(StateHandler_Base& stateHandler,
+                                                  const std::shared_ptr<engine::Sprite>& sprite) {
+    return StateItem_Icon::Get_StateItem(stateHandler, sprite);
 }
 
 }  // namespace Quor

@@ -1,5 +1,6 @@
-// DataToBattle until the battle layer lands: no main loadout is set up (its level is unknown, the build
-// pages' set-up calls and the level consumables change nothing) and there is no battle HUD.
+// DataToBattle: the main loadout of the game root's battle service, once that service has set itself up
+// (before, the stores use their own stand-ins and the set-up calls change nothing: the service's set-up
+// pushes the current build page itself); no battle HUD yet.
 #pragma once
 
 #include "data/seams/DataToBattle.h"

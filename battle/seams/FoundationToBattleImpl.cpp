@@ -1,46 +1,42 @@
 #include "battle/seams/FoundationToBattleImpl.h"
 
 #include "actor/statistics/AnalysisHandler.h"
+#include "battle/flow/BattleFlow.h"
+#include "battle/loadout/BattleHandler.h"
 #include "battle/map/CameraHandler.h"
 #include "battle/map/MapHandler.h"
+#include "battle/spawn/SpawnHandler.h"
 #include "foundation/game/GameManager.h"
-#include "foundation/services/BattleHandler.h"
-#include "foundation/services/SpawnHandler.h"
 
 namespace Quor {
 
-void FoundationToBattleImpl::StartBattle(BattleScene, int) {
-    MapHandler& map = GameManager::MapHandler();
-    map.SetActive_Map(true);
-    map.SetActive_MapControl(false);
-    GameManager::AnalysisHandler().Clear();
+void FoundationToBattleImpl::StartBattle(BattleScene battleScene, int stageLevel) {
+    BattleFlow::Start(battleScene, stageLevel);
 }
 void FoundationToBattleImpl::StopBattle(BattleScene endedScene) {
-    MapHandler& map = GameManager::MapHandler();
-    switch (endedScene) {
-        case BattleScene::训练测试:
-            map.SetActive_MapControl(true);
-            break;
-        case BattleScene::试炼秘境:
-        case BattleScene::实战模拟:
-        case BattleScene::技能演示:
-        case BattleScene::新手引导:
-            map.SetActive_Map(false);
-            break;
-        default:
-            break;
-    }
-    GameManager::CameraHandler().Close();
+    BattleFlow::Stop(endedScene);
 }
-void FoundationToBattleImpl::OpenPausePage() {}
-void FoundationToBattleImpl::WinBattle() {}
-void FoundationToBattleImpl::LoseBattle() {}
+void FoundationToBattleImpl::OpenPausePage() {
+    BattleFlow::OpenPausePage();
+}
+void FoundationToBattleImpl::ClosePausePage() {
+    BattleFlow::ClosePausePage();
+}
+void FoundationToBattleImpl::RestartBattle(BattleScene endedScene) {
+    BattleFlow::Restart(endedScene);
+}
+void FoundationToBattleImpl::WinBattle() {
+    BattleFlow::Win();
+}
+void FoundationToBattleImpl::LoseBattle() {
+    BattleFlow::Lose();
+}
 
-std::unique_ptr<BattleHandler> FoundationToBattleImpl::MakeBattleHandler() {
-    return std::make_unique<BattleHandler>();
+std::shared_ptr<BattleHandler> FoundationToBattleImpl::MakeBattleHandler() {
+    return std::make_shared<BattleHandler>();
 }
-std::unique_ptr<SpawnHandler> FoundationToBattleImpl::MakeSpawnHandler() {
-    return std::make_unique<SpawnHandler>();
+std::shared_ptr<SpawnHandler> FoundationToBattleImpl::MakeSpawnHandler() {
+    return std::make_shared<SpawnHandler>();
 }
 std::shared_ptr<AnalysisHandler> FoundationToBattleImpl::MakeAnalysisHandler() {
     return std::make_shared<AnalysisHandler>();
@@ -56,6 +52,12 @@ void FoundationToBattleImpl::Initial_CameraHandler() {
 }
 void FoundationToBattleImpl::Initial_MapHandler() {
     GameManager::MapHandler().Initial();
+}
+void FoundationToBattleImpl::Initial_BattleHandler() {
+    GameManager::BattleHandler().Initial();
+}
+int FoundationToBattleImpl::TutorialStageLevel() {
+    return GameManager::BattleHandler().TutorialStageLevel();
 }
 bool FoundationToBattleImpl::Check_IfInCameraView(float position_x, float position_y, float extraDistance) {
     return GameManager::CameraHandler().Check_IfInCameraView(position_x, position_y, extraDistance);

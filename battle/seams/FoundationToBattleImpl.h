@@ -1,9 +1,7 @@
-// FoundationToBattle until the battle layer's flow lands: battles record their kind and level, clean up
-// their ticks (BattleHelper's own steps), clear the statistics and show the map without dragging at the
-// start, and at the stop put the camera back and hide the map (or, after a free test, allow dragging it) as
-// the battle's stop does; the game root's battle and spawning services are the classes of
-// foundation/services/ as they are, the statistics the actor layer's, the map and camera the battle
-// layer's, which also answer their set-up and the view test.
+// The battle layer's answer to the foundation: the flow of a battle (BattleFlow: loadout, music, HUD,
+// map, statistics, spawning, player and camera at the start and stop, the pause, win and loss pages and
+// the main stages' rewards), the game root's battle, spawning, statistics, map and camera services with
+// their set-up, and the camera's view test.
 #pragma once
 
 #include "foundation/seams/FoundationToBattle.h"
@@ -15,16 +13,20 @@ class FoundationToBattleImpl final : public FoundationToBattle {
     void StartBattle(BattleScene battleScene, int stageLevel) override;
     void StopBattle(BattleScene endedScene) override;
     void OpenPausePage() override;
+    void ClosePausePage() override;
+    void RestartBattle(BattleScene endedScene) override;
     void WinBattle() override;
     void LoseBattle() override;
 
-    std::unique_ptr<BattleHandler> MakeBattleHandler() override;
-    std::unique_ptr<SpawnHandler> MakeSpawnHandler() override;
+    std::shared_ptr<BattleHandler> MakeBattleHandler() override;
+    std::shared_ptr<SpawnHandler> MakeSpawnHandler() override;
     std::shared_ptr<AnalysisHandler> MakeAnalysisHandler() override;
     std::shared_ptr<MapHandler> MakeMapHandler() override;
     std::shared_ptr<CameraHandler> MakeCameraHandler() override;
     void Initial_CameraHandler() override;
     void Initial_MapHandler() override;
+    void Initial_BattleHandler() override;
+    int TutorialStageLevel() override;
     bool Check_IfInCameraView(float position_x, float position_y, float extraDistance) override;
 };
 

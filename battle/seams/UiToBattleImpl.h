@@ -1,5 +1,5 @@
-// UiToBattle until the battle layer's loadouts land: there is no main loadout to change; the view test is
-// the battle camera's.
+// UiToBattle: the main loadout of the game root's battle service (nothing before that service has set itself
+// up); the view test is the battle camera's.
 #pragma once
 
 #include "ui/seams/UiToBattle.h"

@@ -77,6 +77,14 @@ class ParticleHandler_Base : public engine::Component, public ParticleTickable {
     float Timer() const { return m_timer; }
     float EventTimer() const { return m_timer_event; }
     bool FollowTarget() const { return m_followTarget; }
+    // The life the effect is in: it moves on at every OnInit, so a holder that keeps the effect beyond a
+    // frame compares it to tell its own effect from a reuse of the same object.
+    std::uint32_t Life() const { return m_life; }
+    // The particle systems under the object (collected on first use).
+    const std::vector<engine::ParticleSystem*>& ParticleSystems() {
+        if (!m_fxCollected) Get_FXComponents();
+        return m_array_particleSystem;
+    }
     // The pool the effect goes back to (its template's or its warning shape's location).
     const std::string& PoolLocation() const { return m_poolLocation; }
     void set_PoolLocation(std::string location) { m_poolLocation = std::move(location); }

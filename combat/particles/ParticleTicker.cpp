@@ -1,5 +1,6 @@
 #include "combat/particles/ParticleTicker.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
@@ -14,6 +15,9 @@ struct TickerState {
     std::uint64_t pass = 0;
     std::uint64_t lastTickFrame = 0;
     const EventHandler* hub = nullptr;
+    // The game root the hub belongs to: a new root may get the old one's address (tests make one per
+    // engine), and the generation-checked reference tells them apart.
+    engine::Ref<GameManager> root;
 };
 
 TickerState& State() {
@@ -33,10 +37,14 @@ void EnsureSubscribed() {
     EventHandler& hub = GameManager::EventHandler();
     const std::uint64_t frame = engine::Time::frameCount();
     // A frame count below the last tick's belongs to a new engine.
-    if (state.hub == &hub && state.lastTickFrame + 1 >= frame && state.lastTickFrame <= frame) return;
+    if (state.hub == &hub && state.root.get() == GameManager::Instance() &&
+        state.lastTickFrame + 1 >= frame && state.lastTickFrame <= frame) {
+        return;
+    }
     hub._onTick_lateUpdate_battle.RemoveListener_NonPersistent(TickListener());
     hub._onTick_lateUpdate_battle.AddListener_NonPersistent(TickListener());
     state.hub = &hub;
+    state.root = GameManager::Instance();
     // Counts as ticked, so the other effects made in this frame do not subscribe again.
     state.lastTickFrame = frame;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -10,6 +11,9 @@
 #include "combat/execute/ExecuteHelper.h"
 #include "combat/generated/GeneraterHandler_Custom.h"
 #include "combat/judges/Data_Judge_Simple.h"
+#include "combat/particles/Data_Particle.h"
+#include "combat/particles/ParticleHandler_Base.h"
+#include "combat/particles/ParticleHelper.h"
 #include "combat/seams/CombatToBattle.h"
 #include "combat/search/Data_Search_Target.h"
 #include "combat/skills/Data_Skill_Base.h"
@@ -31,6 +35,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "foundation/assets/AssetsHelper.h"
+#include "foundation/assets/BundleHelper.h"
 
 namespace Quor {
 namespace {
@@ -254,7 +259,10 @@ std::unique_ptr<ActorHandler_Skill::Handler> ActorToCombatImpl::MakeSkillHandler
         throw Data::NotImplementedError("Unknown data skill type,the type is " +
                                         engine::TypeRegistry::Global().NameOf(typeid(record)) + ".");
     }
-    return SkillHelper::MakeSkillHandler(owner, std::move(skill), slot_battle);
+    std::unique_ptr<SkillHandler_Base> handler =
+        SkillHelper::MakeSkillHandler(owner, std::move(skill), slot_battle);
+    if (slot_battle != nullptr) CombatToBattle::Get().SkillButton_Bind(*slot_battle, *handler);
+    return handler;
 }
 
 std::shared_ptr<engine::DataObject> ActorToCombatImpl::LoadSkillCombo(
@@ -262,6 +270,22 @@ std::shared_ptr<engine::DataObject> ActorToCombatImpl::LoadSkillCombo(
     const auto* combo = dynamic_cast<const SkillCombo*>(&authoredCombo);
     if (combo == nullptr) throw std::invalid_argument("LoadSkillCombo: the record is not a SkillCombo");
     return SkillHelper::LoadSkillCombo(owner, *combo);
+}
+
+std::shared_ptr<engine::DataObject> ActorToCombatImpl::MakePlayerSkillCombo(
+    const std::shared_ptr<Data::SoDataBase>& data_skill) {
+    std::shared_ptr<Data_Skill_Common> common = std::dynamic_pointer_cast<Data_Skill_Common>(data_skill);
+    if (!common) return nullptr;
+    std::shared_ptr<SkillCombo> combo = SkillPool::Get();
+    // The judge is optional: a skill without its own asset is walked whenever its check passes.
+    const std::string judgeLocation = "玩家扩展_判断_" + std::to_string(common->Id());
+    std::shared_ptr<Data_Judge_SkillCombo> judge;
+    if (BundleHelper::TryLoad_Sync(judgeLocation, judge)) combo->m_data_judge.Reset(judgeLocation);
+    SkillCombo::ComboItem item;
+    item.m_data_skill.Reset(SkillPool::Location(common->m_skillType, common->Id()));
+    item.m_data_skill_copy = std::move(common);
+    combo->m_list_comboItem.push_back(std::move(item));
+    return combo;
 }
 
 void ActorToCombatImpl::RecycleSkillCombo(const std::shared_ptr<engine::DataObject>& combo) {
@@ -340,7 +364,22 @@ bool ActorToCombatImpl::SpendSkillUse(ActorHandler_Skill::Handler& handler) {
     return common->m_leftCount == 0;
 }
 
-void ActorToCombatImpl::CreateChantParticle(Controller_Base&, Controller_Base*, ExecuteInfo::Info&, float) {}
+void ActorToCombatImpl::CreateChantParticle(Controller_Base& owner, Controller_Base* target,
+                                            ExecuteInfo::Info& info, float chantTime) {
+    const auto* skill = dynamic_cast<const Data_Skill_Common*>(info.m_data_skill);
+    if (skill == nullptr) return;
+    const std::shared_ptr<Data::SoDataBase> asset = skill->m_data_particle.Get();
+    if (asset == nullptr) return;
+    const auto* data = dynamic_cast<const Data_Particle*>(asset.get());
+    if (data == nullptr) {
+        throw std::invalid_argument("The chant effect of " + skill->location() +
+                                    " is not a particle effect.");
+    }
+    // The effect lasts exactly as long as the chant, whatever its own data says.
+    if (ParticleHandler_Base* effect = ParticleHelper::CreateHandler(*data, owner, target, info, false)) {
+        effect->set_TotalTime(chantTime);
+    }
+}
 
 Controller_Base* ActorToCombatImpl::SearchFirstTarget(Controller_Base& owner,
                                                       const Data::SoDataBase& data_skill,
@@ -488,7 +527,9 @@ ActorToCombat::GeneraterKinds ActorToCombatImpl::Get_GeneraterKinds(
     return {generater.LifeType(), generater.MotionType()};
 }
 
-void ActorToCombatImpl::CreatePrefabParticle(Data::Enum_ParticleType::PrefabParticleType, Controller_Base&,
-                                             ExecuteInfo::Info&) {}
+void ActorToCombatImpl::CreatePrefabParticle(Data::Enum_ParticleType::PrefabParticleType prefabParticleType,
+                                             Controller_Base& target, ExecuteInfo::Info& info) {
+    ParticleHelper::CreatePrefab(prefabParticleType, target, info);
+}
 
 }  // namespace Quor

@@ -5,8 +5,8 @@
 // created (the actor layer holds them as ActorHandler_State::Manager and never sees their classes), and the
 // state operations answer from them: barrier, purify and resist stacks spent, the lifesteal and thorns
 // values, the counts formulas read (note counts from the note manager), and the clearing in family order;
-// all six families are made. Particle effects are not part
-// of the layer yet: no effect appears. Generated objects
+// all six families are made. Particle effects go through ParticleHelper: a chant's effect lasts its chant
+// time, and icon effects are the pooled ones of their kind. Generated objects
 // are not either: asking for a generated object's facts raises Data::NotImplementedError, since no execute
 // record can name one before they exist. Installed once by the application's start-up; main thread only.
 #pragma once
@@ -70,6 +70,8 @@ class ActorToCombatImpl : public ActorToCombat {
         Slot_Battle* slot_battle) override;
     std::shared_ptr<engine::DataObject> LoadSkillCombo(Controller_Base& owner,
                                                        const engine::DataObject& authoredCombo) override;
+    std::shared_ptr<engine::DataObject> MakePlayerSkillCombo(
+        const std::shared_ptr<Data::SoDataBase>& data_skill) override;
     void RecycleSkillCombo(const std::shared_ptr<engine::DataObject>& combo) override;
     bool FirstTargetIsOwner(const Data::SoDataBase& data_skill) override;
     // What the AI state machine reads of combos (SkillCombo) and skill handlers (SkillHandler_Base, the

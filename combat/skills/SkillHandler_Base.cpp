@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "combat/seams/CombatToBattle.h"
 #include "combat/skills/SkillPool.h"
 #include "data/records/NotImplementedError.h"
 #include "engine/assets/AssetPackage.h"
@@ -28,17 +29,13 @@ void GiveBack(const std::shared_ptr<Data_Skill_Base>& copy) {
 
 SkillHandler_Base::SkillHandler_Base(Controller_Base& owner, Slot_Battle* slot_battle,
                                      std::shared_ptr<Data_Skill_Base> data_skill)
-    : m_owner(&owner) {
+    : m_owner(&owner), m_slot_battle(slot_battle) {
     if (!data_skill) throw std::invalid_argument("SkillHandler: the skill data is null");
-    if (slot_battle != nullptr) {
-        throw Data::NotImplementedError(
-            "SkillHandler: Slot_Battle (the battle HUD's skill button) is not part of the game yet");
-    }
     m_data_skill = std::move(data_skill);
 }
 
 SkillHandler_Base::~SkillHandler_Base() {
-    GiveBack(m_data_skill);
+    if (!m_copyBorrowed) GiveBack(m_data_skill);
 }
 
 std::int64_t SkillHandler_Base::SkillId() const {
@@ -55,12 +52,19 @@ float SkillHandler_Base::CDTime() const {
 
 void SkillHandler_Base::set_CDTimer(float value) {
     m_cdTimer = value > 0 ? value : 0;
+    if (m_slot_battle != nullptr)
+        CombatToBattle::Get().SkillButton_Update_CDTimer(*m_slot_battle, CDTime(), m_cdTimer);
+}
+
+bool SkillHandler_Base::AutoActive() const {
+    return m_slot_battle == nullptr || CombatToBattle::Get().SkillButton_AutoActive(*m_slot_battle);
 }
 
 void SkillHandler_Base::set_Data_Skill(std::shared_ptr<Data_Skill_Base> data_skill) {
     if (data_skill == m_data_skill) return;
     std::shared_ptr<Data_Skill_Base> former = std::exchange(m_data_skill, std::move(data_skill));
-    GiveBack(former);
+    // The new copy is the handler's own; a borrowed one stays with its owner.
+    if (!std::exchange(m_copyBorrowed, false)) GiveBack(former);
 }
 
 bool SkillHandler_Base::BaseCheck(bool) {

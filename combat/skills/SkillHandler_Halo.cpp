@@ -6,7 +6,11 @@
 
 #include "actor/unit/Controller_Base.h"
 #include "combat/execute/ExecuteHelper.h"
+#include "combat/particles/Data_Particle.h"
+#include "combat/particles/ParticleHelper.h"
 #include "data/records/NotImplementedError.h"
+#include "engine/core/Transform.h"
+#include "engine/effects/ParticleSystem.h"
 
 namespace Quor {
 namespace {
@@ -18,6 +22,18 @@ const Data_Skill_Halo& CheckedHalo(const std::shared_ptr<Data_Skill_Base>& data_
                                     std::to_string(data_skill ? data_skill->Id() : 0) + " is not a halo");
     }
     return *halo;
+}
+
+// The aura effect of the halo data, or null when it has none.
+std::shared_ptr<const Data_Particle> AuraEffectOf(const Data_Skill_Halo& halo) {
+    const std::shared_ptr<Data::SoDataBase> asset = halo.m_data_particle.Get();
+    if (asset == nullptr) return nullptr;
+    auto effect = std::dynamic_pointer_cast<const Data_Particle>(asset);
+    if (effect == nullptr) {
+        throw std::invalid_argument("SkillHandler_Halo: the aura effect of " + halo.location() +
+                                    " is not a particle effect");
+    }
+    return effect;
 }
 
 }  // namespace
@@ -33,7 +49,9 @@ SkillHandler_Halo::SkillHandler_Halo(Controller_Base& owner, Slot_Battle* slot_b
     set_CDTimer(0);
 }
 
-SkillHandler_Halo::~SkillHandler_Halo() = default;
+SkillHandler_Halo::~SkillHandler_Halo() {
+    EndEffect();
+}
 
 float SkillHandler_Halo::ChantTotalTime() const {
     throw Data::NotImplementedError("SkillHandler_Halo: a halo never chants");
@@ -43,6 +61,12 @@ void SkillHandler_Halo::set_Data_Skill(std::shared_ptr<Data_Skill_Base> data_ski
     CheckedHalo(data_skill);
     SkillHandler_Base::set_Data_Skill(std::move(data_skill));
     TakeData();
+    // A copy with another effect swaps the effect shown.
+    if (ParticleHandler_Base* effect = ParticleHandler();
+        effect != nullptr && effect->Data() != AuraEffectOf(*m_data_skill_halo).get()) {
+        EndEffect();
+    }
+    if (m_haloActive) StartEffect();
     Refresh_ParticleParams();
 }
 
@@ -86,9 +110,11 @@ void SkillHandler_Halo::set_HaloActive(bool value) {
     m_haloActive = value;
     if (value) {
         m_watch.Open();
+        StartEffect();
         Refresh_ParticleParams();
     } else {
         m_watch.Close();
+        EndEffect();
     }
 }
 
@@ -106,6 +132,41 @@ bool SkillHandler_Halo::Change_HaloActivity() {
 void SkillHandler_Halo::Refresh_ParticleParams() {
     if (!m_haloActive) return;
     m_watch.Refresh();
+    ParticleHandler_Base* effect = ParticleHandler();
+    if (effect == nullptr) return;
+    const float diameter = 2 * Radius();
+    effect->Transform()->set_localScale({diameter, diameter, diameter});
+    if (m_data_skill_halo->m_executeType != Data_Skill_Halo::ExecuteType::定时生效) return;
+    const float period = m_data_skill_halo->Time_CD();
+    for (engine::ParticleSystem* system : effect->ParticleSystems()) {
+        if (system->main.prewarm) continue;
+        system->Stop(true, engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        system->main.duration = period;
+        system->main.startDelay = period;
+        system->Play();
+    }
+}
+
+ParticleHandler_Base* SkillHandler_Halo::ParticleHandler() const {
+    ParticleHandler_Base* effect = m_particleHandler.get();
+    return effect != nullptr && effect->Active() && effect->Life() == m_particleLife ? effect : nullptr;
+}
+
+void SkillHandler_Halo::StartEffect() {
+    if (ParticleHandler() != nullptr) return;
+    m_particleHandler = nullptr;
+    const std::shared_ptr<const Data_Particle> data = AuraEffectOf(*m_data_skill_halo);
+    if (data == nullptr) return;
+    ExecuteInfo::Info info = ExecuteInfo::Info::m_nullInfo;
+    ParticleHandler_Base* effect = ParticleHelper::CreateHandler(*data, *m_owner, m_owner, info, false);
+    if (effect == nullptr) return;
+    m_particleHandler = effect;
+    m_particleLife = effect->Life();
+}
+
+void SkillHandler_Halo::EndEffect() {
+    if (ParticleHandler_Base* effect = ParticleHandler()) effect->OnRecycle();
+    m_particleHandler = nullptr;
 }
 
 void SkillHandler_Halo::OnTick() {

@@ -8,16 +8,21 @@
 // second; a second the owner cannot pay asks the switch to turn it off. Every switch resets both timers and
 // starts the toggle cooldown. While off, the closed-halo data (when enabled) keeps a timed execute running
 // with no units of its own. Switching off, and the owner's disposal, forget the units inside and remove
-// every listener the aura placed, without exit effects. A halo never chants and never takes part in cast
-// checks: ChantTotalTime and BaseCheck raise Data::NotImplementedError. Main thread only.
+// every listener the aura placed, without exit effects. The aura's effect (the data's m_data_particle) is
+// made when the aura switches on, sized to the aura's diameter, and sent back when it switches off, when
+// the handler goes, or (by the effect itself) when the owner is disposed. A halo never chants and never takes
+// part in cast checks: ChantTotalTime and BaseCheck raise Data::NotImplementedError. Main thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "actor/components/HaloWatch.h"
 #include "actor/events/ExecuteInfo.h"
+#include "combat/particles/ParticleHandler_Base.h"
 #include "combat/skills/SkillHandler_Base.h"
+#include "engine/core/Object.h"
 
 namespace Quor {
 
@@ -49,8 +54,13 @@ class SkillHandler_Halo : public SkillHandler_Base {
     // The button's switch: false (nothing changes) while the owner's skills are banned or the toggle
     // cooldown runs, or when switching on with less energy than the cost; switching on pays the cost.
     bool Change_HaloActivity();
-    // While on, the trigger reads its radius again.
+    // While on, the trigger reads its radius again and the effect takes the aura's diameter as its scale;
+    // for a timed aura the effect's particle systems (those that do not prewarm) restart with the execute
+    // period as their loop and start delay, so they pulse with it.
     void Refresh_ParticleParams();
+    // The aura's effect while it is on; null while off, without an effect, or once the effect has gone
+    // back to its pool on its own.
+    ParticleHandler_Base* ParticleHandler() const;
 
     // The aura's radius now: the owner's body radius + the skill's range.
     float Radius() const;
@@ -66,9 +76,15 @@ class SkillHandler_Halo : public SkillHandler_Base {
   private:
     void TakeData();
     void RunOn(Controller_Base& target, const Container_Execute& container);
+    // The effect of the current data, made once while the aura is on.
+    void StartEffect();
+    void EndEffect();
 
     HaloWatch m_watch;
     bool m_haloActive = false;
+    // The effect is pooled: it is ours only while it is still in the life it was made in.
+    engine::Ref<ParticleHandler_Base> m_particleHandler;
+    std::uint32_t m_particleLife = 0;
     // Reused by the timed execute: the units inside at the moment it fires.
     std::vector<Controller_Base*> m_targets;
 };

@@ -1,12 +1,14 @@
 #include "combat/states/StateHandler_Base.h"
 
 #include "actor/unit/Controller_Base.h"
+#include "combat/seams/CombatToBattle.h"
 #include "combat/states/StateItem_Base.h"
 
 namespace Quor {
 
-StateItem_Base* StateItem_Base::Get_StateItem(StateHandler_Base&, const std::shared_ptr<engine::Sprite>&) {
-    return nullptr;
+StateItem_Base* StateItem_Base::Get_StateItem(StateHandler_Base& stateHandler,
+                                              const std::shared_ptr<engine::Sprite>& sprite) {
+    return CombatToBattle::Get().Get_StateItem(stateHandler, sprite);
 }
 
 bool StateHandler_Base::OwnerShowsIcons() const {

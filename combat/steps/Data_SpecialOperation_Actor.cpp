@@ -7,6 +7,7 @@
 #include "actor/components/Pool_Characteristic.h"
 #include "actor/events/ActorHandler_Event.h"
 #include "actor/unit/Controller_Base.h"
+#include "combat/seams/CombatToBattle.h"
 #include "combat/steps/Data_Execute_SpecialOperation.h"
 #include "data/formulas/FormulaHelper.h"
 
@@ -87,7 +88,9 @@ void Data_SpecialOperation_Actor::Operation(Controller_Base& source, Controller_
                                           m_data_check_target.Get().get(), info.m_slot_handler_armor));
             return;
         case O::生产怪物:
-            ThrowNotBuilt("SpawnHandler.AddMonster");
+            // One monster per whole or started unit of the amount (2.5 spawns 3).
+            for (float n = amount(); n > 0; n -= 1) CombatToBattle::Get().AddMonster_Characteristic();
+            return;
     }
     ThrowTypeCannotMatch(static_cast<int>(m_operationType));
 }

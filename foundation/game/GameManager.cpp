@@ -14,9 +14,7 @@
 #include "foundation/game/TimeHandler.h"
 #include "foundation/seams/FoundationToBattle.h"
 #include "foundation/seams/FoundationToData.h"
-#include "foundation/services/BattleHandler.h"
 #include "foundation/services/BattleHelper.h"
-#include "foundation/services/SpawnHandler.h"
 #include "foundation/services/UH_MainMenu.h"
 
 namespace Quor {
@@ -148,14 +146,14 @@ void GameManager::Awake() {
     CasualPointHandler().Initial();
     FoundationToBattle::Get().Initial_CameraHandler();
     FoundationToBattle::Get().Initial_MapHandler();
-    BattleHandler().Initial();
+    FoundationToBattle::Get().Initial_BattleHandler();
 }
 
 void GameManager::Start() {
     if (FoundationToData::Get().TutorialComplete()) {
         UH_MainMenu::Open(UH_MainMenu::PageType::主页);
     } else {
-        BattleHelper::Start(BattleScene::新手引导, BattleHandler().TutorialStageLevel());
+        BattleHelper::Start(BattleScene::新手引导, FoundationToBattle::Get().TutorialStageLevel());
     }
 }
 

@@ -74,7 +74,7 @@ class GameManager : public engine::Component {
     static GameManager& Require(const char* accessor);
 
     std::unique_ptr<Quor::EventHandler> m_eventHandler;
-    // Shared so that the statistics, map and camera classes, which live in later layers, need not be
+    // Shared so that the statistics, map, camera and battle classes, which live in later layers, need not be
     // complete here: each pointer keeps the deleter of the maker that made it.
     std::shared_ptr<Quor::AnalysisHandler> m_analysisHandler;
     std::unique_ptr<Quor::TimeHandler> m_timeHandler;
@@ -84,8 +84,8 @@ class GameManager : public engine::Component {
     std::shared_ptr<Quor::CameraHandler> m_cameraHandler;
     std::unique_ptr<Quor::AudioHandler> m_audioHandler;
     std::shared_ptr<Quor::MapHandler> m_mapHandler;
-    std::unique_ptr<Quor::SpawnHandler> m_spawnHandler;
-    std::unique_ptr<Quor::BattleHandler> m_battleHandler;
+    std::shared_ptr<Quor::SpawnHandler> m_spawnHandler;
+    std::shared_ptr<Quor::BattleHandler> m_battleHandler;
 };
 
 }  // namespace Quor

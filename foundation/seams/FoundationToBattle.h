@@ -39,12 +39,21 @@ class FoundationToBattle : public Seam<FoundationToBattle> {
     virtual void StopBattle(BattleScene endedScene) = 0;
     // Opens the battle HUD's pause page (child page 2).
     virtual void OpenPausePage() = 0;
+    // Closes it again (BattleHelper::Continue).
+    virtual void ClosePausePage() = 0;
+    // After BattleHelper::Stop of a battle of `endedScene`: starts the same battle again from its setup
+    // screen (kinds 1 to 3); other kinds stay stopped.
+    virtual void RestartBattle(BattleScene endedScene) = 0;
+    // The win and loss of the running battle (BattleHelper's kind): the pages they open and the main
+    // stages' rewards. BattleHelper saves the changed stores after a win.
     virtual void WinBattle() = 0;
     virtual void LoseBattle() = 0;
 
     // ---- The game root's battle services ----
-    virtual std::unique_ptr<BattleHandler> MakeBattleHandler() = 0;
-    virtual std::unique_ptr<SpawnHandler> MakeSpawnHandler() = 0;
+    // The battle service (the loadouts) is the battle layer's class, held shared like the map and camera.
+    virtual std::shared_ptr<BattleHandler> MakeBattleHandler() = 0;
+    // The spawning service is the battle layer's class (battle/spawn), held shared like the ones below.
+    virtual std::shared_ptr<SpawnHandler> MakeSpawnHandler() = 0;
     // The statistics service is the actor layer's class; shared, so that its deleter comes from where it is
     // made and the foundation never needs the complete class.
     virtual std::shared_ptr<AnalysisHandler> MakeAnalysisHandler() = 0;
@@ -55,6 +64,10 @@ class FoundationToBattle : public Seam<FoundationToBattle> {
     // MapHandler.Initial of the root's services.
     virtual void Initial_CameraHandler() = 0;
     virtual void Initial_MapHandler() = 0;
+    // The last wake step of the game root: BattleHandler.Initial of the root's battle service.
+    virtual void Initial_BattleHandler() = 0;
+    // The tutorial loadout's stage level, at which the game root starts the tutorial battle.
+    virtual int TutorialStageLevel() = 0;
 
     // ---- The camera ----
     // CameraHandler.Check_IfInCameraView: whether (x, y), widened by `extraDistance`, lies in the main

@@ -1,6 +1,7 @@
 #include "foundation/services/BattleHelper.h"
 
 #include "engine/core/Time.h"
+#include "foundation/game/ConfigSaveHandler.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/seams/FoundationToBattle.h"
@@ -53,22 +54,42 @@ void BattleHelper::Stop() {
     }
 }
 
-void BattleHelper::Pause() {
-    switch (State().battleScene) {
+void BattleHelper::Restart() {
+    const Quor::BattleScene ended = State().battleScene;
+    Stop();
+    FoundationToBattle::Get().RestartBattle(ended);
+}
+
+namespace {
+
+// The kinds with a pause page: main stages, simulation and free test.
+bool HasPausePage(Quor::BattleScene battleScene) {
+    switch (battleScene) {
         case Quor::BattleScene::试炼秘境:
         case Quor::BattleScene::实战模拟:
         case Quor::BattleScene::训练测试:
-            FoundationToBattle::Get().OpenPausePage();
-            break;
+            return true;
         case Quor::BattleScene::未战斗:
         case Quor::BattleScene::技能演示:
         case Quor::BattleScene::新手引导:
-            break;
+            return false;
     }
+    return false;
+}
+
+}  // namespace
+
+void BattleHelper::Pause() {
+    if (HasPausePage(State().battleScene)) FoundationToBattle::Get().OpenPausePage();
+}
+
+void BattleHelper::Continue() {
+    if (HasPausePage(State().battleScene)) FoundationToBattle::Get().ClosePausePage();
 }
 
 void BattleHelper::Win() {
     FoundationToBattle::Get().WinBattle();
+    if (GameManager::Instance() != nullptr) GameManager::ConfigSaveHandler().SaveAllImmediately();
 }
 
 void BattleHelper::Lose() {

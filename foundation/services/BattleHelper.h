@@ -28,10 +28,20 @@ class BattleHelper final {
     // battle layer's stop; time scale 1; every listener of the battle tick and the late battle tick removed;
     // the clear-pending-spawns event raised.
     static void Stop();
-    // Called when the application is paused: opens the pause page during a main-stage, simulation or
-    // free-test battle, and does nothing otherwise.
+    // Stops the battle, then starts the same kind again from its setup screen (main stages, simulation,
+    // free test); other kinds only stop.
+    static void Restart();
+    // The HUD's pause button and the application pause: opens the pause page during a main-stage,
+    // simulation or free-test battle (time scale 0), and does nothing otherwise.
     static void Pause();
+    // Closes the pause page again (time scale 1), in the same kinds.
+    static void Continue();
+    // The boss is dead: the win of the running kind (the main stages' rewards, the tutorial's last step,
+    // the simulation's pause page), then every changed save store is written at once, also mid-battle.
+    // The battle goes on until its page leads to Stop or Restart.
     static void Win();
+    // The player died or the timer ran out: the loss page in main stages, the pause page in the simulation
+    // and the free test, nothing otherwise.
     static void Lose();
 };
 

@@ -8,8 +8,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,9 +30,17 @@ class EventHelper final {
     class Event;
 };
 
-// Listener sets are immutable values: every change builds a new sequence and swaps it in, so an invocation
-// under way keeps walking the sequence it started with, whatever its listeners add or remove meanwhile.
-// Raising copies one shared pointer per set and allocates nothing.
+// Each event keeps its listeners in one shared store. The persistent set is a list that only grows; the
+// removable set is a list in order of adding whose removed entries stay behind as gaps until no pass is
+// running, plus an index from each listener to the places it holds, so adding and removing cost the same
+// however many listeners the event has (gaps are closed once they outnumber the live entries, or when the
+// pass that saw a removal ends).
+//
+// A pass keeps the sequence it started with: it walks only the entries that existed when it began, and
+// skips only the entries removed before it began (every removal is stamped), so listeners added meanwhile
+// first run at the next raise and listeners removed meanwhile still run to the end of this pass. Raising
+// copies one shared pointer and allocates nothing; the shared store also outlives an event that is
+// destroyed or moved by one of its own listeners.
 template <typename... Args>
 class EventHelper::Event {
   public:
@@ -41,9 +54,7 @@ class EventHelper::Event {
     Event& operator=(Event&&) noexcept = default;
 
     // Appends to the persistent set. Persistent listeners are never removed.
-    void AddListener_Persistent(const ListenerType& action) {
-        Event_Persistent = Appended(Event_Persistent, action);
-    }
+    void AddListener_Persistent(const ListenerType& action) { Get().m_persistent.push_back(action); }
 
     // Subscribes a lambda or other callable persistently (it needs no identity, as it is never removed).
     template <typename F>
@@ -52,27 +63,19 @@ class EventHelper::Event {
         AddListener_Persistent(ListenerType::Callable(std::forward<F>(action)));
     }
 
-    // Appends to the removable set and to the list that mirrors it.
-    void AddListener_NonPersistent(const ListenerType& action) {
-        Event_NonPersistent = Appended(Event_NonPersistent, action);
-        m_list_nonPersistantAction.push_back(action);
-    }
+    // Appends to the removable set.
+    void AddListener_NonPersistent(const ListenerType& action) { Get().Add(action); }
 
-    // Removes the last equal listener from the removable set and the first equal entry from the mirror
-    // list. Listeners that are not subscribed (or only persistently) are ignored.
+    // Removes the last equal listener from the removable set. Listeners that are not subscribed (or only
+    // persistently) are ignored.
     void RemoveListener_NonPersistent(const ListenerType& action) {
-        Event_NonPersistent = WithoutLast(Event_NonPersistent, action);
-        auto found = std::find(m_list_nonPersistantAction.begin(), m_list_nonPersistantAction.end(), action);
-        if (found != m_list_nonPersistantAction.end()) m_list_nonPersistantAction.erase(found);
+        if (m_store) m_store->RemoveLast(action);
     }
 
-    // Drops every removable listener; persistent ones stay. Removing each mirrored entry's last occurrence
-    // from the removable set empties it, because the mirror list holds exactly the set's listeners, so the
-    // set is dropped as a whole. A pass under way still finishes over its sequence. The mirror list keeps
-    // its capacity for reuse.
+    // Drops every removable listener; persistent ones stay. A pass under way still finishes over its
+    // sequence.
     void RemoveAllListener() {
-        Event_NonPersistent.reset();
-        m_list_nonPersistantAction.clear();
+        if (m_store) m_store->RemoveAll();
     }
 
     // Subscribes, then raises the whole event (every listener runs, not only the new one).
@@ -95,46 +98,154 @@ class EventHelper::Event {
     // Calls the persistent listeners in order of adding, then the removable set as it stands after the
     // last persistent listener has returned. Each listener gets its own payload copy. An exception thrown
     // by a listener ends the invocation and reaches the caller; the sets are left as they are.
+    //
+    // The lists may grow while a listener runs; that is safe because a Listener reads all it needs from
+    // itself before its target starts (see Listener::operator()), and no entry is destroyed during a pass.
     void Invoke(Args... args) const {
-        if (const SetPtr persistent = Event_Persistent) {
-            for (const ListenerType& listener : *persistent) listener(args...);
-        }
-        if (const SetPtr nonPersistent = Event_NonPersistent) {
-            for (const ListenerType& listener : *nonPersistent) listener(args...);
+        if (!m_store) return;
+        const std::shared_ptr<Store> store = m_store;
+        const Pass pass(*store);
+        const std::size_t persistentCount = store->m_persistent.size();
+        for (std::size_t i = 0; i < persistentCount; ++i) store->m_persistent[i](args...);
+        const std::uint64_t start = store->m_stamp;
+        const std::size_t removableCount = store->m_removable.size();
+        for (std::size_t i = 0; i < removableCount; ++i) {
+            const Entry& entry = store->m_removable[i];
+            if (entry.m_removedAt > start) (*entry.m_listener)(args...);
         }
     }
 
     // Number of removable subscriptions, duplicates counted.
-    int NonPersistentActionCount() const { return static_cast<int>(m_list_nonPersistantAction.size()); }
+    int NonPersistentActionCount() const { return m_store ? static_cast<int>(m_store->m_live) : 0; }
 
   private:
-    // A listener set; null stands for the empty set.
-    using SetPtr = std::shared_ptr<const std::vector<ListenerType>>;
+    static constexpr std::uint64_t kAlive = std::numeric_limits<std::uint64_t>::max();
 
-    static SetPtr Appended(const SetPtr& set, const ListenerType& action) {
-        auto next = std::make_shared<std::vector<ListenerType>>();
-        next->reserve((set ? set->size() : 0) + 1);
-        if (set) next->insert(next->end(), set->begin(), set->end());
-        next->push_back(action);
-        return next;
+    struct Entry {
+        std::optional<ListenerType> m_listener;  // emptied once removed and no pass can reach it
+        std::uint64_t m_removedAt = kAlive;      // the stamp of its removal
+    };
+
+    // The places of one listener's live entries: the last one, and the earlier ones in ascending order
+    // (duplicates are rare, so the common case needs no list).
+    struct Places {
+        std::uint32_t m_last = 0;
+        std::vector<std::uint32_t> m_earlier;
+    };
+
+    struct Hash {
+        std::size_t operator()(const ListenerType& listener) const noexcept { return listener.Hash(); }
+    };
+
+    struct Store {
+        std::vector<ListenerType> m_persistent;
+        std::vector<Entry> m_removable;
+        std::unordered_map<ListenerType, Places, Hash> m_places;
+        std::size_t m_live = 0;
+        std::uint64_t m_stamp = 0;
+        int m_running = 0;
+        bool m_removedDuringPass = false;
+
+        void Add(const ListenerType& action) {
+            const auto slot = static_cast<std::uint32_t>(m_removable.size());
+            m_removable.push_back(Entry{action, kAlive});
+            auto [found, inserted] = m_places.try_emplace(action);
+            if (!inserted) found->second.m_earlier.push_back(found->second.m_last);
+            found->second.m_last = slot;
+            ++m_live;
+        }
+
+        void RemoveLast(const ListenerType& action) {
+            auto found = m_places.find(action);
+            if (found == m_places.end()) return;
+            Places& places = found->second;
+            const std::uint32_t slot = places.m_last;
+            if (places.m_earlier.empty()) {
+                m_places.erase(found);
+            } else {
+                places.m_last = places.m_earlier.back();
+                places.m_earlier.pop_back();
+            }
+            Entry& entry = m_removable[slot];
+            entry.m_removedAt = ++m_stamp;
+            --m_live;
+            if (m_running > 0) {
+                m_removedDuringPass = true;
+                return;
+            }
+            entry.m_listener.reset();
+            const std::size_t gaps = m_removable.size() - m_live;
+            if (m_live == 0) {
+                m_removable.clear();
+            } else if (gaps > 16 && gaps > m_live) {
+                Compact();
+            }
+        }
+
+        void RemoveAll() {
+            m_places.clear();
+            m_live = 0;
+            if (m_running == 0) {
+                m_removable.clear();
+                return;
+            }
+            const std::uint64_t at = ++m_stamp;
+            for (Entry& entry : m_removable) {
+                if (entry.m_removedAt == kAlive) entry.m_removedAt = at;
+            }
+            m_removedDuringPass = true;
+        }
+
+        // Closes the gaps, keeping the order of the live entries, and moves their places along. Only when
+        // no pass is running.
+        void Compact() noexcept {
+            std::size_t kept = 0;
+            for (std::size_t i = 0; i < m_removable.size(); ++i) {
+                Entry& entry = m_removable[i];
+                if (entry.m_removedAt != kAlive) continue;
+                if (i != kept) {
+                    Places& places = m_places.find(*entry.m_listener)->second;
+                    const auto from = static_cast<std::uint32_t>(i);
+                    const auto to = static_cast<std::uint32_t>(kept);
+                    if (places.m_last == from) {
+                        places.m_last = to;
+                    } else {
+                        *std::find(places.m_earlier.begin(), places.m_earlier.end(), from) = to;
+                    }
+                    m_removable[kept] = std::move(entry);
+                }
+                ++kept;
+            }
+            m_removable.erase(m_removable.begin() + static_cast<std::ptrdiff_t>(kept), m_removable.end());
+        }
+    };
+
+    // Marks a pass as running; the outermost pass to end drops what was removed while it ran.
+    class Pass {
+      public:
+        explicit Pass(Store& store) : m_store(store) { ++m_store.m_running; }
+        ~Pass() {
+            if (--m_store.m_running > 0 || !m_store.m_removedDuringPass) return;
+            m_store.m_removedDuringPass = false;
+            if (m_store.m_live == 0) {
+                m_store.m_removable.clear();
+            } else {
+                m_store.Compact();
+            }
+        }
+        Pass(const Pass&) = delete;
+        Pass& operator=(const Pass&) = delete;
+
+      private:
+        Store& m_store;
+    };
+
+    Store& Get() {
+        if (!m_store) m_store = std::make_shared<Store>();
+        return *m_store;
     }
 
-    static SetPtr WithoutLast(const SetPtr& set, const ListenerType& action) {
-        if (!set) return set;
-        auto last = std::find(set->rbegin(), set->rend(), action);
-        if (last == set->rend()) return set;
-        if (set->size() == 1) return nullptr;
-        auto next = std::make_shared<std::vector<ListenerType>>();
-        next->reserve(set->size() - 1);
-        auto removed = std::prev(last.base());
-        next->insert(next->end(), set->begin(), removed);
-        next->insert(next->end(), std::next(removed), set->end());
-        return next;
-    }
-
-    std::vector<ListenerType> m_list_nonPersistantAction;
-    SetPtr Event_Persistent;
-    SetPtr Event_NonPersistent;
+    std::shared_ptr<Store> m_store;
 };
 
 }  // namespace Quor::Tools

@@ -6,6 +6,7 @@
 // copies. It does not own its owner: whoever subscribes it must unsubscribe it before the owner goes away.
 #pragma once
 
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -82,8 +83,37 @@ class Listener {
         return FromCallable(std::forward<F>(callable), Kind::Callable);
     }
 
-    // Calls the listener. Each call receives its own copies of the payload values.
+    // Calls the listener. Each call receives its own copies of the payload values. The listener value is
+    // read only before its target starts, so the target may move or drop this value (an event's list
+    // growing under the call) as long as a callable's shared state stays alive.
     void operator()(Args... args) const { m_invoke(*this, args...); }
+
+    // A hash that agrees with ==: equal listeners hash alike.
+    std::size_t Hash() const noexcept {
+        std::size_t hash = static_cast<std::size_t>(m_kind);
+        auto mix = [&hash](std::size_t value) {
+            hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+        };
+        switch (m_kind) {
+            case Kind::Function:
+            case Kind::Member: {
+                mix(std::hash<const void*>{}(m_object));
+                mix(std::hash<const void*>{}(reinterpret_cast<const void*>(m_invoke)));
+                std::size_t words[kOperationSize / sizeof(std::size_t)];
+                std::memcpy(words, m_operation, kOperationSize);
+                for (std::size_t word : words) mix(word);
+                break;
+            }
+            case Kind::Keyed:
+                mix(std::hash<const void*>{}(m_object));
+                mix(std::hash<const void*>{}(m_tag));
+                break;
+            case Kind::Callable:
+                mix(std::hash<const void*>{}(m_callable.get()));
+                break;
+        }
+        return hash;
+    }
 
     friend bool operator==(const Listener& a, const Listener& b) {
         if (a.m_kind != b.m_kind) return false;

@@ -173,6 +173,19 @@ class FakeActorToBattle : public Quor::ActorToBattle {
         ++rebuilds;
         if (rebuild) rebuild();
     }
+    // The loadout's slot copies and the HUD's skill buttons as the test sets them (none by default); an
+    // empty slot's binding goes to `bindEmptyButton` when set.
+    std::shared_ptr<Quor::Data::SoDataBase> LocalPlayerSkillCopy(int index) override {
+        return skillCopy ? skillCopy(index) : nullptr;
+    }
+    Quor::Slot_Battle* SkillButton(int index) override {
+        return index >= 0 && index < kSkillSlotCount ? skillButtons[static_cast<std::size_t>(index)]
+                                                     : nullptr;
+    }
+    void Bind_EmptySkillButton(Quor::Slot_Battle& slot_battle) override {
+        ++emptyButtonBindings;
+        if (bindEmptyButton) bindEmptyButton(slot_battle);
+    }
     void Update_MapLoader(const engine::Vector2& position) override { mapLoads.push_back(position); }
     // Pass-through, unless the test sets `limit`.
     engine::Vector2 Get_LimitedPosition(const engine::Vector2& position) override {
@@ -213,6 +226,10 @@ class FakeActorToBattle : public Quor::ActorToBattle {
     std::shared_ptr<engine::Sprite> headIcon;
     std::vector<Quor::GeneraterHandler_Custom*> liveGeneraters;
     std::vector<std::string> dashSlots;
+    std::function<std::shared_ptr<Quor::Data::SoDataBase>(int)> skillCopy;
+    std::array<Quor::Slot_Battle*, kSkillSlotCount> skillButtons{};
+    std::function<void(Quor::Slot_Battle&)> bindEmptyButton;
+    int emptyButtonBindings = 0;
 };
 
 // Both fakes, installed while this lives, with the UI layer's battle fake (the floating numbers of the

@@ -94,7 +94,7 @@ TEST_F(KindsTest, MonstersAndTheBossScaleWithTheStageByTheirOwnRules) {
     const auto* bosses = Quor::ActorSetup::m_list_allBoss();
     ASSERT_NE(monsters, nullptr);
     ASSERT_NE(bosses, nullptr);
-    ASSERT_EQ(monsters->size(), 3u) << "the fixture's monsters, in manifest order";
+    ASSERT_EQ(monsters->size(), 5u) << "the fixture's monsters, in manifest order";
     ASSERT_EQ(bosses->size(), 1u);
 
     for (const auto& data : *monsters) {

@@ -440,8 +440,9 @@ TEST_F(SkillTransferTest, ASecondTransferEffectOnOnePieceIsIgnored) {
 
 TEST_F(SkillTransferTest, AHandlerMadeAfterATraitTransferIsDerivedThroughIt) {
     actortest::TestUnit* elite = Unit("elite");
-    elite->m_actorHandler_skillTransfer->Register(elite, nullptr,
-                                                  *Trait({ChangeType::Multiple, 0.5f}, 0, 7, 0));
+    // The record lives as long as the registration, as a package asset does.
+    const auto trait = Trait({ChangeType::Multiple, 0.5f}, 0, 7, 0);
+    elite->m_actorHandler_skillTransfer->Register(elite, nullptr, *trait);
     Quor::SkillHandler_Base& handler = Handler(*elite, 9114);
     EXPECT_FLOAT_EQ(CopyOf(handler).Time_CD(), 5) << "the elite's trait reaches the skill loaded after it";
     elite->m_actorHandler_event->ToRecycle();

@@ -29,9 +29,12 @@
 #include "data/stores/Config_Inventory.h"
 #include "data/stores/Config_LocalData.h"
 #include "data/stores/Config_Quest.h"
+#include "engine/assets/AssetPackage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/ui/templates/Template.h"
+#include "foundation/assets/BundleHelper.h"
 #include "foundation/game/ConfigSaveHandler.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
@@ -39,6 +42,7 @@
 #include "tests/support/Scratch.h"
 #include "tests/support/data/SeamFakes.h"
 #include "tests/support/foundation/GameFixture.h"
+#include "ui/framework/UIHelper.h"
 #include "ui/seams/UiToScreens.h"
 #include "ui/text/EventTextKeyword.h"
 
@@ -58,9 +62,21 @@ class WiringTest : public quor::test::GameTest {
         engine::Log::SetEchoToStderr(false);
         quorapp::GameSetup::Install();
 
-        // The records the stores start from, made in code; the shops have nothing to offer, so a first
+        // The game's own package for the battlefield and the HUD (a first start begins the tutorial
+        // battle). It has no player skills yet: the loadout leaves the skill slots empty.
+        engine::TaskHandle opening = engine_->routines().StartTask(
+            Quor::BundleHelper::Initialize(Quor::BundleHelper::BundleMode::离线));
+        for (int i = 0; i < 5 && !opening.IsDone(); ++i) engine_->Frame();
+        ASSERT_TRUE(opening.IsDone());
+        opening.Check();
+        engine::ui::Template::InstallInto(*Quor::BundleHelper::DefaultPackage());
+
+        // The package's audio record: the music switches when the tutorial battle ends.
+        Quor::Data::Data_Config_Audio::SetInstance(
+            Quor::BundleHelper::DefaultPackage()->Load<Quor::Data::Data_Config_Audio>(
+                Quor::Data::Data_Config_Audio::kLocation));
+        // The other records the stores start from, made in code; the shops have nothing to offer, so a first
         // start leaves the inventory with nothing in it.
-        Quor::Data::Data_Config_Audio::SetInstance(std::make_shared<Quor::Data::Data_Config_Audio>());
         Quor::Data::Data_Config_System::SetInstance(std::make_shared<Quor::Data::Data_Config_System>());
         Quor::Data::Data_Config_Shop::SetInstance(std::make_shared<Quor::Data::Data_Config_Shop>());
         auto player = std::make_shared<Quor::Data::Data_Config_PlayerActor>();
@@ -85,6 +101,8 @@ class WiringTest : public quor::test::GameTest {
     }
     void TearDown() override {
         quor::test::GameTest::TearDown();
+        Quor::UIHelper::Release();
+        Quor::BundleHelper::Shutdown();
         ConfigHelper::Reset();
         Quor::Config_Inventory::ResetRegistries();
         Quor::Data::Data_Config_Quest::ResetInstance();
@@ -172,7 +190,7 @@ TEST_F(WiringTest, TheStartUpChecksEveryInterfaceTheLayersDeclare) {
 
 // ---- The stand-ins of the layers still to come ----
 
-TEST_F(WiringTest, AFirstStartBeginsTheTutorialBattleOnTheFoundationsOwnBattleServices) {
+TEST_F(WiringTest, AFirstStartBeginsTheTutorialBattle) {
     StartGame();
     Frames(1);
     EXPECT_EQ(Quor::BattleHelper::BattleScene(), Quor::BattleScene::新手引导);

@@ -1,7 +1,7 @@
 // Halo skills on units with bodies: the player's switch with its energy cost, upkeep and toggle cooldown;
 // each execute kind (timed on a copy of the units inside, entering and leaving, health marks and deaths,
 // count marks); the target filter; the listeners the aura puts on other units, gone when it switches off
-// and when its owner is disposed.
+// and when its owner is disposed; the aura's effect, made, sized and pulsed while it is on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,9 @@
 #include "actor/events/ActorHandler_Event.h"
 #include "combat/execute/Container_Execute.h"
 #include "combat/execute/Data_Execute_Base.h"
+#include "combat/particles/Data_Particle.h"
+#include "combat/particles/ParticleHandler_Loop.h"
+#include "combat/particles/ParticleHelper.h"
 #include "combat/setup/CombatSetup.h"
 #include "combat/skills/Data_Skill_Base.h"
 #include "combat/skills/SkillHandler_Halo.h"
@@ -23,7 +26,13 @@
 #include "engine/assets/DataAsset.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "foundation/assets/BundleHelper.h"
+#include "foundation/game/GameManager.h"
+#include "foundation/game/RootHandler.h"
+#include "foundation/tools/BundlePool.h"
 #include "tests/actor/ActorFixture.h"
 #include "tests/support/engine/PackageBuilder.h"
 
@@ -57,6 +66,8 @@ class NoteStep : public Quor::Data_Execute_Base {
     std::string label;
 };
 
+constexpr const char* kAura = "test_aura";
+
 class HaloTest : public actortest::ActorTest {
   protected:
     void SetUp() override {
@@ -70,6 +81,12 @@ class HaloTest : public actortest::ActorTest {
             "second",
             {{"$type", "NoteStep"}, {"m_searchType", 1}, {"m_inputOwner", false}, {"label", "second"}});
         builder_.Data("check", {{"$type", "Data_Check_Target"}});
+        // The aura effect: bound to its owner, sized by the halo.
+        builder_.Data("aura", {{"$type", "Data_Particle"},
+                               {"m_prefab", kAura},
+                               {"m_motionType", 1},
+                               {"m_positionType", 0},
+                               {"m_sizeType", 5}});
         package_ = builder_.Open();
         previousDefault_ = engine::AssetPackage::Default();
         engine::AssetPackage::SetDefault(package_.get());
@@ -78,6 +95,7 @@ class HaloTest : public actortest::ActorTest {
     }
     void TearDown() override {
         halo_.reset();
+        Quor::Tools::BundlePool::SetInstantiator({});
         g_runs = nullptr;
         g_kill = nullptr;
         engine::AssetPackage::SetDefault(previousDefault_);
@@ -329,3 +347,77 @@ TEST_F(HaloTest, TheOwnersDisposalTakesEveryListenerOffTheUnitsInside) {
 }
 
 }  // namespace
+
+// ---- The aura's effect ----
+
+namespace {
+
+// The test aura's object: a pulsing particle system and one that prewarms (left alone by the pulse);
+// every other pooled object comes from the game's package.
+engine::GameObject* AuraOrPackaged(const std::string& location) {
+    if (location != kAura) return Quor::BundleHelper::Instantiate_Sync(location);
+    engine::GameObject* object = engine::GameObject::CreateUI(location);
+    object->AddComponent<engine::ParticleSystem>();
+    engine::GameObject* glow = engine::GameObject::CreateUI("Glow", object->transform());
+    glow->AddComponent<engine::ParticleSystem>()->main.prewarm = true;
+    object->AddComponent<Quor::ParticleHandler_Loop>();
+    return object;
+}
+
+int IdleAuras() {
+    const Quor::Tools::PoolChild* pool = Quor::Tools::BundlePool::Find(kAura);
+    return pool != nullptr ? pool->IdleCount() : 0;
+}
+
+}  // namespace
+
+TEST_F(HaloTest, TheAuraEffectLivesWhileTheAuraIsOnSizedToItAndPulsingWithItsPeriod) {
+    engine::GameObject::CreateUI("Panel_Particle", world_->transform());
+    Quor::GameManager::RootHandler().Initial();
+    Quor::Tools::BundlePool::SetInstantiator(&AuraOrPackaged);
+    SkillHandler_Halo& halo =
+        Halo({{"m_data_particle", "aura"}, {"m_executeType", 0}, {"m_time_CD", 3}}, true);
+    EXPECT_EQ(halo.ParticleHandler(), nullptr) << "off: no effect";
+
+    halo.set_HaloActive(true);
+    Quor::ParticleHandler_Base* effect = halo.ParticleHandler();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->Owner(), &Me());
+    EXPECT_EQ(effect->Transform()->localScale(), (engine::Vector3{5, 5, 5})) << "2 x (body 0.5 + range 2)";
+    auto* pulse = effect->gameObject()->GetComponent<engine::ParticleSystem>();
+    auto* glow = effect->transform()->Find("Glow")->gameObject()->GetComponent<engine::ParticleSystem>();
+    EXPECT_EQ(pulse->main.duration, 3);
+    EXPECT_EQ(pulse->main.startDelay.constant(), 3);
+    EXPECT_EQ(glow->main.duration, 5) << "a prewarming system keeps its own loop";
+    Step(120);
+    EXPECT_TRUE(effect->Active()) << "an aura effect has no end of its own";
+
+    // A wider copy of the skill widens the effect.
+    auto wider = std::make_shared<Quor::Data_Skill_Halo>(*halo.m_data_skill_halo);
+    wider->m_range = 4;
+    halo.set_Data_Skill(wider);
+    EXPECT_EQ(halo.ParticleHandler(), effect) << "the same effect data keeps the effect";
+    EXPECT_EQ(effect->Transform()->localScale(), (engine::Vector3{9, 9, 9}));
+
+    halo.set_HaloActive(false);
+    EXPECT_EQ(halo.ParticleHandler(), nullptr);
+    EXPECT_FALSE(effect->Active());
+    EXPECT_EQ(IdleAuras(), 1) << "switched off: back in its pool";
+
+    halo.set_HaloActive(true);
+    ASSERT_EQ(halo.ParticleHandler(), effect) << "on again: the pooled object is reused";
+    Me().m_actorHandler_event->ToRecycle();
+    EXPECT_FALSE(effect->Active()) << "the owner's disposal ends it";
+    EXPECT_EQ(halo.ParticleHandler(), nullptr);
+
+    // The object's next life belongs to someone else: the halo neither claims nor ends it.
+    Controller_Base* other = Unit("other", {5, 5});
+    ExecuteInfo::Info info{ExecuteInfo::Info::ExecuteType::FromCommonSkill};
+    Quor::ParticleHandler_Base* reused = Quor::ParticleHelper::CreateHandler(
+        *std::dynamic_pointer_cast<const Quor::Data_Particle>(halo.m_data_skill_halo->m_data_particle.Get()),
+        *other, other, info, false);
+    ASSERT_EQ(reused, effect);
+    EXPECT_EQ(halo.ParticleHandler(), nullptr);
+    halo_.reset();
+    EXPECT_TRUE(reused->Active());
+}

@@ -1,6 +1,7 @@
 // Particle effects: curved and straight homing flights that always arrive (speeds, frame steps, a path of
 // no length, a target that moves or dies), the one-shot and looping lives and their return to the pool,
-// the warning area's fill and strike, placement and sizing rules, bound states and owners' disposal.
+// the warning area's fill and strike, placement and sizing rules, bound states and owners' disposal; the
+// chant's effect and the icon effects as the actor layer asks for them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,7 +20,9 @@
 #include "combat/particles/ParticleHandler_WarningRange.h"
 #include "combat/particles/ParticleHelper.h"
 #include "combat/particles/ParticleTicker.h"
+#include "combat/seams/ActorToCombatImpl.h"
 #include "combat/setup/CombatSetup.h"
+#include "combat/skills/Data_Skill_Base.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -86,6 +89,10 @@ class ParticleTest : public actortest::ActorTest {
         });
         quor::test::PackageBuilder builder;
         builder.Data("hit", {{"$type", "RecordingStep"}, {"m_searchType", 1}, {"m_inputOwner", false}});
+        // A skill whose chant shows a still effect on its caster that would last 9 s on its own.
+        builder.Data("chant", {{"$type", "Data_Particle"}, {"m_prefab", kMissile}, {"m_duringTime", 9}});
+        builder.Data("chanted", {{"$type", "Data_Skill_Common"}, {"m_data_particle", "chant"}});
+        builder.Data("silent", {{"$type", "Data_Skill_Common"}});
         package_ = builder.Open();
         previousDefault_ = engine::AssetPackage::Default();
         engine::AssetPackage::SetDefault(package_.get());
@@ -101,9 +108,12 @@ class ParticleTest : public actortest::ActorTest {
         ActorTest::TearDown();
     }
 
-    // Effect data of the test missile with a recording execute list.
+    // Effect data of the test missile with a recording execute list. Effects keep their record by pointer,
+    // as package assets outlive every object of the game; so these live until the program ends, beyond
+    // the pooled effects that the end of each test's engine destroys.
     std::shared_ptr<Data_Particle> Data(Motion motion, Place place, float speed = 0) {
-        auto data = std::make_shared<Data_Particle>();
+        static std::vector<std::shared_ptr<Data_Particle>> records;
+        auto data = records.emplace_back(std::make_shared<Data_Particle>());
         data->m_prefab = kMissile;
         data->m_motionType = motion;
         data->m_positionType = place;
@@ -125,7 +135,10 @@ class ParticleTest : public actortest::ActorTest {
     ExecuteInfo::Info info{ExecuteInfo::Info::ExecuteType::FromCommonSkill};
 
   private:
+  protected:
     std::unique_ptr<engine::AssetPackage> package_;
+
+  private:
     engine::AssetPackage* previousDefault_ = nullptr;
 };
 
@@ -321,6 +334,40 @@ TEST_F(ParticleTest, AWarningAreaFillsOverItsLifeAndStrikesWhenFull) {
     EXPECT_EQ(g_runs[0].at, (Vec{40, 0})) << "strikes where it stands";
     EXPECT_FALSE(area->Active());
     EXPECT_EQ(Idle("警戒区域_圆形"), 1);
+}
+
+// ---- what the actor layer asks for ----
+
+TEST_F(ParticleTest, AChantsEffectLastsTheChantTimeAndASkillWithoutOneShowsNothing) {
+    Quor::ActorToCombatImpl combat;
+    const auto chanted = package_->Load<Quor::Data_Skill_Common>("chanted");
+    const auto silent = package_->Load<Quor::Data_Skill_Common>("silent");
+    ExecuteInfo::Info cast{ExecuteInfo::Info::ExecuteType::FromCommonSkill};
+    cast.m_data_skill = silent.get();
+    const int live = Quor::ParticleTicker::Count();
+    combat.CreateChantParticle(*owner, target, cast, 1.5f);
+    EXPECT_EQ(Quor::ParticleTicker::Count(), live) << "no effect asked for";
+
+    cast.m_data_skill = chanted.get();
+    combat.CreateChantParticle(*owner, target, cast, 1.5f);
+    EXPECT_EQ(Quor::ParticleTicker::Count(), live + 1);
+    Frames(88);
+    EXPECT_EQ(Quor::ParticleTicker::Count(), live + 1) << "still chanting";
+    Frames(4);
+    EXPECT_EQ(Quor::ParticleTicker::Count(), live) << "ends with the chant, not after its own 9 s";
+    EXPECT_GE(Idle(kMissile), 1);
+}
+
+TEST_F(ParticleTest, AnIconEffectAskedForByTheActorLayerShowsOnItsTargetForHalfASecond) {
+    Quor::ActorToCombatImpl combat;
+    using Kind = Quor::Data::Enum_ParticleType::PrefabParticleType;
+    const std::string location = Quor::Data::Enum_ParticleType::GetAssetLocation(Kind::加血);
+    combat.CreatePrefabParticle(Kind::加血, *target, info);
+    const Quor::Tools::PoolChild* pool = BundlePool::Find(location);
+    ASSERT_NE(pool, nullptr);
+    ASSERT_EQ(pool->IdleCount(), 0);
+    Frames(32);
+    EXPECT_EQ(Idle(location), 1);
 }
 
 // ---- the game's templates ----

@@ -21,6 +21,7 @@
 #include "actor/records/Data_Actor_Summoned.h"
 #include "battle/seams/ActorToBattleImpl.h"
 #include "battle/seams/CombatToBattleImpl.h"
+#include "battle/spawn/SpawnHandler.h"
 #include "combat/generated/Data_Generater.h"
 #include "combat/generated/GeneraterHandler_Custom.h"
 #include "combat/indicators/Data_Indicator_Base.h"
@@ -1006,8 +1007,10 @@ TEST_F(SearchTest, TheObjectDataReadsItsFieldsAndGivesItsIdAndLongerEdge) {
 TEST_F(SearchTest, TheStandInsListTheLiveUnitsInTheOrderTheyJoinedThroughAnyRemovals) {
     std::vector<Controller_Base*> units;
     for (const char* name : {"a", "b", "c", "d", "e"}) units.push_back(MakeUnit(name));
+    // The lists are the spawn service's.
+    seams.battle.makeSpawnHandler = [] { return std::make_shared<Quor::SpawnHandler>(); };
     Quor::ActorToBattleImpl actorToBattle;
-    Quor::CombatToBattleImpl combatToBattle(actorToBattle.LiveActors());
+    Quor::CombatToBattleImpl combatToBattle;
     auto live = [&] { return NamesOf(combatToBattle.AllActors()); };
 
     for (Controller_Base* unit : units) actorToBattle.AddLiveActor(*unit);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/components/ActorHandler_FSM.h"
 #include "actor/components/ActorHandler_Skill.h"
 #include "actor/events/ActorHandler_Event.h"
 #include "combat/execute/Data_Execute_Base.h"
@@ -560,6 +561,38 @@ TEST_F(SkillHandlerTest, AnAIUnitWalksOnlyFromItsEntryStatesAndNotWhileCooling) 
     monster->set_AllBan(Ban::禁锢);
     Frames(5);
     EXPECT_FLOAT_EQ(monster->Position().x, x) << "rooted";
+}
+
+// A state of the unit's AI that does nothing on its own, so only its id counts.
+class StillState : public Quor::FSM_Base {
+  public:
+    explicit StillState(FSMID id) : FSM_Base(id) {}
+    void OnEnter() override {}
+    void OnExit() override {}
+    void OnTranslate() override {}
+    void OnExecute() override {}
+};
+
+TEST_F(SkillHandlerTest, TheNormalAttackWalksOnlyWhileItsOwnersAIStandsInStateThreeOrBelow) {
+    using Id = Quor::FSM_Base::FSMID;
+    AddSkill("怪物技能", 1402,
+             Skill("Data_Skill_NormalAtk", {{"m_range", 1}, {"m_data_search_firstTarget", "enemy"}}));
+    IdentityUnit* monster = Unit("m", ActorType::Monster, Team::TeamB, {0, 0}, 6);
+    Unit("t", ActorType::Monster, Team::TeamA, {5, 0});
+    Handler<SkillHandler_NormalAtk>(*monster, 1402);
+    monster->m_actorHandler_fsm = std::make_unique<Quor::ActorHandler_FSM>(monster);
+    for (Id id : {Id::状态机入口, Id::挑选技能_随机, Id::挑选目标, Id::吟唱, Id::手动技能}) {
+        StillState state(id);
+        monster->m_actorHandler_fsm->set_CurrentChild(&state);
+        const float x = monster->Position().x;
+        Frames(1);
+        if (static_cast<int>(id) <= 3) {
+            EXPECT_NEAR(monster->Position().x - x, 0.1f, 1e-4) << "walks from state " << static_cast<int>(id);
+        } else {
+            EXPECT_FLOAT_EQ(monster->Position().x, x) << "holds still in state " << static_cast<int>(id);
+        }
+        monster->m_actorHandler_fsm->set_CurrentChild(nullptr);
+    }
 }
 
 // ---- Skill copies go back exactly once ----

@@ -115,7 +115,16 @@ class StateStepTest : public actortest::ActorTest {
         while (engine::Time::time() - since < seconds - 1e-9) engine_->Frame();
     }
 
-    Quor::ActorToCombatImpl combat_;
+    // The combat layer's own operations, but the state effects (pictures the fixture package lacks) are
+    // only counted.
+    struct Combat : Quor::ActorToCombatImpl {
+        void CreatePrefabParticle(Quor::Data::Enum_ParticleType::PrefabParticleType, Controller_Base&,
+                                  ExecuteInfo::Info&) override {
+            ++effects;
+        }
+        int effects = 0;
+    };
+    Combat combat_;
     Quor::ScopedSeam<Quor::ActorToCombat> installed_{&combat_};
     std::vector<std::string> runs;
     TestUnit* owner = nullptr;

@@ -2,6 +2,9 @@
 // by listeners during an invocation, payload copies and errors thrown by listeners.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -369,3 +372,161 @@ TEST(ListenerTest, KeyedListenerIsRemovableByAFreshKey) {
 }
 
 }  // namespace
+
+// ---- Many listeners coming and going, checked against a plain model ----
+
+// The reference: listener sets as immutable vectors, every change copying the set (the simplest form of
+// the rules). Keys stand for listeners; a key of kReentrant or more, when it runs, changes the event
+// itself (adds, removes, clears or raises again), so passes see changes made under them, nested passes
+// included.
+constexpr int kKeys = 48;
+constexpr int kReentrant = 40;
+
+struct Model {
+    std::shared_ptr<const std::vector<int>> persistent = std::make_shared<std::vector<int>>();
+    std::shared_ptr<const std::vector<int>> removable = std::make_shared<std::vector<int>>();
+
+    void AddRemovable(int key) {
+        auto next = std::make_shared<std::vector<int>>(*removable);
+        next->push_back(key);
+        removable = next;
+    }
+    void Remove(int key) {
+        auto next = std::make_shared<std::vector<int>>(*removable);
+        auto last = std::find(next->rbegin(), next->rend(), key);
+        if (last == next->rend()) return;
+        next->erase(std::prev(last.base()));
+        removable = next;
+    }
+    void RemoveAll() { removable = std::make_shared<std::vector<int>>(); }
+};
+
+// Drives the real event or the model with the same choices: each side has its own generator with the
+// same seed, and both make their choices in the same order as long as they behave alike.
+template <bool kReal>
+class Driver {
+  public:
+    explicit Driver(unsigned seed) : m_random(seed) {}
+
+    void Op(int depth) {
+        const unsigned pick = m_random() % 100;
+        const int key = static_cast<int>(m_random() % kKeys);
+        if (pick < 42) {
+            Add(key);
+        } else if (pick < 85) {
+            Remove(key);
+        } else if (pick < 87) {
+            Clear();
+        } else if (pick < 89) {
+            AddPersistent(key);
+        } else if (depth < 3) {
+            Raise(depth + 1);
+        }
+    }
+    void Raise(int depth) {
+        m_log.push_back(-1);  // marks each pass's start
+        if constexpr (kReal) {
+            m_event.Invoke(depth);
+        } else {
+            const auto persistent = m_model.persistent;
+            for (int key : *persistent) Run(key, depth);
+            const auto removable = m_model.removable;
+            for (int key : *removable) Run(key, depth);
+        }
+    }
+    int Count() const {
+        if constexpr (kReal) return m_event.NonPersistentActionCount();
+        return static_cast<int>(m_model.removable->size());
+    }
+    const std::vector<int>& Log() const { return m_log; }
+
+  private:
+    Listener<int> Of(int key) {
+        return Listener<int>::Keyed(this, &m_tags[key], [this, key](int depth) { Run(key, depth); });
+    }
+    void Run(int key, int depth) {
+        m_log.push_back(key);
+        if (key >= kReentrant) Op(depth);
+    }
+    void Add(int key) {
+        if constexpr (kReal)
+            m_event.AddListener_NonPersistent(Of(key));
+        else
+            m_model.AddRemovable(key);
+    }
+    void AddPersistent(int key) {
+        // Only plain listeners persist, so the persistent set stays small and passes stay finite.
+        key %= kReentrant;
+        if constexpr (kReal)
+            m_event.AddListener_Persistent(Of(key));
+        else {
+            auto next = std::make_shared<std::vector<int>>(*m_model.persistent);
+            next->push_back(key);
+            m_model.persistent = next;
+        }
+    }
+    void Remove(int key) {
+        if constexpr (kReal)
+            m_event.RemoveListener_NonPersistent(Of(key));
+        else
+            m_model.Remove(key);
+    }
+    void Clear() {
+        if constexpr (kReal)
+            m_event.RemoveAllListener();
+        else
+            m_model.RemoveAll();
+    }
+
+    std::mt19937 m_random;
+    char m_tags[kKeys] = {};
+    std::vector<int> m_log;
+    EventHelper::Event<int> m_event;
+    Model m_model;
+};
+
+TEST(EventChurnTest, ManyListenersComingAndGoingKeepTheRulesOfOrderAndPasses) {
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        Driver<true> real(seed);
+        Driver<false> model(seed);
+        for (int step = 0; step < 3000; ++step) {
+            real.Op(0);
+            model.Op(0);
+            ASSERT_EQ(real.Count(), model.Count()) << "seed " << seed << " step " << step;
+            ASSERT_EQ(real.Log(), model.Log()) << "seed " << seed << " step " << step;
+        }
+        EXPECT_GT(real.Log().size(), 1000u) << "the run raised the event and called listeners";
+    }
+}
+
+TEST(EventChurnTest, RemovingMostOfManyListenersKeepsTheRestInOrderWithTheirDuplicates) {
+    // 300 subscriptions of 60 listeners (each five times), then four in five taken out in a scattered
+    // order between raises: the rest still run in order of adding, each removal taking the last copy.
+    std::vector<int> calls;
+    char tags[60] = {};
+    auto of = [&](int key) {
+        return Listener<>::Keyed(&calls, &tags[key], [&calls, key] { calls.push_back(key); });
+    };
+    EventHelper::Event<> evt;
+    std::vector<int> model;
+    for (int i = 0; i < 300; ++i) {
+        evt.AddListener_NonPersistent(of(i % 60));
+        model.push_back(i % 60);
+    }
+    std::mt19937 random(7);
+    for (int round = 0; round < 240; ++round) {
+        const int key = static_cast<int>(random() % 60);
+        evt.RemoveListener_NonPersistent(of(key));
+        auto last = std::find(model.rbegin(), model.rend(), key);
+        if (last != model.rend()) model.erase(std::prev(last.base()));
+        if (round % 40 == 0) {
+            calls.clear();
+            evt.Invoke();
+            ASSERT_EQ(calls, model) << "round " << round;
+        }
+    }
+    calls.clear();
+    evt.Invoke();
+    EXPECT_EQ(calls, model);
+    EXPECT_EQ(evt.NonPersistentActionCount(), static_cast<int>(model.size()));
+}

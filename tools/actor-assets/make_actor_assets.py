@@ -36,6 +36,9 @@ UNITS = [
     ("石像守卫", (140, 140, 150), (60, 60, 70), "golem"),
     ("熔岩巨像", (200, 70, 30), (255, 190, 60), "lava"),
     ("灵狼", (150, 170, 220), (40, 50, 90), "wolf"),
+    # the spawn rules' fixture kinds: a second melee monster and a support monster
+    ("毒刺史莱姆", (170, 90, 210), (70, 30, 90), "slime"),
+    ("树精祭司", (120, 170, 80), (70, 50, 30), "golem"),
 ]
 
 

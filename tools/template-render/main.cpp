@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "actor/records/ActorSetup.h"
+#include "battle/setup/BattleSetup.h"
 #include "combat/setup/CombatSetup.h"
 #include "engine/assets/AssetPackage.h"
 #include "engine/assets/TemplateAsset.h"
@@ -126,7 +127,7 @@ std::unique_ptr<engine::AssetPackage> OpenPackage(const Options& o, std::string&
 
 // The template components of the whole game, as the game registers them before its first scene: the
 // engine's texts and widgets, the UI layer's widgets, the scene parts, the start-up scene's own and the
-// actor and combat layers' parts.
+// actor, combat and battle layers' parts.
 void RegisterTemplateTypes() {
     engine::ui::TextTemplates::Register();
     Quor::UIHelper::RegisterTemplateTypes();
@@ -134,6 +135,7 @@ void RegisterTemplateTypes() {
     Quor::Boot::RegisterTemplate();
     Quor::ActorSetup::RegisterTemplateTypes();
     Quor::CombatSetup::RegisterTemplateTypes();
+    Quor::BattleSetup::RegisterTemplateTypes();
 }
 
 // True when a template tree holds a Canvas component anywhere.

@@ -1,6 +1,7 @@
 #include "ui/cells/Slot_Base.h"
 
 #include <stdexcept>
+#include <string>
 #include <unordered_set>
 #include <utility>
 
@@ -8,8 +9,10 @@
 #include "engine/assets/SpriteRef.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/text/Text.h"
 #include "engine/ui/canvas/Image.h"
 #include "engine/ui/templates/TemplateRegistry.h"
+#include "engine/ui/widgets/Button.h"
 #include "ui/cells/Slot_Actor.h"
 #include "ui/cells/Slot_Armor.h"
 #include "ui/cells/Slot_Armor_Config.h"
@@ -107,6 +110,32 @@ void Slot_Base::ThrowMissing(std::string_view path, bool component) const {
     const std::string where = path.empty() ? "its root" : "\"" + std::string(path) + "\"";
     throw std::logic_error(std::string(CellName()) + ": the template \"" + gameObject()->name() +
                            "\" lacks " + (component ? "the expected component on " + where : where));
+}
+
+// ---- Slot_ItemStack ----
+
+void Slot_ItemStack::Awake() {
+    m_button_slot = Part<engine::ui::Button>("Button_Slot");
+    m_image_slot = Part<engine::ui::Image>("Button_Slot");
+    m_image_icon = Part<engine::ui::Image>("Image_Icon");
+    m_text_name = Part<engine::ui::Text>("Text_Name");
+    m_text_number = Part<engine::ui::Text>("Image_Number/Text_Number");
+    m_button_slot->onClick().AddListener([this] {
+        if (_onClick) _onClick();
+    });
+}
+
+void Slot_ItemStack::ShowEmpty() {
+    m_image_icon->gameObject()->SetActive(false);
+    m_text_name->set_text("");
+    m_text_number->set_text("");
+}
+
+void Slot_ItemStack::ShowStack(const engine::SpriteRef& icon, const std::string& name, std::int32_t count) {
+    m_image_icon->gameObject()->SetActive(true);
+    ShowSprite(*m_image_icon, TrySprite(icon));
+    m_text_name->set_text(name);
+    m_text_number->set_text(std::to_string(count));
 }
 
 }  // namespace Quor

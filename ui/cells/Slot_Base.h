@@ -9,6 +9,7 @@
 // cell's object owns the component; main thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,8 +24,10 @@ namespace engine {
 class Sprite;
 class SpriteRef;
 namespace ui {
+class Button;
 class Image;
-}
+class Text;
+}  // namespace ui
 }  // namespace engine
 
 namespace Quor {
@@ -70,6 +73,30 @@ class Slot_Base : public engine::Component {
 
   private:
     [[noreturn]] void ThrowMissing(std::string_view path, bool component) const;
+};
+
+// A cell that shows one stack of items (Slot_Consumable, Slot_Material): the frame is the image of
+// "Button_Slot", then "Image_Icon", "Text_Name" and "Image_Number/Text_Number"; the button runs the click
+// the cell was last given (none: clicks do nothing).
+class Slot_ItemStack : public Slot_Base {
+  public:
+    // Finds the parts and wires the button.
+    void Awake() override;
+
+    engine::ui::Button* m_button_slot = nullptr;
+    engine::ui::Image* m_image_slot = nullptr;
+    engine::ui::Image* m_image_icon = nullptr;
+    engine::ui::Text* m_text_name = nullptr;
+    engine::ui::Text* m_text_number = nullptr;
+    std::function<void()> _onClick;
+
+  protected:
+    Slot_ItemStack() = default;
+
+    // No stack: no icon, no texts.
+    void ShowEmpty();
+    // The stack's icon, name and count (a plain integer).
+    void ShowStack(const engine::SpriteRef& icon, const std::string& name, std::int32_t count);
 };
 
 }  // namespace Quor

@@ -24,7 +24,7 @@ namespace Data {
 class Slot_Handler_Consumable;
 }
 
-class Slot_Consumable final : public Slot_Base {
+class Slot_Consumable final : public Slot_ItemStack {
   public:
     // Shows the stack (frame "方形_橙色", the icon, the name, the count as a plain integer) and keeps
     // `onClick`, which the cell's button runs (none: clicks do nothing). No stack: no icon, no texts.
@@ -33,17 +33,6 @@ class Slot_Consumable final : public Slot_Base {
     std::shared_ptr<Data::Slot_Handler_Consumable> m_slot_handler_consumable() const {
         return m_slot_handler_consumable_.lock();
     }
-
-    // Finds "Button_Slot" (its image is the frame), "Image_Icon", "Text_Name" and
-    // "Image_Number/Text_Number" and wires the button.
-    void Awake() override;
-
-    engine::ui::Button* m_button_slot = nullptr;
-    engine::ui::Image* m_image_slot = nullptr;
-    engine::ui::Image* m_image_icon = nullptr;
-    engine::ui::Text* m_text_name = nullptr;
-    engine::ui::Text* m_text_number = nullptr;
-    std::function<void()> _onClick;
 
   protected:
     std::string_view CellName() const override { return "Slot_Consumable"; }

@@ -25,7 +25,7 @@ namespace Data {
 class Slot_Handler_Material;
 }
 
-class Slot_Material final : public Slot_Base {
+class Slot_Material final : public Slot_ItemStack {
   public:
     // Shows the stack (frame Data_Material.SlotIcon (by quality), the icon, the name, the count as a plain
     // integer) and keeps `onClick`, which the cell's button runs (none: clicks do nothing). No stack: no
@@ -35,17 +35,6 @@ class Slot_Material final : public Slot_Base {
     std::shared_ptr<Data::Slot_Handler_Material> m_slot_handler_material() const {
         return m_slot_handler_material_.lock();
     }
-
-    // Finds "Button_Slot" (its image is the frame), "Image_Icon", "Text_Name" and
-    // "Image_Number/Text_Number" and wires the button.
-    void Awake() override;
-
-    engine::ui::Button* m_button_slot = nullptr;
-    engine::ui::Image* m_image_slot = nullptr;
-    engine::ui::Image* m_image_icon = nullptr;
-    engine::ui::Text* m_text_name = nullptr;
-    engine::ui::Text* m_text_number = nullptr;
-    std::function<void()> _onClick;
 
   protected:
     std::string_view CellName() const override { return "Slot_Material"; }

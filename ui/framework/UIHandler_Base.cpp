@@ -63,6 +63,7 @@ void UIHandler_Base::Build() {
                                    "\" is not a rectangle");
         }
         m_recT = panel->rectTransform();
+        m_panel = panel;
 
         // 2.-3. Under the layer's canvas, on top of its panels, covering what the template's anchors span.
         engine::Transform* parent = LayerRoot(m_canvasLayer);

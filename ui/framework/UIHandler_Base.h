@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "foundation/tools/EnumNames.h"
 
@@ -52,6 +54,9 @@ class UIHandler_Base {
     CanvasLayer canvasLayer() const { return m_canvasLayer; }
     // The panel's root rectangle (null only while the panel is being built).
     engine::RectTransform* recT() const { return m_recT; }
+    // False once the panel is gone with its canvas (a new scene "Game" brings new canvases): the registry
+    // then forgets the handler and the next request builds a new one.
+    bool PanelAlive() const { return m_panel.get() != nullptr; }
     AdaptiveHelper* adaptiveHelper() const { return m_adaptiveHelper; }
 
     // The canvas of `layer` where panels are put: the layer canvas of the scene "Game" that the game root's
@@ -77,6 +82,7 @@ class UIHandler_Base {
 
   private:
     friend class UIHelper;
+    engine::Ref<engine::GameObject> m_panel;
 
     // Instantiates and places the panel, adapts it, closes it, then runs the three set-up steps. On
     // failure the half-built panel is destroyed and the error passed on.

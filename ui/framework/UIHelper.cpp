@@ -170,7 +170,13 @@ void UIHelper::Release() {
 UIHandler_Base* UIHelper::Find(const std::type_index& key) {
     UIHelperState& state = Initialized();
     auto it = state.m_dict.find(key);
-    return it == state.m_dict.end() ? nullptr : it->second.get();
+    if (it == state.m_dict.end()) return nullptr;
+    if (!it->second->PanelAlive()) {
+        // Its panel went down with the canvases of an earlier scene "Game": a new one is built.
+        state.m_dict.erase(it);
+        return nullptr;
+    }
+    return it->second.get();
 }
 
 void UIHelper::Register(const std::type_index& key, std::unique_ptr<UIHandler_Base> handler) {

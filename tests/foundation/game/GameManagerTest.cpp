@@ -17,8 +17,6 @@
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/RootHandler.h"
 #include "foundation/game/TimeHandler.h"
-#include "foundation/services/BattleHandler.h"
-#include "foundation/services/SpawnHandler.h"
 #include "foundation/tools/CoroutineHelper.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/foundation/GameFixture.h"
@@ -79,7 +77,6 @@ QUOR_INITIALISING(RootHandler)
 QUOR_INITIALISING(AudioHandler)
 QUOR_INITIALISING(TimeHandler)
 QUOR_INITIALISING(CasualPointHandler)
-QUOR_INITIALISING(BattleHandler)
 #undef QUOR_INITIALISING
 
 class CountingSaveHandler : public Quor::ConfigSaveHandler {
@@ -89,11 +86,6 @@ class CountingSaveHandler : public Quor::ConfigSaveHandler {
 
   private:
     Journal* m_journal;
-};
-
-class TutorialAt7 : public Quor::BattleHandler {
-  public:
-    int TutorialStageLevel() const override { return 7; }
 };
 
 using GameManagerTest = GameTest;
@@ -208,9 +200,7 @@ TEST_F(GameManagerTest, AccessorsWorkOnlyWhileAGameRootIsAwake) {
 
 TEST_F(GameManagerTest, EachServiceIsMadeOnceOnFirstAccessAndAlwaysTheSameObject) {
     CountingMaker<Quor::EventHandler> events;
-    CountingMaker<Quor::BattleHandler> battle;
     CountingMaker<Quor::RootHandler> root;
-    CountingMaker<Quor::SpawnHandler> spawn;
     CountingMaker<Quor::TimeHandler> time;
     CountingMaker<Quor::AudioHandler> audio;
     CountingMaker<Quor::CasualPointHandler> casual;
@@ -221,20 +211,14 @@ TEST_F(GameManagerTest, EachServiceIsMadeOnceOnFirstAccessAndAlwaysTheSameObject
     audio.Install(services.audioHandler);
     casual.Install(services.casualPointHandler);
     save.Install(services.configSaveHandler);
-    battle.Install(seams.battle.makeBattleHandler);
-    spawn.Install(seams.battle.makeSpawnHandler);
     MakeGameRoot();
-    // Spawning is not touched by the wake; the others are. (The statistics service is the actor layer's
-    // class and the map and camera services the battle layer's, whose laziness their own tests check.)
-    EXPECT_EQ(spawn.made, 0);
+    // (The statistics service is the actor layer's class and the battle, spawning, map and camera services
+    // the battle layer's, whose laziness their own tests check.)
     Frames(3);
 
-    EXPECT_EQ(&GameManager::SpawnHandler(), &GameManager::SpawnHandler());
     EXPECT_EQ(&GameManager::EventHandler(), &GameManager::EventHandler());
-    EXPECT_EQ(&GameManager::BattleHandler(), &GameManager::BattleHandler());
     EXPECT_EQ(&GameManager::ConfigSaveHandler(), &GameManager::ConfigSaveHandler());
-    for (int made :
-         {events.made, battle.made, root.made, spawn.made, time.made, audio.made, casual.made, save.made}) {
+    for (int made : {events.made, root.made, time.made, audio.made, casual.made, save.made}) {
         EXPECT_EQ(made, 1);
     }
 }
@@ -245,14 +229,13 @@ TEST_F(GameManagerTest, WakingSetsTheServicesUpInTheFixedOrderWithTheSavesLoaded
     CountingMaker<Quor::AudioHandler, LoggedAudioHandler> audio(&journal);
     CountingMaker<Quor::TimeHandler, LoggedTimeHandler> time(&journal);
     CountingMaker<Quor::CasualPointHandler, LoggedCasualPointHandler> casual(&journal);
-    CountingMaker<Quor::BattleHandler, LoggedBattleHandler> battle(&journal);
     root.Install(services.rootHandler);
     audio.Install(services.audioHandler);
     time.Install(services.timeHandler);
     casual.Install(services.casualPointHandler);
     seams.battle.initialCameraHandler = [&] { journal.push_back("CameraHandler"); };
     seams.battle.initialMapHandler = [&] { journal.push_back("MapHandler"); };
-    battle.Install(seams.battle.makeBattleHandler);
+    seams.battle.initialBattleHandler = [&] { journal.push_back("BattleHandler"); };
     seams.data.loadAllStores = [&] {
         journal.push_back("ConfigHelper.LoadAll");
         EXPECT_NE(GameManager::Instance(), nullptr) << "the root is reachable while the stores load";
@@ -309,10 +292,11 @@ TEST_F(GameManagerTest, AnInterfaceNothingInstalledFailsWithItsNameWhereItIsNeed
 }
 
 TEST_F(GameManagerTest, ABattleServiceMakerThatMakesNothingIsRefusedWithTheServicesName) {
-    seams.battle.makeBattleHandler = [] { return std::unique_ptr<Quor::BattleHandler>(); };
+    seams.battle.makeBattleHandler = [] { return std::shared_ptr<Quor::BattleHandler>(); };
+    MakeGameRoot();
     try {
-        MakeGameRoot();
-        ADD_FAILURE() << "the root woke without a battle service";
+        GameManager::BattleHandler();
+        ADD_FAILURE() << "the root handed out no battle service";
     } catch (const std::logic_error& e) {
         EXPECT_NE(std::string(e.what()).find("BattleHandler"), std::string::npos) << e.what();
     }
@@ -321,8 +305,7 @@ TEST_F(GameManagerTest, ABattleServiceMakerThatMakesNothingIsRefusedWithTheServi
 // ---- First screen ----
 
 TEST_F(GameManagerTest, AFirstStartWithoutSavesBeginsTheTutorialBattleAtTheTutorialLoadoutsLevel) {
-    CountingMaker<Quor::BattleHandler, TutorialAt7> battle;
-    battle.Install(seams.battle.makeBattleHandler);
+    seams.battle.tutorialStageLevel = 7;
     std::vector<Quor::UH_MainMenu::PageType> opened;
     seams.screens.openMainMenu = [&](Quor::UH_MainMenu::PageType page) { opened.push_back(page); };
     std::vector<std::pair<BattleScene, int>> started;

@@ -38,7 +38,8 @@ class AudioHandlerTest : public StartupTest {
             return found != clips_.end() ? found->second : nullptr;
         };
         music.settings = settings_;
-        // The game root wakes: the music's Initial plays the menu track.
+        music.tutorialComplete = true;
+        // The game root of a returning player wakes: the music's Initial plays the menu track.
         engine::LogCapture quiet;  // no canvases in this scene
         engine::GameObject::Create("GameManager")->AddComponent<Quor::GameManager>();
         Frames(1);

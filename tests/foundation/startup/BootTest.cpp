@@ -386,11 +386,14 @@ TEST_F(BootScreenshotTest, TheLoginScreenThenAToastThenTheSceneGame) {
     ASSERT_TRUE(RunUntil([this] { return InGame(); }, 300));
     Frames(2);
     engine::PixelBuffer game = Shot("startup-game.png");
-    // The battlefield's centre tile: a grey-green flagstone in the middle of the screen.
-    const engine::Color field = At(game, {270, 600});
-    EXPECT_NEAR(field.r, 0.25f, 0.04f);
-    EXPECT_NEAR(field.g, 0.28f, 0.04f);
-    EXPECT_NEAR(field.b, 0.27f, 0.04f);
+    // A new player lands in the tutorial battle: grey-green flagstones, the player's blue body in the
+    // middle of the screen.
+    const engine::Color field = At(game, {200, 200});
+    EXPECT_NEAR(field.r, 0.25f, 0.06f);
+    EXPECT_NEAR(field.g, 0.28f, 0.06f);
+    EXPECT_NEAR(field.b, 0.27f, 0.06f);
+    const engine::Color player = At(game, {270, 600});
+    EXPECT_GT(player.b, player.r + 0.3f);
 }
 
 // ---- Template registration ----

@@ -49,9 +49,14 @@ class TestMusic final : public Quor::FoundationToDataImpl {
     Quor::AudioHandler::Settings MusicSettings() override {
         return settings ? *settings : FoundationToDataImpl::MusicSettings();
     }
+    bool TutorialComplete() override {
+        return tutorialComplete ? *tutorialComplete : FoundationToDataImpl::TutorialComplete();
+    }
 
     std::function<std::shared_ptr<engine::AudioClip>(Quor::AudioHandler::Bgm)> clips;
     std::optional<Quor::AudioHandler::Settings> settings;
+    // Set to true for a returning player, whose game root opens the menus instead of the tutorial battle.
+    std::optional<bool> tutorialComplete;
 };
 
 // A scratch folder for one test, empty at the start.

@@ -29,8 +29,6 @@
 #include "foundation/seams/FoundationToBattle.h"
 #include "foundation/seams/FoundationToData.h"
 #include "foundation/seams/FoundationToScreens.h"
-#include "foundation/services/BattleHandler.h"
-#include "foundation/services/SpawnHandler.h"
 
 namespace quor::test {
 
@@ -82,8 +80,8 @@ inline bool InMainCameraView(float x, float y, float extraDistance) {
 
 // The battle layer as the foundation sees it: the flow's steps and the map and camera set-up call the
 // members that are set; the services are made by the members that are set, else as the classes of
-// foundation/services/ (the statistics, map and camera only by their members); the view test asks
-// `inCameraView` when set, else InMainCameraView.
+// foundation/services/ (the battle and spawning services, statistics, map and camera only by their members);
+// the view test asks `inCameraView` when set, else InMainCameraView.
 class FakeFoundationToBattle : public Quor::FoundationToBattle {
   public:
     void StartBattle(Quor::BattleScene battleScene, int stageLevel) override {
@@ -95,14 +93,26 @@ class FakeFoundationToBattle : public Quor::FoundationToBattle {
     void OpenPausePage() override {
         if (openPausePage) openPausePage();
     }
+    void ClosePausePage() override {
+        if (closePausePage) closePausePage();
+    }
+    void RestartBattle(Quor::BattleScene endedScene) override {
+        if (restart) restart(endedScene);
+    }
     void WinBattle() override {
         if (win) win();
     }
     void LoseBattle() override {
         if (lose) lose();
     }
-    std::unique_ptr<Quor::BattleHandler> MakeBattleHandler() override { return Made(makeBattleHandler); }
-    std::unique_ptr<Quor::SpawnHandler> MakeSpawnHandler() override { return Made(makeSpawnHandler); }
+    // The battle service belongs to the battle layer: without a maker set, nothing is made.
+    std::shared_ptr<Quor::BattleHandler> MakeBattleHandler() override {
+        return makeBattleHandler ? makeBattleHandler() : nullptr;
+    }
+    // The spawning service belongs to the battle layer: without a maker set, nothing is made.
+    std::shared_ptr<Quor::SpawnHandler> MakeSpawnHandler() override {
+        return makeSpawnHandler ? makeSpawnHandler() : nullptr;
+    }
     // The statistics class belongs to the actor layer: without a maker set, nothing is made (and the game
     // root refuses that, naming the service).
     std::shared_ptr<Quor::AnalysisHandler> MakeAnalysisHandler() override {
@@ -121,6 +131,10 @@ class FakeFoundationToBattle : public Quor::FoundationToBattle {
     void Initial_MapHandler() override {
         if (initialMapHandler) initialMapHandler();
     }
+    void Initial_BattleHandler() override {
+        if (initialBattleHandler) initialBattleHandler();
+    }
+    int TutorialStageLevel() override { return tutorialStageLevel; }
     bool Check_IfInCameraView(float x, float y, float extraDistance) override {
         return inCameraView ? inCameraView(x, y, extraDistance) : InMainCameraView(x, y, extraDistance);
     }
@@ -128,15 +142,19 @@ class FakeFoundationToBattle : public Quor::FoundationToBattle {
     std::function<void(Quor::BattleScene, int)> start;
     std::function<void(Quor::BattleScene)> stop;
     std::function<void()> openPausePage;
+    std::function<void()> closePausePage;
+    std::function<void(Quor::BattleScene)> restart;
     std::function<void()> win;
     std::function<void()> lose;
-    std::function<std::unique_ptr<Quor::BattleHandler>()> makeBattleHandler;
-    std::function<std::unique_ptr<Quor::SpawnHandler>()> makeSpawnHandler;
+    std::function<std::shared_ptr<Quor::BattleHandler>()> makeBattleHandler;
+    std::function<std::shared_ptr<Quor::SpawnHandler>()> makeSpawnHandler;
     std::function<std::shared_ptr<Quor::AnalysisHandler>()> makeAnalysisHandler;
     std::function<std::shared_ptr<Quor::MapHandler>()> makeMapHandler;
     std::function<std::shared_ptr<Quor::CameraHandler>()> makeCameraHandler;
     std::function<void()> initialCameraHandler;
     std::function<void()> initialMapHandler;
+    std::function<void()> initialBattleHandler;
+    int tutorialStageLevel = 10;
     std::function<bool(float, float, float)> inCameraView;
 
   private:
