@@ -1,6 +1,6 @@
-// The set-up the actor and combat benchmarks share: a game root on the null backend with a fixed step,
-// the seams the units call (the game's stand-ins and the combat layer's own ActorToCombat), and a unit
-// kind with fixed numbers.
+// The set-up the actor and combat benchmarks share: a game root on the null backend with a fixed step over
+// the game's own package (the battlefield's tiles and the player's record come from it), the seams the units
+// call (the game's stand-ins and the combat layer's own ActorToCombat), and a unit kind with fixed numbers.
 //
 // The seams are installed for the life of a BenchBattle and the engine goes first, so units still alive
 // at the end leave play while the battle layer is there to hear it.
@@ -10,18 +10,26 @@
 #include <memory>
 #include <string>
 
+#include "actor/records/ActorSetup.h"
 #include "actor/unit/Controller_Base.h"
 #include "app/standins/FoundationToScreensStandIn.h"
 #include "battle/seams/ActorToBattleImpl.h"
 #include "battle/seams/CombatToBattleImpl.h"
 #include "battle/seams/FoundationToBattleImpl.h"
+#include "battle/seams/UiToBattleImpl.h"
+#include "battle/setup/BattleSetup.h"
 #include "combat/seams/ActorToCombatImpl.h"
+#include "combat/setup/CombatSetup.h"
+#include "data/records/DataTypes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/templates/Template.h"
+#include "foundation/assets/BundleHelper.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/seams/FoundationToData.h"
+#include "ui/framework/UIHelper.h"
 
 namespace benchbattle {
 
@@ -86,9 +94,26 @@ struct BenchBattle {
         options.backend = engine::BackendKind::Null;
         options.fixedStep = true;
         game = std::make_unique<engine::Engine>(options);
+        Quor::Data::RegisterDataTypes();
+        Quor::Data::RegisterAssetRegistries();
+        Quor::ActorSetup::Register();
+        Quor::CombatSetup::Register();
+        Quor::BattleSetup::Register();
+        Quor::UIHelper::RegisterTemplateTypes();
+        Quor::BattleSetup::RegisterTemplateTypes();
+        engine::TaskHandle opening =
+            game->routines().StartTask(Quor::BundleHelper::Initialize(Quor::BundleHelper::BundleMode::离线));
+        for (int i = 0; i < 600 && !opening.IsDone(); ++i) game->Frame();
+        opening.Check();
+        engine::ui::Template::InstallInto(*Quor::BundleHelper::DefaultPackage());
         engine::LogCapture quiet;  // a root without canvases warns about each
         engine::GameObject::Create("GameManager")->AddComponent<Quor::GameManager>();
         game->Frame();
+    }
+    ~BenchBattle() {
+        game.reset();
+        Quor::UIHelper::Release();
+        Quor::BundleHelper::Shutdown();
     }
     BenchBattle(const BenchBattle&) = delete;
     BenchBattle& operator=(const BenchBattle&) = delete;
@@ -107,12 +132,14 @@ struct BenchBattle {
     Quor::ActorToCombatImpl actorCombat;
     Quor::ActorToBattleImpl actorBattle;
     Quor::CombatToBattleImpl combatBattle;
+    Quor::UiToBattleImpl uiBattle;
     Quor::ScopedSeam<Quor::FoundationToData> s1{&data};
     Quor::ScopedSeam<Quor::FoundationToBattle> s2{&battle};
     Quor::ScopedSeam<Quor::FoundationToScreens> s3{&screens};
     Quor::ScopedSeam<Quor::ActorToCombat> s4{&actorCombat};
     Quor::ScopedSeam<Quor::ActorToBattle> s5{&actorBattle};
     Quor::ScopedSeam<Quor::CombatToBattle> s6{&combatBattle};
+    Quor::ScopedSeam<Quor::UiToBattle> s7{&uiBattle};
     // Last, so it goes first.
     std::unique_ptr<engine::Engine> game;
 };

@@ -615,9 +615,16 @@ void FSM_Chanting::ChantComplete(ExecuteInfo::Info& info) {
     if (m_hadTarget && (target == nullptr || target != skills.FirstTarget())) return;
     info.m_memoryPosition = skills.m_memoryPosition;
     info.m_indicatorDirect = skills.m_memoryPosition - m_owner->Position();
-    ActorToCombat::Get().ExecuteAuto(*m_owner, target, info);
-    m_owner->m_actorHandler_event->ToExecute(
-        ExecuteInfo::InvokeParams_Execute(ExecuteInfo::ExecuteEventType::技能释放成功时, target, info));
+    // The cast can end this state and the chant that called it (the caster dies, its machine is cleared),
+    // so what follows it uses only copies: the record and the caster in this life (units are pooled, so the
+    // target's object outlives the cast).
+    ExecuteInfo::Info cast = info;
+    Controller_Base& owner = *m_owner;
+    const ActorHandle caster(&owner);
+    ActorToCombat::Get().ExecuteAuto(owner, target, cast);
+    if (caster.Get() == nullptr) return;
+    owner.m_actorHandler_event->ToExecute(
+        ExecuteInfo::InvokeParams_Execute(ExecuteInfo::ExecuteEventType::技能释放成功时, target, cast));
 }
 
 void FSM_Chanting::OnTranslate() {

@@ -138,6 +138,10 @@ void ActorHandler_Skill::ShowChantBar(bool shown) {
 void ActorHandler_Skill::StartChant(float chantTime, const std::function<void()>& onChantStart,
                                     std::function<void()> onChantComplete) {
     if (InChant()) return;
+    // A chanting player's buttons may change (a chant can ban moving, and with it some skills).
+    if (m_owner->_ActorType() == Controller_Base::ActorType::LocalPlayer) {
+        if (ActorToBattle* battle = ActorToBattle::Current()) battle->Update_SkillInteract();
+    }
     if (onChantStart) onChantStart();
     if (!(chantTime > 0)) {
         if (onChantComplete) onChantComplete();

@@ -1,6 +1,7 @@
 #include "actor/components/ActorHandler_State.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "actor/unit/Controller_Base.h"
 #include "data/records/NotImplementedError.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "foundation/tools/EnumNames.h"
 
@@ -68,6 +70,13 @@ void ActorHandler_State::RemoveStateItem_BodyRotate(Enum_State::KeywordType keyw
     CheckBodyRotateKeyword(keyword);
     auto found = std::find(m_list_stateItem_bodyRotate.begin(), m_list_stateItem_bodyRotate.end(), keyword);
     if (found != m_list_stateItem_bodyRotate.end()) m_list_stateItem_bodyRotate.erase(found);
+}
+
+void ActorHandler_State::OnTick_StateItem_BodyRotate() {
+    constexpr float kDegreesPerSecond = 60;
+    const float turned = s_bodyRotate_eulerAngles + engine::Time::deltaTime() * kDegreesPerSecond;
+    const float wrapped = std::fmod(turned, 360.0f);
+    s_bodyRotate_eulerAngles = std::isfinite(wrapped) && wrapped >= 0 ? wrapped : 0;
 }
 
 namespace {

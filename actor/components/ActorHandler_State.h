@@ -93,6 +93,11 @@ class ActorHandler_State {
     const std::vector<Enum_State::KeywordType>& BodyRotateItems() const {
         return m_list_stateItem_bodyRotate;
     }
+    // The angle every rotating icon circle shares, in degrees [0, 360). The battle start puts
+    // OnTick_StateItem_BodyRotate on the battle tick as a removable listener, so the angle turns by 60
+    // degrees per second of scaled time while a battle runs and stands still under a time scale of 0.
+    static void OnTick_StateItem_BodyRotate();
+    static float BodyRotateAngle() { return s_bodyRotate_eulerAngles; }
 
     // Ends the selected states: with 关键词 the stack then the timed states whose kinds are in the filters,
     // with 非关键词 the property then the two event families' states, each only when its polarity is selected
@@ -139,6 +144,7 @@ class ActorHandler_State {
     ActorHandle m_tauntSource;
 
   private:
+    static inline float s_bodyRotate_eulerAngles = 0;
     mutable std::array<std::unique_ptr<Manager>, kFamilyCount> m_stateManagers;
     mutable bool m_managersMade = false;
     std::vector<Enum_State::KeywordType> m_list_stateItem_bodyRotate;

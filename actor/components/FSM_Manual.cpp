@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actor/body/BattlefieldPoint.h"
 #include "actor/components/ActorHandler_Motion.h"
 #include "actor/components/ActorHandler_Skill.h"
 #include "actor/components/DoubleClickDash.h"
@@ -16,12 +17,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
-#include "engine/render/Camera.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
-#include "foundation/render/CameraHelper.h"
 #include "foundation/services/TutorialStep.h"
-#include "foundation/tools/Extension.h"
 #include "foundation/tools/PlatformHelper.h"
 
 namespace Quor {
@@ -33,23 +31,6 @@ using TR = FSM_Base::Transition;
 
 // The width the HUD's canvases are laid out to.
 constexpr float kReferenceWidth = 1080;
-
-// The point of the battlefield under a screen point, as an anchored position of the unit's body root (the
-// space unit positions are given in), seen through the game camera.
-engine::Vector2 BattlefieldPoint(const Controller_Base& unit, engine::Vector2 screenPosition) {
-    engine::RectTransform* root = unit.RootTransform();
-    const engine::Vector3 rootLocal = root->localPosition();
-    engine::Vector2 local{rootLocal.x, rootLocal.y};
-    if (const engine::Transform* panel = root->parent()) {
-        Tools::Extension::ScreenToLocalPoint(*panel, screenPosition, local);
-    } else {
-        const engine::Camera* camera = CameraHelper::Camera();
-        local = camera != nullptr ? camera->ScreenToWorldPoint(screenPosition) : screenPosition;
-    }
-    // The anchored position differs from the local one by what the anchors and pivot add.
-    const engine::Vector2 anchored = root->anchoredPosition();
-    return {local.x - (rootLocal.x - anchored.x), local.y - (rootLocal.y - anchored.y)};
-}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 
 #include "actor/body/ActorBody.h"
 #include "actor/components/ActorHandler_Characteristic.h"
+#include "actor/components/ActorHandler_Skill.h"
 #include "actor/components/Pool_Characteristic.h"
 #include "actor/unit/Controller_Base.h"
 
@@ -44,9 +45,12 @@ class Controller_FromData : public Controller_Base {
     float ChantReduction_Base() const override { return Read(&TData::m_chantReduction); }
     float Toughness_Base() const override { return Read(&TData::m_toughness); }
 
-    // The record's combos and traits are loaded by the unit's skill holder and trait component; a unit
-    // without them loads nothing.
-    void Load_Skill() override {}
+    // The record's combos, in list order, into the skill holder's queue (their skills' handlers with them);
+    // a unit without a record loads nothing.
+    void Load_Skill() override {
+        if (m_data_actor && m_actorHandler_skill)
+            m_actorHandler_skill->LoadSkillQueue(m_data_actor->m_container_ability.m_list_skillCombo);
+    }
     // The record's traits in list order, created by the unit itself, then the battle-wide group traits that
     // accept it.
     void Load_Characteristic() override {

@@ -68,6 +68,10 @@ class ActorToBattle : public Seam<ActorToBattle> {
     // (opacity 1) on its body (m_recT_body) at the body's centre, scale 1.8 on every axis; with null,
     // hidden (opacity 0). Nothing shows until the battle HUD lands.
     virtual void Show_LockTarget(Controller_Base* /*target*/) {}
+    // UH_Battle.Update_SkillInteract: which skill buttons the player may use now, from the player's bans
+    // and control states. Raised by the player's chant start and by its super-armour and control states
+    // on their activation and end. Nothing happens without a HUD.
+    virtual void Update_SkillInteract() {}
     // The double-tap dash's charge slots (UH_Battle.m_array_group_dashCD / m_array_text_dashCD), indices
     // 0 to kDashSlotCount - 1: Show and Hide set the slot's group opacity to 1 or 0, Countdown writes
     // `seconds` into its text and ClearText empties it. Nothing shows until the battle HUD lands.

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "actor/components/ActorHandler_State.h"
 #include "actor/kinds/Controller_LocalPlayer.h"
 #include "actor/statistics/AnalysisHandler.h"
 #include "battle/hud/UH_Battle.h"
@@ -38,6 +39,7 @@
 #include "foundation/services/UH_MainMenu.h"
 #include "foundation/tools/BundlePool.h"
 #include "foundation/tools/Extension.h"
+#include "foundation/tools/Listener.h"
 #include "ui/cells/Slot_Armor.h"
 #include "ui/lists/InfiniteScroll_Grid.h"
 
@@ -334,7 +336,7 @@ void BattleFlow::Start(BattleScene battleScene, int) {
         case BattleScene::新手引导:
             GameManager::AudioHandler().Play(Bgm::战斗开始);
             battleHandler.set_CurrentInfoType(BattleInfoType::Tutorial);
-            // TODO(tutorial script): set the tutorial loadout's step to 问候语1 here once the script exists.
+            battleHandler.m_tutorialInfo->set_TutorialStep(TutorialStep::问候语1);
             UH_Battle::Instance().Open();
             placePlayer = true;
             break;
@@ -350,6 +352,9 @@ void BattleFlow::Start(BattleScene battleScene, int) {
     Controller_LocalPlayer* player = placePlayer ? Controller_LocalPlayer::Instance() : nullptr;
     if (player != nullptr) player->Active(engine::Vector2{0, 0});
     GameManager::SpawnHandler().Initial();
+    // The rotating keyword icons turn on the battle tick of every kind; the stop removes the listener.
+    GameManager::EventHandler()._onTick_update_battle.AddListener_NonPersistent(
+        Tools::Listener<>(&ActorHandler_State::OnTick_StateItem_BodyRotate));
     if (player != nullptr) {
         player->Load_AllAbilities();
         GameManager::CameraHandler().Start(*player);
@@ -357,6 +362,8 @@ void BattleFlow::Start(BattleScene battleScene, int) {
 }
 
 void BattleFlow::Stop(BattleScene endedScene) {
+    // The script goes first: closing the spawning recycles its monster, whose disposal would move it on.
+    if (BattleInfo_Tutorial* tutorial = BattleInfo_Tutorial::Running()) tutorial->StopTutorial();
     if (UH_Battle* hud = UH_Battle::Existing()) hud->Close();
     MapHandler& map = GameManager::MapHandler();
     BattleToScreens::SetupScreen screen{};

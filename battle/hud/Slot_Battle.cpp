@@ -60,6 +60,11 @@ void Slot_Battle::Awake() {
     m_text_CD = Part<engine::ui::Text>("Text_CD");
     m_go_panel_interact = Child("Panel_Interact")->gameObject();
     m_trans_panel_particle = Child("Panel_Particle");
+    if (engine::Transform* name = transform()->Find("Text_Name"))
+        m_text_name = name->gameObject()->GetComponent<engine::ui::Text>();
+    if (engine::Transform* press = transform()->Find("Panel_Press")) m_go_panel_press = press->gameObject();
+    if (engine::Transform* cancel = transform()->Find("Panel_Cancel"))
+        m_go_panel_cancel = cancel->gameObject();
     m_pointerHandler =
         std::make_unique<PointerHandler>(*Part<engine::ui::EventTrigger>("Image_Slot"), LONG_PRESS_TIME);
 
@@ -101,6 +106,8 @@ void Slot_Battle::set_SlotHandler(std::unique_ptr<Slot_Battle_Handler_Base> hand
         m_trans_panel_particle->gameObject()->SetActive(false);
         ShowSprite(*m_image_slot, UiSprite("圆形_空"));
         m_image_icon->gameObject()->SetActive(false);
+        if (m_text_name != nullptr) m_text_name->gameObject()->SetActive(false);
+        ShowPress(false, false);
         m_image_CD->set_fillAmount(0);
         m_text_CD->set_text("");
     } else if (auto* normalAtk = dynamic_cast<Slot_Battle_Handler_NormalAtk*>(h)) {
@@ -141,10 +148,22 @@ void Slot_Battle::Enable(SkillHandler_Base& skillHandler) {
     // A picture that cannot be had leaves a plain frame (logged once), never a failed binding.
     ShowSprite(*m_image_slot,
                skill != nullptr ? TrySprite([skill] { return skill->SlotIcon(); }, "skill frame") : nullptr);
-    m_image_icon->gameObject()->SetActive(true);
-    ShowSprite(*m_image_icon,
-               skill != nullptr ? TrySprite([skill] { return skill->Icon(); }, "skill icon") : nullptr);
+    // Without an icon the button shows the skill's name rather than an empty square.
+    std::shared_ptr<engine::Sprite> icon =
+        skill != nullptr ? TrySprite([skill] { return skill->Icon(); }, "skill icon") : nullptr;
+    m_image_icon->gameObject()->SetActive(icon != nullptr);
+    if (icon) ShowSprite(*m_image_icon, std::move(icon));
+    if (m_text_name != nullptr) {
+        m_text_name->gameObject()->SetActive(!m_image_icon->gameObject()->activeSelf() && skill != nullptr);
+        m_text_name->set_text(skill != nullptr ? skill->m_name : std::string());
+    }
+    ShowPress(false, false);
     m_image_CD->set_fillAmount(0);
+}
+
+void Slot_Battle::ShowPress(bool pressed, bool cancelling) {
+    if (m_go_panel_press != nullptr) m_go_panel_press->SetActive(pressed && !cancelling);
+    if (m_go_panel_cancel != nullptr) m_go_panel_cancel->SetActive(pressed && cancelling);
 }
 
 void Slot_Battle::OnEvent_ToggleChanged(bool isOn) {

@@ -80,6 +80,10 @@ class Slot_Battle final : public Slot_Base {
     void Update_CDTimer(float time, float timer);
     // The automatic-use switch is on.
     bool AutoActive() const;
+    // The look of a held button: the ring "Panel_Press" while held, and while a dragged aim is back over
+    // the button (a release there casts nothing) the cancel mark "Panel_Cancel" instead. Templates
+    // without these parts show nothing.
+    void ShowPress(bool pressed, bool cancelling);
 
     // One battle tick: the bound behaviour's OnTick.
     void OnTick();
@@ -93,6 +97,10 @@ class Slot_Battle final : public Slot_Base {
     engine::ui::Text* m_text_CD = nullptr;
     engine::GameObject* m_go_panel_interact = nullptr;
     engine::Transform* m_trans_panel_particle = nullptr;
+    // Optional parts: the skill's name, shown while it has no icon; the held ring and the cancel mark.
+    engine::ui::Text* m_text_name = nullptr;
+    engine::GameObject* m_go_panel_press = nullptr;
+    engine::GameObject* m_go_panel_cancel = nullptr;
     std::unique_ptr<PointerHandler> m_pointerHandler;
     std::shared_ptr<engine::tween::Tween> m_tween_switch;
 

@@ -1,6 +1,7 @@
 #include "battle/hud/Slot_Battle_Handler.h"
 
 #include "actor/body/ActorBody.h"
+#include "actor/body/BattlefieldPoint.h"
 #include "actor/components/ActorHandler_Skill.h"
 #include "actor/unit/Controller_Base.h"
 #include "battle/hud/Slot_Battle.h"
@@ -11,13 +12,10 @@
 #include "combat/skills/SkillHandler_Halo.h"
 #include "combat/skills/SkillHandler_NormalAtk.h"
 #include "engine/core/Engine.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
-#include "foundation/render/CameraHelper.h"
-#include "foundation/tools/Extension.h"
 #include "ui/text/FlyHelper.h"
 
 namespace Quor {
@@ -28,22 +26,6 @@ using Type = IndicatorParams::IndicatorType;
 void RaiseTutorialStep(TutorialStep step) {
     if (GameManager::Instance() == nullptr) return;
     GameManager::EventHandler()._onEvent_tutorialStep.Invoke(step);
-}
-
-// The point of the battlefield under a screen point, in the space unit positions are given in (anchored
-// positions on the unit's root panel), seen through the game camera.
-engine::Vector2 BattlefieldPoint(const Controller_Base& unit, engine::Vector2 screenPosition) {
-    engine::RectTransform* root = unit.RootTransform();
-    const engine::Vector3 rootLocal = root->localPosition();
-    engine::Vector2 local{rootLocal.x, rootLocal.y};
-    if (const engine::Transform* panel = root->parent()) {
-        Tools::Extension::ScreenToLocalPoint(*panel, screenPosition, local);
-    } else {
-        const engine::Camera* camera = CameraHelper::Camera();
-        local = camera != nullptr ? camera->ScreenToWorldPoint(screenPosition) : screenPosition;
-    }
-    const engine::Vector2 anchored = root->anchoredPosition();
-    return {local.x - (rootLocal.x - anchored.x), local.y - (rootLocal.y - anchored.y)};
 }
 
 // The unit vector of `v`, or zero when its length is at most `epsilon`.
@@ -86,11 +68,13 @@ void Slot_Battle_Handler_NormalAtk::OnTick() {
 
 void Slot_Battle_Handler_NormalAtk::PointerDown(engine::ui::PointerEventData&) {
     m_pressed = true;
+    m_slot_battle->ShowPress(true, false);
     ShowRange(*m_skillHandler->m_owner, m_skillHandler->Data_Skill()->Range());
 }
 
 void Slot_Battle_Handler_NormalAtk::PointerUp(engine::ui::PointerEventData&) {
     m_pressed = false;
+    m_slot_battle->ShowPress(false, false);
     HideRange();
 }
 
@@ -112,11 +96,13 @@ void Slot_Battle_Handler_Halo::OnTick() {
 
 void Slot_Battle_Handler_Halo::PointerDown(engine::ui::PointerEventData&) {
     m_pressed = true;
+    m_slot_battle->ShowPress(true, false);
     ShowRange(*m_skillHandler->m_owner, m_skillHandler->Data_Skill()->Range());
 }
 
 void Slot_Battle_Handler_Halo::PointerUp(engine::ui::PointerEventData&) {
     m_pressed = false;
+    m_slot_battle->ShowPress(false, false);
     HideRange();
 }
 
@@ -192,19 +178,24 @@ void Slot_Battle_Handler_Common::OnTick() {
 
 void Slot_Battle_Handler_Common::PointerEnter(engine::ui::BaseEventData&) {
     m_inside = true;
+    // A drag brought back over its button: letting go here casts nothing.
+    if (m_pressed) m_slot_battle->ShowPress(true, true);
 }
 
 void Slot_Battle_Handler_Common::PointerExit(engine::ui::BaseEventData&) {
     m_inside = false;
+    if (m_pressed) m_slot_battle->ShowPress(true, false);
 }
 
 void Slot_Battle_Handler_Common::PointerDown(engine::ui::PointerEventData&) {
     m_pressed = true;
+    m_slot_battle->ShowPress(true, false);
     IndicatorHelper::Show(m_indicatorParams);
 }
 
 void Slot_Battle_Handler_Common::PointerUp(engine::ui::PointerEventData& eventData) {
     m_pressed = false;
+    m_slot_battle->ShowPress(false, false);
     IndicatorHelper::Hide(m_indicatorParams);
     if (m_inside || !m_slot_battle->Interact() || !m_skillHandler->BaseCheck(false)) return;
     Controller_Base& owner = *m_skillHandler->m_owner;

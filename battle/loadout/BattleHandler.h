@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "battle/loadout/BattleInfo_Base.h"
+#include "battle/loadout/BattleInfo_Tutorial.h"
 #include "foundation/tools/EnumNames.h"
 
 namespace Quor {

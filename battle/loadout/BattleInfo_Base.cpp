@@ -344,29 +344,4 @@ void BattleInfo_SkillTest::set_PlayerLevel(int value) {
     m_playerLevel = std::max(value, 1);
 }
 
-BattleInfo_Tutorial::BattleInfo_Tutorial() {
-    const Data::Data_Config_PlayerActor& record = Data::Data_Config_PlayerActor::Instance();
-    const std::size_t skills =
-        std::min<std::size_t>(record.m_list_data_skill_tutorial.size(), kSkillSlotCount);
-    for (std::size_t i = 0; i < skills; ++i) {
-        const std::shared_ptr<Data::SoDataBase> skill = record.m_list_data_skill_tutorial[i].Get();
-        if (const auto* data = dynamic_cast<const Data_Skill_Base*>(skill.get()))
-            m_array_skillId[i] = data->Id();
-    }
-    const std::size_t armours =
-        std::min<std::size_t>(record.m_list_data_armor_tutorial.size(), kArmorSlotCount);
-    for (std::size_t i = 0; i < armours; ++i) {
-        const std::shared_ptr<Data::Data_Armor> type = record.m_list_data_armor_tutorial[i].Get();
-        if (!type) continue;
-        auto piece = std::make_shared<Data::Slot_Handler_Armor>(
-            Controller_LocalPlayer::Instance(), type->Id(), Data::Enum_ItemQuality::Enum::橙色);
-        m_array_armorSlotId[i] = piece->m_slotId;
-        m_array_slotHandler_armor[i] = std::move(piece);
-    }
-}
-
-void BattleInfo_Tutorial::set_PlayerLevel(int value) {
-    m_playerLevel = std::max(value, 1);
-}
-
 }  // namespace Quor

@@ -3,10 +3,11 @@
 //
 // BattleHandler keeps three: the player's own build (BattleInfo_Main, which the build pages, editors and
 // the inventory write into), the fixed loadout of the skill demonstration (BattleInfo_SkillTest, level 50)
-// and the preset loadout of the tutorial (BattleInfo_Tutorial, level 1, stage 10, the player record's
-// tutorial skills and orange armour). Slot 0 holds the normal attack, slots 1 to 4 the skills; an id below 1
-// is an empty slot. Each filled skill slot holds a copy from the skill pool rewritten by the player's skill
-// transfers; a copy goes back to the pool exactly once, when its slot is refreshed or the loadout goes.
+// and the preset loadout of the tutorial (BattleInfo_Tutorial.h: level 1, stage 10, the player record's
+// tutorial skills and orange armour, and the tutorial's script). Slot 0 holds the normal attack, slots 1 to
+// 4 the skills; an id below 1 is an empty slot. Each filled skill slot holds a copy from the skill pool
+// rewritten by the player's skill transfers; a copy goes back to the pool exactly once, when its slot is
+// refreshed or the loadout goes.
 //
 // UpdateProperty_LocalPlayer rebuilds the player's unit from scratch: components cleared, terms reset, the
 // pieces' random properties added, every armour effect of the worn pieces registered by its class (the
@@ -109,22 +110,6 @@ class BattleInfo_SkillTest final : public BattleInfo_Base {
     void set_PlayerLevel(int value) override;
 
     int m_playerLevel = 50;
-};
-
-// The tutorial's preset loadout. Made with the player record "CFG_角色" loaded: the ids of its tutorial
-// skills (the slots' copies come from the skill pool at the first rebuild, never the authored records
-// themselves) and one new orange piece of each tutorial armour type, owned by the player's unit and kept
-// out of the inventory. Its script (the tutorial steps) is the tutorial's own.
-class BattleInfo_Tutorial final : public BattleInfo_Base {
-  public:
-    BattleInfo_Tutorial();
-
-    int PlayerLevel() const override { return m_playerLevel; }
-    void set_PlayerLevel(int value) override;
-
-    // The stage level of the tutorial battle; its setter only stores.
-    int StageLevel = 10;
-    int m_playerLevel = 1;
 };
 
 }  // namespace Quor

@@ -88,6 +88,11 @@ void ActorToBattleImpl::Update_SliderValue_BossHealth(float currentHealth, float
     if (UH_Battle* hud = Hud()) hud->Update_SliderValue_BossHealth(currentHealth, maxHealth);
 }
 
+void ActorToBattleImpl::Update_SkillInteract() {
+    // Without a HUD there are no buttons to update.
+    if (UH_Battle* hud = UH_Battle::Existing()) hud->Update_SkillInteract();
+}
+
 void ActorToBattleImpl::Show_LockTarget(Controller_Base* target) {
     // Hiding needs no HUD: without one there is no marker.
     UH_Battle* hud = target != nullptr ? Hud() : UH_Battle::Existing();

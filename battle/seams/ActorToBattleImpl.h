@@ -34,6 +34,7 @@ class ActorToBattleImpl final : public ActorToBattle {
     void Update_SliderValue_LocalEnergy(float currentEnergy, float maxEnergy) override;
     void Update_SliderValue_BossHealth(float currentHealth, float maxHealth) override;
     void Show_LockTarget(Controller_Base* target) override;
+    void Update_SkillInteract() override;
     void Update_DashSlot(int index, DashSlotChange change, int seconds) override;
     void Show_Joystick(bool shown) override;
     void Update_JoystickBackground(engine::Vector2 position) override;

@@ -3,6 +3,7 @@
 #include "actor/body/ActorBody.h"
 #include "actor/components/ActorHandler_State.h"
 #include "actor/events/ActorHandler_Event.h"
+#include "actor/seams/ActorToBattle.h"
 #include "actor/seams/ActorToCombat.h"
 #include "actor/unit/Controller_Base.h"
 #include "combat/states/OnlyTimeCodes.h"
@@ -40,6 +41,12 @@ void SetSlider(Controller_Base& owner, ActorBody::SliderType slider) {
 
 ActorHandler_State& StateOf(Controller_Base& owner) {
     return *owner.m_actorHandler_state;
+}
+
+// Super armour and control states change which skill buttons the player may use.
+void Update_SkillInteract(const Controller_Base& owner) {
+    if (owner._ActorType() != Controller_Base::ActorType::LocalPlayer) return;
+    if (ActorToBattle* battle = ActorToBattle::Current()) battle->Update_SkillInteract();
 }
 
 }  // namespace
@@ -82,6 +89,7 @@ void StateHandler_OnlyTime_霸体::OnEvent_Active() {
     state.AddKeyword(K::霸体);
     m_pooledObject = AttachPooled(*m_owner, "霸体");
     if (state.HasKeyword(K::魅惑)) m_owner->set_CurrentTeam(m_owner->InitTeam());
+    Update_SkillInteract(*m_owner);
 }
 
 void StateHandler_OnlyTime_霸体::OnEvent_Deactive() {
@@ -93,6 +101,7 @@ void StateHandler_OnlyTime_霸体::OnEvent_Deactive() {
     if (state.HasKeyword(K::魅惑)) {
         if (Controller_Base* charmer = state.CharmSource()) m_owner->set_CurrentTeam(charmer->CurrentTeam());
     }
+    Update_SkillInteract(*m_owner);
 }
 
 // ---- Control kinds ----
@@ -107,6 +116,7 @@ void StateHandler_OnlyTime_Control::OnEvent_Active() {
     if (row.ban != 0) m_owner->set_AllBan(m_owner->AllBan() | row.Ban());
     OnBegin();
     state.AddStateItem_Control(row.keyword);
+    Update_SkillInteract(*m_owner);
 }
 
 void StateHandler_OnlyTime_Control::OnEvent_Deactive() {
@@ -119,6 +129,7 @@ void StateHandler_OnlyTime_Control::OnEvent_Deactive() {
     }
     OnEnd();
     state.RemoveStateItem_Control(row.keyword);
+    Update_SkillInteract(*m_owner);
 }
 
 void StateHandler_OnlyTime_Control::OnEventAdd(Controller_Base* source, const ExecuteInfo::Info&) {

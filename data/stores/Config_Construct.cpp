@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include "data/items/Slot_Handler_Armor.h"
@@ -12,6 +13,7 @@
 #include "data/seams/DataToScreens.h"
 #include "data/stores/ConfigHelper.h"
 #include "data/stores/Config_Inventory.h"
+#include "engine/assets/AssetPackage.h"
 #include "engine/core/Log.h"
 
 namespace Quor {
@@ -64,7 +66,8 @@ void Config_Construct::PageBitsMoved() {
 }
 
 std::int64_t Config_Construct::MainNormalAttackId() {
-    // A skill's id is its asset name read as a number; the name is the last part of the location.
+    // A skill's id is its asset name read as a number: the stem of its file when the default package lists
+    // the location (skills are located "玩家技能_<id>"), else the last part of the location.
     const std::string& location =
         Data::Data_Config_PlayerActor::Instance().m_data_skill_normalAtk_main.location();
     if (location.empty()) {
@@ -79,8 +82,11 @@ std::int64_t Config_Construct::MainNormalAttackId() {
         return 0;
     }
     const std::size_t slash = location.find_last_of('/');
-    const std::string_view name =
-        std::string_view(location).substr(slash == std::string::npos ? 0 : slash + 1);
+    std::string name = location.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (const engine::AssetPackage* package = engine::AssetPackage::Default()) {
+        if (const std::optional<engine::AssetInfo> info = package->GetInfo(location))
+            name = info->AssetName();
+    }
     std::int64_t id = 0;
     const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), id);
     if (ec != std::errc() || end != name.data() + name.size() || id <= 0) {

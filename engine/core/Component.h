@@ -33,6 +33,20 @@ class Component : public Object {
     bool isActiveAndEnabled() const;
     bool destroyed() const { return destroyRequested_; }
 
+    // The kinds the draw walks tell apart on every object they visit, fixed when the component is made:
+    // each of these base classes marks its instances in its constructor, so a walk reads one byte where
+    // it would otherwise ask for the run-time type of every component.
+    enum DrawRole : uint8_t {
+        kDrawable = 1,     // engine::Drawable and everything below it
+        kGraphic = 2,      // engine::ui::Graphic
+        kCanvas = 4,       // engine::ui::Canvas
+        kCanvasGroup = 8,  // engine::ui::CanvasGroup
+        kRectMask2D = 16,  // engine::ui::RectMask2D
+        kMask = 32,        // engine::ui::Mask
+    };
+    uint8_t drawRoles() const { return drawRoles_; }
+    bool hasDrawRole(DrawRole role) const { return (drawRoles_ & role) != 0; }
+
     template <class T>
     T* GetComponent() const;
 
@@ -53,6 +67,8 @@ class Component : public Object {
 
   protected:
     Component();
+    // For the constructors of the classes above.
+    void AddDrawRole(DrawRole role) { drawRoles_ = static_cast<uint8_t>(drawRoles_ | role); }
 
   private:
     friend class GameObject;
@@ -79,6 +95,7 @@ class Component : public Object {
     // StartCoroutine was called: only then do deactivation and destruction ask the scheduler to
     // stop this component's routines (a search through every running routine).
     bool hostsRoutines_ = false;
+    uint8_t drawRoles_ = 0;
 };
 
 using Behaviour = Component;

@@ -37,10 +37,11 @@ void DrawTree(GameObject& obj, DrawContext& ctx, uint32_t mask) {
     if (!obj.activeSelf() || obj.destroyed()) return;
     bool layerShown = (mask >> (obj.layer() & 31)) & 1u;
     bool childrenDrawn = false;
-    if (layerShown) {
+    if (layerShown && (obj.drawRoles() & Component::kDrawable)) {
         for (auto& c : obj.components()) {
-            auto* d = dynamic_cast<Drawable*>(c.get());
-            if (!d || !d->enabled() || d->destroyed()) continue;
+            if (!c->hasDrawRole(Component::kDrawable)) continue;
+            auto* d = static_cast<Drawable*>(c.get());
+            if (!d->enabled() || d->destroyed()) continue;
             d->Draw(ctx);
             childrenDrawn = childrenDrawn || d->drawsChildren();
         }

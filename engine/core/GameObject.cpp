@@ -31,6 +31,13 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool rect) {
     return raw;
 }
 
+void GameObject::RemoveComponent(Component* c) {
+    std::erase_if(components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    uint8_t roles = 0;
+    for (const auto& left : components_) roles = static_cast<uint8_t>(roles | left->drawRoles_);
+    drawRoles_ = roles;
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent_)
         if (!o->activeSelf_) return false;
@@ -57,6 +64,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     raw->set_name(name());
     if (components_.empty()) components_.reserve(4);  // one allocation for the usual few components
     components_.push_back(std::move(c));
+    drawRoles_ = static_cast<uint8_t>(drawRoles_ | raw->drawRoles_);
     World::current()->Register(raw);
     if (activeInHierarchy() && !destroyRequested_) {
         raw->awoken_ = true;

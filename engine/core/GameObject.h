@@ -70,6 +70,9 @@ class GameObject final : public Object {
     template <class T>
     T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The draw roles of the components it holds (Component::DrawRole bits, destroyed ones included
+    // until they are freed), so a draw walk passes objects with nothing to draw without looking.
+    uint8_t drawRoles() const { return drawRoles_; }
 
     // ---- Children (also reachable through transform()) ----
     int childCount() const { return childCount_; }
@@ -129,6 +132,8 @@ class GameObject final : public Object {
     }
 
     void Attach(std::unique_ptr<Component> c);
+    // Frees a destroyed component (the world does this at the end of the frame).
+    void RemoveComponent(Component* c);
     // Runs Awake/OnEnable or OnDisable for this subtree after its activity changed.
     void PropagateActivation(bool nowActive);
     void ActivateComponents();
@@ -167,6 +172,7 @@ class GameObject final : public Object {
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
+    uint8_t drawRoles_ = 0;
     Transform transform_;
     Scene* scene_ = nullptr;  // for roots; children ask their root
     std::vector<std::unique_ptr<Component>> components_;

@@ -284,7 +284,7 @@ void World::FlushDestroyed() {
                 c->awoken_ = false;
                 c->OnDestroy();
             }
-            std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            go->RemoveComponent(c);
         }
     }
     while (!destroyQueue_.empty()) {

@@ -451,7 +451,10 @@ void MaterialDraw::DrawRect(DrawContext& ctx, const Matrix2D& model, const Rect&
 }
 
 bool MaterialDraw::DrawGraphic(ui::Graphic& graphic, DrawContext& ctx, const Matrix2D& model) {
-    std::shared_ptr<Material> material = graphic.material();
+    // Read in place: most graphics draw with the shared default, and copying its pointer for each one
+    // in every frame is work for nothing.
+    const std::shared_ptr<Material>& assigned = graphic.assignedMaterial();
+    const Material* material = assigned ? assigned.get() : Material::DefaultUI().get();
     if (!material || material->drawsPlain()) return false;
     Rect rect = graphic.transform()->rect();
     ShadedGeometry g;
@@ -468,7 +471,7 @@ bool MaterialDraw::DrawGraphic(ui::Graphic& graphic, DrawContext& ctx, const Mat
     } else {
         return false;
     }
-    Draw(ctx, model, g, tex, material.get(), nullptr);
+    Draw(ctx, model, g, tex, material, nullptr);
     return true;
 }
 

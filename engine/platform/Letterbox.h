@@ -57,6 +57,7 @@ class LetterboxRenderer final : public Renderer {
     // The whole output as shown, bars included.
     bool ReadScreen(PixelBuffer& out) override;
     void Present() override;
+    bool producesPixels() const override { return output_.producesPixels(); }
 
   private:
     class Texture;

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/canvas/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -150,6 +151,12 @@ std::vector<std::string> ScriptRunner::ActiveObjectPaths() {
     return paths;
 }
 
+std::string ScriptRunner::PathOf(const GameObject& obj) {
+    std::string path = obj.name();
+    for (const GameObject* p = obj.parent(); p; p = p->parent()) path = p->name() + "/" + path;
+    return path;
+}
+
 void ScriptRunner::RunFrames(int n) {
     for (int i = 0; i < n && !engine_.quitRequested(); ++i) engine_.Frame();
 }
@@ -242,7 +249,20 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& error) {
         return true;
     }
     if (op == "down" || op == "move" || op == "up") {
-        if (!need(2)) return false;
+        if (w.size() == 2) {
+            // Over an object: a drag that starts on a button and ends on the battlefield, say.
+            Vector2 at;
+            if (!target(w[1], at)) return false;
+            if (op == "down") engine_.input().PointerDown(0, at);
+            if (op == "move") engine_.input().PointerMove(0, at);
+            if (op == "up") engine_.input().PointerUp(0, at);
+            RunFrames(1);
+            return true;
+        }
+        if (w.size() != 3) {
+            error = "'" + op + "' takes 1 or 2 argument(s)";
+            return false;
+        }
         double x = 0, y = 0;
         const Number nx = ParseReal(w[1], FLT_MAX, x), ny = ParseReal(w[2], FLT_MAX, y);
         if (nx == Number::Bad || ny == Number::Bad) {
@@ -259,6 +279,48 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& error) {
         if (op == "up") engine_.input().PointerUp(0, p);
         RunFrames(1);
         return true;
+    }
+    if (op == "await") {
+        if (!need(2)) return false;
+        int limit = 0;
+        switch (ParseInt(w[2], limit)) {
+            case Number::Ok:
+                if (limit >= 0) break;
+                [[fallthrough]];
+            case Number::Bad:
+                error = "bad frame count " + w[2];
+                return false;
+            case Number::OutOfRange:
+                error = "frame count " + w[2] + " is out of range (0 to " + std::to_string(INT_MAX) + ")";
+                return false;
+        }
+        // Pressable: a press at the object's place would reach it (or a child of it), not whatever lies
+        // over it or shows through a hidden panel.
+        std::string why;
+        auto pressable = [&] {
+            Vector2 at;
+            if (!target(w[1], at)) {
+                why = error;
+                return false;
+            }
+            const ui::EventSystem* events = ui::EventSystem::current();
+            GameObject* hit = events ? events->RaycastFirst(at) : nullptr;
+            GameObject* obj = GameObject::Find(w[1]);
+            if (hit && (hit == obj || hit->transform()->IsChildOf(obj->transform()))) return true;
+            why = hit ? "a press there reaches " + Quote(PathOf(*hit)) : "a press there reaches no UI object";
+            return false;
+        };
+        for (int frame = 0;; ++frame) {
+            if (pressable()) {
+                error.clear();
+                return true;
+            }
+            if (frame == limit || engine_.quitRequested()) {
+                error = w[1] + " was not pressable within " + w[2] + " frames (" + why + ")";
+                return false;
+            }
+            RunFrames(1);
+        }
     }
     if (op == "expect") {
         if (!need(1)) return false;

@@ -6,7 +6,11 @@
 //   tap PATH               press and release over the active object at PATH ("Boot/UI/Button_StoreLogin")
 //   hold PATH SECONDS      press over PATH, keep the finger down for SECONDS, release
 //   down X Y / move X Y / up X Y   raw touch 0 at screen pixels (origin bottom-left)
+//   down PATH / move PATH / up PATH   the same over the active object at PATH (a drag from a button:
+//                          down PATH, move X Y, up X Y); each raw touch step runs one frame
 //   expect PATH            check that an active object is at PATH (fails the run otherwise)
+//   await PATH N           run frames until a press at PATH would reach it (active, on the screen and
+//                          the topmost UI hit there, or a child of it), at most N; fails after N frames
 //   screenshot FILE        save the last frame as PNG
 //   dump                   write the paths of every active object, one a line, to standard output
 // An argument with spaces (or a '#') is written in double quotes: tap "Canvas/Panel Shop/Button Buy";
@@ -22,6 +26,7 @@
 namespace engine {
 
 class Engine;
+class GameObject;
 
 class ScriptRunner {
   public:
@@ -47,6 +52,8 @@ class ScriptRunner {
     static std::string Quote(const std::string& word);
 
   private:
+    // The name path of `obj` from its root.
+    static std::string PathOf(const GameObject& obj);
     bool Step(const std::vector<std::string>& words, std::string& error);
     void RunFrames(int n);
 

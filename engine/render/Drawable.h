@@ -12,6 +12,7 @@ namespace engine {
 
 class Drawable : public Component {
   public:
+    Drawable() { AddDrawRole(kDrawable); }
     virtual void Draw(DrawContext& ctx) = 0;
     virtual bool drawsChildren() const { return false; }
 };

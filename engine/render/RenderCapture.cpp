@@ -31,17 +31,19 @@ bool Shown(const GameObject& obj, uint32_t mask) {
 void DrawWorldTree(GameObject& obj, DrawContext& ctx, uint32_t mask) {
     if (!obj.activeSelf() || obj.destroyed()) return;
     bool childrenDrawn = false;
-    if (Shown(obj, mask)) {
+    const bool draws = (obj.drawRoles() & Component::kDrawable) != 0;
+    if (draws && Shown(obj, mask)) {
         for (auto& c : obj.components()) {
-            auto* d = dynamic_cast<Drawable*>(c.get());
-            if (!d || !d->enabled() || d->destroyed()) continue;
+            if (!c->hasDrawRole(Component::kDrawable)) continue;
+            auto* d = static_cast<Drawable*>(c.get());
+            if (!d->enabled() || d->destroyed()) continue;
             d->Draw(ctx);
             childrenDrawn = childrenDrawn || d->drawsChildren();
         }
-    } else {
+    } else if (draws) {
         for (auto& c : obj.components())
-            if (auto* d = dynamic_cast<Drawable*>(c.get()); d && d->enabled() && !d->destroyed())
-                childrenDrawn = childrenDrawn || d->drawsChildren();
+            if (c->hasDrawRole(Component::kDrawable) && c->enabled() && !c->destroyed())
+                childrenDrawn = childrenDrawn || static_cast<Drawable*>(c.get())->drawsChildren();
     }
     if (childrenDrawn) return;
     for (int i = 0; i < obj.childCount(); ++i) DrawWorldTree(*obj.GetChild(i), ctx, mask);
@@ -58,13 +60,16 @@ void DrawUiTree(GameObject& obj, DrawContext& ctx, const Matrix2D& parentModel, 
     for (auto& c : obj.components()) {
         Component* comp = c.get();
         if (!comp->enabled() || comp->destroyed()) continue;
-        if (auto* g = dynamic_cast<ui::CanvasGroup*>(comp)) {
+        if (comp->hasDrawRole(Component::kCanvasGroup)) {
+            auto* g = static_cast<ui::CanvasGroup*>(comp);
             ctx.alpha = (g->ignoreParentGroups() ? 1.f : ctx.alpha) * g->alpha();
-        } else if (dynamic_cast<ui::RectMask2D*>(comp)) {
+        } else if (comp->hasDrawRole(Component::kRectMask2D)) {
             clips = true;
-        } else if (auto* m = dynamic_cast<ui::Mask*>(comp); m && m->graphic()) {
-            clips = true;
-            maskComp = m;
+        } else if (comp->hasDrawRole(Component::kMask)) {
+            if (auto* m = static_cast<ui::Mask*>(comp); m->graphic()) {
+                clips = true;
+                maskComp = m;
+            }
         }
     }
     if (ctx.alpha <= 0) {
@@ -76,12 +81,14 @@ void DrawUiTree(GameObject& obj, DrawContext& ctx, const Matrix2D& parentModel, 
     for (size_t i = 0; i < obj.components().size(); ++i) {
         Component* comp = obj.components()[i].get();
         if (!comp->enabled() || comp->destroyed()) continue;
-        if (auto* g = dynamic_cast<ui::Graphic*>(comp)) {
+        if (comp->hasDrawRole(Component::kGraphic)) {
+            auto* g = static_cast<ui::Graphic*>(comp);
             if (!shown || (maskComp && maskComp->graphic() == g && !maskComp->showMaskGraphic())) continue;
             if (!MaterialDraw::DrawGraphic(*g, ctx, model)) g->DrawGraphic(ctx, model);
-        } else if (dynamic_cast<ui::Canvas*>(comp)) {
+        } else if (comp->hasDrawRole(Component::kCanvas)) {
             continue;
-        } else if (auto* d = dynamic_cast<Drawable*>(comp)) {
+        } else if (comp->hasDrawRole(Component::kDrawable)) {
+            auto* d = static_cast<Drawable*>(comp);
             if (shown) d->Draw(ctx);
             if (d->drawsChildren()) drawChildren = false;
         }

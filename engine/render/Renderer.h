@@ -76,6 +76,10 @@ class Renderer {
     // Shows the finished frame (no-op for offscreen backends).
     virtual void Present() = 0;
 
+    // False for a renderer whose drawing nobody can see (the null backend's): passes may then skip
+    // the work that only produces pixels, but must keep what others read.
+    virtual bool producesPixels() const { return true; }
+
   protected:
     // Gives this renderer a fresh id, so every texture it made so far counts as foreign. Used after the
     // graphics device lost its textures; Texture2D then uploads its pixels again on the next draw.

@@ -69,6 +69,8 @@ class TextGraphic : public Graphic, public ILayoutElement {
     float flexibleHeight() const override { return -1; }
 
     void DrawGraphic(DrawContext& ctx, const Matrix2D& model) override;
+    // Lays out the mesh if something changed, as drawing would.
+    void PrepareGeometry() override { (void)mesh(); }
 
   protected:
     TextGraphic();

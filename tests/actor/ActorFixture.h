@@ -24,6 +24,7 @@
 #include "actor/seams/ActorToCombat.h"
 #include "actor/statistics/AnalysisHandler.h"
 #include "actor/unit/Controller_Base.h"
+#include "combat/setup/CombatSetup.h"
 #include "data/records/DataTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -50,6 +51,12 @@ using Quor::ExecuteInfo;
 // particles started.
 class FakeActorToCombat : public Quor::ActorToCombat {
   public:
+    // The package's authored combos are the combat layer's business: a unit queues none of them here.
+    std::shared_ptr<engine::DataObject> LoadSkillCombo(Controller_Base&, const engine::DataObject&) override {
+        ++authoredCombos;
+        return nullptr;
+    }
+    int authoredCombos = 0;
     struct ExecuteCall {
         Controller_Base* source;
         Controller_Base* target;
@@ -198,6 +205,8 @@ class FakeActorToBattle : public Quor::ActorToBattle {
     void RemoveLiveGenerater(Quor::GeneraterHandler_Custom& generater) override {
         std::erase(liveGeneraters, &generater);
     }
+    // Each request to recompute the skill buttons, counted.
+    void Update_SkillInteract() override { ++skillInteractUpdates; }
     // Every dash slot change as "<index> show", "<index> hide", "<index> text <seconds>", "<index> clear".
     void Update_DashSlot(int index, DashSlotChange change, int seconds) override {
         static constexpr const char* kWords[] = {"show", "hide", "text", "clear"};
@@ -230,6 +239,7 @@ class FakeActorToBattle : public Quor::ActorToBattle {
     std::array<Quor::Slot_Battle*, kSkillSlotCount> skillButtons{};
     std::function<void(Quor::Slot_Battle&)> bindEmptyButton;
     int emptyButtonBindings = 0;
+    int skillInteractUpdates = 0;
 };
 
 // Both fakes, installed while this lives, with the UI layer's battle fake (the floating numbers of the
@@ -353,6 +363,8 @@ class ActorTest : public quor::test::GameTest {
     // registries filled as the start-up fills them.
     void UseDefaultPackage() {
         Quor::Data::RegisterDataTypes();
+        // The package's actor records hold skill combos and execute lists, the combat layer's records.
+        Quor::CombatSetup::RegisterDataTypes();
         Quor::Data::RegisterAssetRegistries();
         engine::TaskHandle task = engine_->routines().StartTask(
             Quor::BundleHelper::Initialize(Quor::BundleHelper::BundleMode::离线));

@@ -1,14 +1,19 @@
 // Battle control over the game's own wiring and package: the start and stop of each kind (music, loadout,
 // HUD, map, screens), pause and continue, loss and restart, and the main-stage win with its rewards checked
-// against the save stores and written at once.
+// against the save stores and written at once; main-stage battles run frame by frame with the HUD's buttons
+// tapped, from the start to the boss's death or to a loss; the rotating icons' shared turn.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "actor/components/ActorHandler_State.h"
+#include "actor/kinds/Controller_Boss.h"
+#include "actor/kinds/Controller_LocalPlayer.h"
 #include "battle/flow/BattleFlow.h"
 #include "battle/hud/UH_Battle.h"
 #include "battle/loadout/BattleHandler.h"
@@ -23,7 +28,9 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/text/Text.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/widgets/Button.h"
 #include "foundation/game/AudioHandler.h"
 #include "foundation/game/EventHandler.h"
 #include "foundation/game/GameManager.h"
@@ -101,6 +108,25 @@ class BattleFlowTest : public startuptest::StartupTest {
         return hud != nullptr && hud->IsOpened();
     }
     static Quor::BattleInfoType Loadout() { return Quor::GameManager::BattleHandler().CurrentInfoType(); }
+    // The HUD's button as a script names it: the object's path from its root.
+    void TapButton(engine::ui::Button* button) {
+        ASSERT_NE(button, nullptr);
+        std::string path;
+        for (engine::GameObject* at = button->gameObject(); at != nullptr; at = at->parent())
+            path = path.empty() ? at->name() : at->name() + "/" + path;
+        Step("tap " + path);
+    }
+    static Quor::SpawnHandler& Spawn() { return Quor::GameManager::SpawnHandler(); }
+    static int LiveMonsters() {
+        return Spawn().m_elist_allCommonMonster.Count() + Spawn().m_elist_allEliteMonster.Count();
+    }
+    static Quor::Controller_Boss* LiveBoss() {
+        for (Quor::Controller_Base* unit : Spawn().m_list_allActor.Items()) {
+            if (auto* boss = dynamic_cast<Quor::Controller_Boss*>(unit); boss != nullptr && boss->Alive())
+                return boss;
+        }
+        return nullptr;
+    }
     static bool MapShown() {
         engine::ui::Canvas* world = Quor::GameManager::RootHandler().Canvas_World();
         return world != nullptr && world->enabled();
@@ -196,10 +222,12 @@ TEST_F(BattleFlowTest, PauseAndContinueHoldTheTimeScaleOnlyInKindsWithAPausePage
         EXPECT_EQ(engine::Time::timeScale(), 1.0f) << static_cast<int>(kind);
         Quor::BattleHelper::Stop();
     }
+    // Without a pause page the time scale stays what the battle set (the tutorial's greeting holds it at 0).
     for (BattleScene kind : {BattleScene::技能演示, BattleScene::新手引导}) {
         Quor::BattleHelper::Start(kind, 1);
+        const float before = engine::Time::timeScale();
         Quor::BattleHelper::Pause();
-        EXPECT_EQ(engine::Time::timeScale(), 1.0f) << static_cast<int>(kind);
+        EXPECT_EQ(engine::Time::timeScale(), before) << static_cast<int>(kind);
         Quor::BattleHelper::Stop();
     }
 }
@@ -215,10 +243,12 @@ TEST_F(BattleFlowTest, LossOpensTheLossPageInMainStagesThePausePageInTrainingAnd
           Case{BattleScene::训练测试, false, true}, Case{BattleScene::新手引导, false, false}}) {
         Quor::BattleHelper::Start(c.kind, 1);
         Quor::UH_Battle& hud = Quor::UH_Battle::Instance();
+        const float before = engine::Time::timeScale();
         Quor::BattleHelper::Lose();
         EXPECT_EQ(hud.m_canvas_lose->enabled(), c.lossPage) << static_cast<int>(c.kind);
         EXPECT_EQ(hud.m_canvas_pause->enabled(), c.pausePage) << static_cast<int>(c.kind);
-        EXPECT_EQ(engine::Time::timeScale(), c.lossPage || c.pausePage ? 0.0f : 1.0f);
+        // A loss without a page changes nothing (the tutorial's greeting holds the time at 0).
+        EXPECT_EQ(engine::Time::timeScale(), c.lossPage || c.pausePage ? 0.0f : before);
         Quor::BattleHelper::Stop();
     }
 }
@@ -274,7 +304,9 @@ TEST_F(BattleFlowTest, AMainStageWinPaysEachRewardOncePerSpentCasualPointPlusOne
     int clearedStage = -1;
     Quor::GameManager::EventHandler()._onEvent_clearStageLevel.AddListener_NonPersistent(
         Quor::Tools::Listener<int>::Callable([&](int stage) { clearedStage = stage; }));
-    const std::filesystem::path status = std::filesystem::path(dataFolder_) / "config" / "status.cfg";
+    // The save folder is fixed at its first use in the process, which may be an earlier test's.
+    const std::filesystem::path status =
+        std::filesystem::path(Quor::Config_Base::FolderPath()) / "status.cfg";
     std::filesystem::remove(status);
 
     Quor::BattleHelper::Start(BattleScene::试炼秘境, 5);
@@ -327,6 +359,176 @@ TEST_F(BattleFlowTest, AWinBelowTheHighestStageUnlocksNothingAndOtherKindsPayNot
     Quor::BattleHelper::Win();
     EXPECT_EQ(local.Gold(), gold);
     EXPECT_TRUE(Quor::UH_Battle::Instance().m_canvas_pause->enabled());
+}
+
+// ---- Main-stage battles run frame by frame ----
+
+TEST_F(BattleFlowTest, AMainStageRunsFromTheStartToTheBossDeathAndTheFilesOnDiskHoldTheRewards) {
+    Quor::Config_LocalData& local = Quor::ConfigHelper::LocalData();
+    Quor::Config_Inventory& inventory = Quor::ConfigHelper::Inventory();
+    local.SetMaxStageLevel(1);
+    local.SetCasualPoint(5);
+    screens.casualPoints = 1;
+    const std::int64_t goldBefore = local.Gold();
+    const std::int64_t expBefore = local.Exp();
+
+    Quor::BattleHelper::Start(BattleScene::试炼秘境, 1);
+    // The start wave comes 2 s after the start.
+    ASSERT_TRUE(RunUntil([] { return LiveMonsters() > 0; }, 180));
+    EXPECT_EQ(LiveMonsters(), Spawn().m_spawnCurrentInfo.m_monsterInScene_all);
+
+    // Full progress brings the boss, which clears the field; its death wins the stage.
+    Spawn().set_Progress(1);
+    EXPECT_TRUE(Spawn().BossInScene());
+    EXPECT_EQ(LiveMonsters(), 0);
+    ASSERT_TRUE(RunUntil([] { return LiveBoss() != nullptr; }, 180));
+    const float timerAtWin = Spawn().GameTimer();
+    LiveBoss()->set_CurrentHealth(0);
+
+    Quor::UH_Battle& hud = Quor::UH_Battle::Instance();
+    ASSERT_TRUE(hud.m_canvas_win->enabled());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(hud.m_text_winTime->text(), Quor::BattleFlow::ClearTimeText(timerAtWin));
+    const Quor::BattleFlow::WinRewards& won = Quor::BattleFlow::LastWinRewards();
+    EXPECT_EQ(won.repeats, 2);
+    EXPECT_EQ(local.MaxStageLevel(), 2);
+    EXPECT_EQ(local.CasualPoint(), 4);
+    EXPECT_EQ(local.Gold(), goldBefore + won.gold);
+    EXPECT_EQ(won.expBefore, expBefore);
+    EXPECT_EQ(won.exp, Quor::Data::MathHelper::GetExp_BattleWin(1) * 2);
+
+    // The stores were written at the win, before the battle ends: fresh stores read the same values back.
+    Quor::Config_LocalData saved;
+    saved.Load();
+    EXPECT_EQ(saved.MaxStageLevel(), 2);
+    EXPECT_EQ(saved.CasualPoint(), 4);
+    EXPECT_EQ(saved.Gold(), local.Gold());
+    EXPECT_EQ(saved.Exp(), won.expAfter);
+    EXPECT_EQ(saved.s_playerLevel, won.levelAfter);
+    Quor::Config_Inventory savedInventory;
+    savedInventory.Load();
+    const auto extractor = static_cast<int>(Quor::Data::Enum_MaterialType::MaterialType::提取器);
+    const auto shard = static_cast<int>(Quor::Data::Enum_MaterialType::MaterialType::高能碎片);
+    EXPECT_EQ(savedInventory.GetCount_Material(extractor), inventory.GetCount_Material(extractor));
+    EXPECT_EQ(savedInventory.GetCount_Material(shard), inventory.GetCount_Material(shard));
+    for (const auto& piece : won.pieces)
+        EXPECT_EQ(savedInventory.m_dict_slotHandler_armor.count(piece->m_slotId), 1u) << piece->m_slotId;
+    EXPECT_EQ(savedInventory.m_dict_slotHandler_armor.size(), inventory.m_dict_slotHandler_armor.size());
+
+    // The win page's quit button, open after a wait in real time, ends the battle back on the preparation
+    // screen.
+    ASSERT_TRUE(RunUntil([&hud] { return hud.m_button_win_quit->interactable(); }, 600));
+    TapButton(hud.m_button_win_quit);
+    EXPECT_EQ(Quor::BattleHelper::BattleScene(), BattleScene::未战斗);
+    EXPECT_EQ(screens.opened, std::vector<Screen>{Screen::BattleReady});
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+struct LossCase {
+    std::string name;
+    std::function<void()> lose;
+};
+void PrintTo(const LossCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BattleFlowLossTest : public BattleFlowTest, public ::testing::WithParamInterface<LossCase> {};
+
+TEST_P(BattleFlowLossTest, AMainStageLostPaysNothingAndTheLossPageQuits) {
+    Quor::Config_LocalData& local = Quor::ConfigHelper::LocalData();
+    local.SetMaxStageLevel(3);
+    const std::int64_t gold = local.Gold(), exp = local.Exp();
+    Quor::BattleHelper::Start(BattleScene::试炼秘境, 3);
+    Frames(30);
+    GetParam().lose();
+    Frames(3);
+
+    Quor::UH_Battle& hud = Quor::UH_Battle::Instance();
+    EXPECT_TRUE(hud.m_canvas_lose->enabled());
+    EXPECT_FALSE(hud.m_canvas_win->enabled());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(Quor::BattleHelper::BattleScene(), BattleScene::试炼秘境) << "the page ends the battle";
+    EXPECT_EQ(local.MaxStageLevel(), 3);
+    EXPECT_EQ(local.Gold(), gold);
+    EXPECT_EQ(local.Exp(), exp);
+
+    TapButton(hud.m_button_lose_quit);
+    EXPECT_EQ(Quor::BattleHelper::BattleScene(), BattleScene::未战斗);
+    EXPECT_EQ(screens.opened, std::vector<Screen>{Screen::BattleReady});
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(LiveMonsters(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, BattleFlowLossTest,
+    ::testing::Values(
+        LossCase{"TimerRunsOut", [] { Quor::GameManager::SpawnHandler().set_GameTimer(0.02f); }},
+        LossCase{"PlayerDies", [] { Quor::Controller_LocalPlayer::Instance()->set_CurrentHealth(0); }}),
+    quor::test::ByName());
+
+TEST_F(BattleFlowTest, ARestartedMainStageStartsCleanAndNoSpawnOfTheLastOneArrives) {
+    screens.onGameStart = [](Screen) { Quor::BattleHelper::Start(BattleScene::试炼秘境, 2); };
+    Quor::BattleHelper::Start(BattleScene::试炼秘境, 2);
+    Frames(130);
+    const int startWave = LiveMonsters();
+    ASSERT_GT(startWave, 0);
+
+    // Restarted while its start wave is alive, and again while the next one is still pending.
+    Quor::BattleHelper::Restart();
+    Frames(60);
+    EXPECT_EQ(LiveMonsters(), 0);
+    Quor::BattleHelper::Lose();
+    TapButton(Quor::UH_Battle::Instance().m_button_lose_restart);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Frames(130);
+    EXPECT_EQ(LiveMonsters(), startWave);
+    EXPECT_EQ(Spawn().m_spawnCurrentInfo.m_monsterInScene_all, startWave);
+    EXPECT_FALSE(Spawn().BossInScene());
+    EXPECT_NEAR(Spawn().GameTimer(), Quor::BattleFlow::kBattleTime - 130.0f / 60.0f, 0.1f);
+    EXPECT_EQ(screens.started.size(), 2u);
+}
+
+TEST_F(BattleFlowTest, ThePauseButtonStopsTheBattleClockAndContinueRunsItAgain) {
+    Quor::BattleHelper::Start(BattleScene::试炼秘境, 1);
+    Frames(10);
+    Quor::UH_Battle& hud = Quor::UH_Battle::Instance();
+    TapButton(hud.m_button_pause);
+    EXPECT_TRUE(hud.m_canvas_pause->enabled());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    const float timer = Spawn().GameTimer();
+    const float angle = Quor::ActorHandler_State::BodyRotateAngle();
+    Frames(180);
+    EXPECT_EQ(Spawn().GameTimer(), timer);
+    EXPECT_EQ(Quor::ActorHandler_State::BodyRotateAngle(), angle);
+    EXPECT_EQ(LiveMonsters(), 0) << "the start wave waits on scaled time";
+
+    TapButton(hud.m_button_pause_continue);
+    EXPECT_FALSE(hud.m_canvas_pause->enabled());
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Frames(60);
+    EXPECT_NEAR(Spawn().GameTimer(), timer - 61.0f / 60.0f, 0.05f);
+}
+
+TEST_F(BattleFlowTest, TheRotatingIconsTurnSixtyDegreesASecondWhileAnyBattleRuns) {
+    for (BattleScene kind : {BattleScene::试炼秘境, BattleScene::技能演示}) {
+        Quor::BattleHelper::Start(kind, 1);
+        Frames(1);
+        const float start = Quor::ActorHandler_State::BodyRotateAngle();
+        Frames(30);
+        const float turned = std::fmod(Quor::ActorHandler_State::BodyRotateAngle() - start + 360.0f, 360.0f);
+        EXPECT_NEAR(turned, 30.0f, 0.01f) << static_cast<int>(kind);
+        Quor::BattleHelper::Stop();
+        const float stopped = Quor::ActorHandler_State::BodyRotateAngle();
+        Frames(30);
+        EXPECT_EQ(Quor::ActorHandler_State::BodyRotateAngle(), stopped) << "the stop removes the turn";
+    }
+    // Six seconds make a full turn: the angle stays within [0, 360).
+    Quor::BattleHelper::Start(BattleScene::训练测试, 1);
+    for (int i = 0; i < 400; ++i) {
+        Frames(1);
+        ASSERT_GE(Quor::ActorHandler_State::BodyRotateAngle(), 0.0f);
+        ASSERT_LT(Quor::ActorHandler_State::BodyRotateAngle(), 360.0f);
+    }
 }
 
 }  // namespace

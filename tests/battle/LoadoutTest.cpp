@@ -3,21 +3,34 @@
 // properties, effects by class, the special operations), which never pile up over rebuilds.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "actor/components/ActorHandler_Armor.h"
+#include "actor/components/ActorHandler_ExecuteTransfer.h"
+#include "actor/components/ActorHandler_GeneraterTransfer.h"
+#include "actor/components/ActorHandler_Immunity.h"
+#include "actor/components/ActorHandler_SkillTransfer.h"
+#include "actor/components/ActorHandler_StateLock.h"
+#include "actor/components/ArmorTimer.h"
 #include "actor/components/DoubleClickDash.h"
+#include "actor/components/Pool_Characteristic.h"
+#include "actor/events/ActorHandler_Event.h"
+#include "actor/events/ExecuteInfo.h"
 #include "actor/kinds/Controller_LocalPlayer.h"
 #include "battle/loadout/BattleHandler.h"
 #include "battle/loadout/BattleInfo_Base.h"
+#include "combat/seams/ActorToCombatImpl.h"
 #include "combat/setup/CombatSetup.h"
 #include "combat/skills/SkillPool.h"
 #include "data/items/Slot_Handler_Armor.h"
 #include "data/records/Data_Config_PlayerActor.h"
 #include "data/records/NotImplementedError.h"
+#include "data/rules/PropertyHelper.h"
+#include "data/rules/ValueChanger.h"
 #include "data/stores/Config_Inventory.h"
 #include "engine/assets/AssetPackage.h"
 #include "foundation/game/EventHandler.h"
@@ -250,6 +263,168 @@ TEST_F(LoadoutTest, ADashCountEffectIsHeldAtOneCharge) {
                       Quor::Data::Data_ArmorEffect_SpecialOperation::OperationType::双击冲刺次数)
                   .size(),
               1u);
+}
+
+// ---- Every effect class ----
+
+Json Custom(float value) {
+    return {{"m_valueType", 2}, {"m_customValue", value}};
+}
+
+int PlayerListeners(Controller_LocalPlayer& player, bool execute) {
+    return execute ? player.m_actorHandler_event->_onEvent_execute.NonPersistentActionCount()
+                   : player.m_actorHandler_event->_onEvent_valueChange.NonPersistentActionCount();
+}
+
+int PlayerTraitEntries() {
+    int count = 0;
+    for (const auto& item : Quor::Pool_Characteristic::m_list_item())
+        count += item->m_fromLocalPlayer ? 1 : 0;
+    return count;
+}
+
+// Each class registers what its row says, once however often the unit is rebuilt, and the value-change
+// reaction answers its own event code only, queueing its formula's value for the event's owner.
+TEST_F(LoadoutTest, EveryEffectClassRegistersItsOwnPartAndNeverPilesUpOverRebuilds) {
+    using PropertyType = Quor::Data::PropertyHelper::PropertyType;
+    using OperationType = Quor::Data::Data_ArmorEffect_SpecialOperation::OperationType;
+    using VC = Quor::ExecuteInfo::ValueChangeType;
+    constexpr VC kOverflow = VC::自身生命的溢出值;
+    // A skill transfer asks the combat layer which skills its filter takes.
+    Quor::ActorToCombatImpl combat;
+    Quor::ScopedSeam<Quor::ActorToCombat> combatSeam{&combat};
+    builder_.Data("check_all", {{"$type", "Data_Check_Target"}});
+    builder_.Data("trait", {{"$type", "Data_Characteristic_TimeExecute"}});
+
+    struct Row {
+        std::string name;
+        Json effect;
+        std::function<void(Controller_LocalPlayer&)> trigger;  // may be empty
+        std::function<void(Controller_LocalPlayer&)> check;
+    };
+    const std::vector<Row> rows = {
+        {"SkillTransfer",
+         {{"$type", "Data_ArmorEffect_SkillTransfer"},
+          {"m_propertyType_common", 1},
+          {"m_changeType", 1},
+          {"m_container_formula", Fixed(2)}},
+         {},
+         [](Controller_LocalPlayer& p) { EXPECT_FALSE(p.m_actorHandler_skillTransfer->Empty()); }},
+        {"ExecuteTransfer",
+         {{"$type", "Data_ArmorEffect_ExecuteTransfer"}, {"m_transferType", 1}, {"m_dashTransfer", 1}},
+         {},
+         [](Controller_LocalPlayer& p) {
+             EXPECT_EQ(p.m_actorHandler_executeTransfer->DashTransfer_Current,
+                       Quor::ActorHandler_ExecuteTransfer::DashTransfer::ToTeleport);
+         }},
+        {"GeneraterTransfer",
+         {{"$type", "Data_ArmorEffect_GeneraterTransfer"}, {"m_transferType", 1}, {"m_lifeType", 1}},
+         {},
+         [](Controller_LocalPlayer& p) {
+             EXPECT_EQ(p.m_actorHandler_generaterTransfer->m_list_lifeTransfer.size(), 1u);
+         }},
+        {"ActorProperty",
+         ActorProperty(21, 0, 5),
+         {},
+         [](Controller_LocalPlayer& p) { EXPECT_FLOAT_EQ(p.m_attack_plus, 5); }},
+        {"StateLock",
+         {{"$type", "Data_ArmorEffect_StateLock"},
+          {"m_propertyType", static_cast<int>(PropertyType::剩余生命值)},
+          {"m_container_formula", Fixed(50)}},
+         {},
+         [](Controller_LocalPlayer& p) {
+             float locked = 0;
+             EXPECT_TRUE(p.m_actorHandler_stateLock->TryGetValue(PropertyType::剩余生命值, locked));
+             EXPECT_FLOAT_EQ(locked, 50);
+         }},
+        {"TimeExecute",
+         {{"$type", "Data_ArmorEffect_TimeExecute"}, {"m_commonValue_cdTime", Custom(4)}},
+         {},
+         [](Controller_LocalPlayer& p) {
+             ASSERT_EQ(p.m_actorHandler_armor->m_list_armorTimer.size(), 1u);
+             EXPECT_FLOAT_EQ(p.m_actorHandler_armor->m_list_armorTimer[0]->m_cdTime, 4);
+         }},
+        {"Event_ValueChange",
+         {{"$type", "Data_ArmorEffect_Event_ValueChange"},
+          {"m_commonValue_cdTime", Custom(5)},
+          {"m_eventGroup_valueChange", {{"m_enum", 202}}},
+          {"m_container_randomFormula",
+           {{"m_commonValue", Custom(1)},
+            {"m_list_randomItem",
+             {{{"m_priority", 1}, {"m_valueChangeType", 1}, {"m_container_formula", Fixed(3)}}}}}}},
+         [](Controller_LocalPlayer& p) {
+             const Quor::ExecuteInfo::Info info;
+             auto& event = p.m_actorHandler_event->_onEvent_valueChange;
+             event.Invoke(Quor::ExecuteInfo::InvokeParams_ValueChange(VC::自身能量的溢出值, &p, info));
+             event.Invoke(Quor::ExecuteInfo::InvokeParams_ValueChange(kOverflow, &p, info));
+             event.Invoke(Quor::ExecuteInfo::InvokeParams_ValueChange(kOverflow, &p, info));  // gate closed
+         },
+         [](Controller_LocalPlayer& p) {
+             EXPECT_EQ(p.m_actorHandler_armor->m_list_armorTimer.size(), 1u);
+             float value = 10;
+             Quor::Data::ValueChanger::CalculateQueue(value);
+             EXPECT_FLOAT_EQ(value, 13) << "one reaction: the other code is ignored and the gate holds";
+         }},
+        {"Event_Execute",
+         {{"$type", "Data_ArmorEffect_Event_Execute"},
+          {"m_commonValue_cdTime", Custom(1)},
+          {"m_eventGroup_execute", {{"m_enum", 202}}}},
+         {},
+         [](Controller_LocalPlayer& p) { EXPECT_EQ(p.m_actorHandler_armor->m_list_armorTimer.size(), 1u); }},
+        {"GroupCharacteristic",
+         {{"$type", "Data_ArmorEffect_GroupCharacteristic"},
+          {"m_data_check_target", "check_all"},
+          {"m_data_characteristic", "trait"}},
+         {},
+         [](Controller_LocalPlayer&) { EXPECT_EQ(PlayerTraitEntries(), 1); }},
+        // Outside a battle the run is held back: a rebuild in the menus makes nothing.
+        {"Spawn",
+         {{"$type", "Data_ArmorEffect_Spawn"}},
+         {},
+         [](Controller_LocalPlayer& p) { EXPECT_TRUE(p.m_actorHandler_armor->m_list_armorTimer.empty()); }},
+        {"Immunity",
+         {{"$type", "Data_ArmorEffect_Immunity"},
+          {"m_immunityType", 1},
+          {"m_commonValue_cdTime", Custom(0)},
+          {"m_commonValue_count", Custom(0)}},
+         {},
+         [](Controller_LocalPlayer& p) { EXPECT_EQ(p.m_actorHandler_immunity->ItemCount(), 1); }},
+        {"SpecialOperation",
+         Special(2, 1, 0.1f),
+         {},
+         [](Controller_LocalPlayer& p) {
+             EXPECT_EQ(p.m_actorHandler_armor->Get_SpecialOperations(OperationType::防御力减免上限).size(),
+                       1u);
+             EXPECT_FLOAT_EQ(p.Defence_UpLimit(), 0.8f);
+         }},
+    };
+    std::int64_t armorId = 600;
+    for (const Row& row : rows) {
+        Effect("effect_" + row.name, row.effect);
+        ArmorType(++armorId, Armor({"effect_" + row.name}, {}, false));
+    }
+    OpenPackage();
+    main_->UpdateProperty_LocalPlayer();
+    const int valueListeners = PlayerListeners(*player_, false),
+              executeListeners = PlayerListeners(*player_, true);
+
+    armorId = 600;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        main_->m_array_slotHandler_armor[2] = Piece(++armorId, Quality::白色);
+        main_->UpdateProperty_LocalPlayer();
+        main_->UpdateProperty_LocalPlayer();
+        Quor::Data::ValueChanger::ClearQueue();
+        if (row.trigger) row.trigger(*player_);
+        row.check(*player_);
+        Quor::Data::ValueChanger::ClearQueue();
+        EXPECT_EQ(PlayerListeners(*player_, false),
+                  valueListeners + (row.name == "Event_ValueChange" ? 1 : 0));
+        EXPECT_EQ(PlayerListeners(*player_, true), executeListeners + (row.name == "Event_Execute" ? 1 : 0));
+        EXPECT_EQ(PlayerTraitEntries(), row.name == "GroupCharacteristic" ? 1 : 0);
+    }
+    main_->m_array_slotHandler_armor[2].reset();
+    main_->UpdateProperty_LocalPlayer();
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(ConfigRecordsTest, TheGamePackageLoadsTheFiveRecords) {
     EXPECT_EQ(player.m_speed_motion_base, 2);
     EXPECT_EQ(player.m_dash_doubleClick_count, 4);
     EXPECT_EQ(player.m_dash_doubleClick_time, 5);
-    EXPECT_TRUE(player.m_data_skill_normalAtk_main.empty());
+    EXPECT_EQ(player.m_data_skill_normalAtk_main.location(), "玩家技能_900001");
     EXPECT_EQ(player.m_list_data_skill_tutorial.size(), 5u);
     EXPECT_EQ(player.m_list_data_armor_tutorial.size(), 10u);
 

@@ -39,6 +39,14 @@ UNITS = [
     # the spawn rules' fixture kinds: a second melee monster and a support monster
     ("毒刺史莱姆", (170, 90, 210), (70, 30, 90), "slime"),
     ("树精祭司", (120, 170, 80), (70, 50, 30), "golem"),
+    # the bestiary (make_bestiary.py): a charger, an exploder, a summoner, a caster, a servant, two bosses
+    ("野猪冲锋者", (150, 100, 60), (70, 40, 20), "wolf"),
+    ("爆裂蘑菇", (220, 60, 60), (255, 230, 200), "slime"),
+    ("骨灵召唤师", (110, 90, 150), (230, 220, 255), "archer"),
+    ("火焰术士", (240, 130, 40), (120, 30, 10), "lava"),
+    ("骷髅仆从", (200, 200, 185), (80, 80, 80), "archer"),
+    ("骷髅王", (235, 230, 210), (150, 110, 30), "lava"),
+    ("远古树妖", (80, 120, 50), (50, 35, 20), "golem"),
 ]
 
 

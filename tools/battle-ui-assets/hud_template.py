@@ -1,11 +1,13 @@
-"""The templates of the battle HUD ("UH_Battle") and of the lock-on marker ("LockTarget").
+"""The templates of the battle HUD ("UH_Battle"), its skill button ("Slot_Battle") and the lock-on marker
+("LockTarget").
 
 Laid out for the 1080-unit-wide portrait canvas: the top band holds the timer, the stage progress with the
-elapsed-time bar, the pause and reset buttons and the boss panel; the bottom-left corner the player's
-health, energy, dash charges and state rows; the bottom-right corner the five skill buttons (the normal
-attack large in the corner, the four skills on an arc around it); the joystick spans the screen (its parts
-are placed by the code in layout units from the bottom-left corner); the pause, win and loss pages are
-nested canvases over everything, hidden until a battle opens them.
+elapsed-time bar, the pause and reset buttons and the boss panel; the bottom band the five skill buttons
+in a row with their switches beneath (the four skills from the left, the normal attack larger at the right
+end), the dash charges in a column at the left edge and, above the buttons, the player's health and energy
+bars with the state rows; the joystick spans the screen (its parts are placed by the code in layout units
+from the bottom-left corner); the pause, win and loss pages are nested canvases over everything, hidden
+until a battle opens them.
 """
 
 import copy
@@ -108,10 +110,10 @@ def icon_row(name, r):
 def top_band():
     timer = node("Panel_Timer", rect([300, 96], (0, -40), (0.5, 1)), [group(), image("Panel_Dark", sliced=True)],
                  [label("Text_Timer", "05:00", 60, stretch(), GOLD)])
-    progress = node("Panel_Progress", rect([860, 120], (0, -150), (0.5, 1)), [group()], [
-        slider("Slider_Progress", "Slider_Progress", rect([760, 34], (0, 14), (0.5, 0.5))),
-        slider("Slider_Timer", "Slider_Timer", rect([760, 12], (0, -28), (0.5, 0.5))),
-        label("Text_Progress", "0%", 40, rect([160, 50], (-380, 14), (0.5, 0.5), pivot=(0.5, -0.55))),
+    progress = node("Panel_Progress", rect([760, 120], (0, -170), (0.5, 1)), [group()], [
+        slider("Slider_Progress", "Slider_Progress", rect([680, 34], (0, 14), (0.5, 0.5))),
+        slider("Slider_Timer", "Slider_Timer", rect([680, 12], (0, -28), (0.5, 0.5))),
+        label("Text_Progress", "0%", 40, rect([160, 50], (-340, 14), (0.5, 0.5), pivot=(0.5, -0.55))),
     ])
     # The progress slider's handle is what the percent text follows.
     bar_node = progress["children"][0]
@@ -119,8 +121,8 @@ def top_band():
                                      [node("Handle", rect([46, 46]), [image("Slider_Handle")])]))
     bar_node["components"][0]["handleRect"] = "./Handle Slide Area/Handle"
 
-    pause = icon_button("Button_Pause", "Icon_Pause", rect([120, 120], (-40, -40), (1, 1)))
-    reset = icon_button("Button_Reset", "Icon_Reset", rect([120, 120], (40, -40), (0, 1)), active=False)
+    pause = icon_button("Button_Pause", "Icon_Pause", rect([100, 100], (-30, -30), (1, 1)))
+    reset = icon_button("Button_Reset", "Icon_Reset", rect([100, 100], (30, -30), (0, 1)), active=False)
 
     boss = node("Panel_Boss", rect([900, 150], (0, -300), (0.5, 1)), [group(0, blocks=False)], [
         *bar("Image_Health", "Slider_BossHealth", rect([880, 46], (0, 40), (0.5, 0.5))),
@@ -138,32 +140,85 @@ def top_band():
     return [timer, progress, pause, reset, boss]
 
 
-# ---- The bottom corners ----
+# ---- The bottom band ----
+#
+# The tutorial's holes fix three places, as fractions of the screen from its bottom-left corner: the skill
+# buttons within the lowest 15 % (360 units of a 2400-unit-tall screen), their switches within 1 % to 6 %
+# of the height (24 to 144 units; 25 to 151 on the taller 9:21 screen) and the dash charges within the left
+# 7 % between 10 % and 25 % of the height (a column 76 units wide from 240 to 600 units; 252 to 630 on the
+# taller screen). So the five buttons stand in a row at the bottom with their switches beneath, the dash
+# charges in a column at the left edge above them, and the player's bars and state rows above the buttons,
+# right of that column.
+
+SWITCH_Y = 84  # the switches' centre line
+BAR_Y = 380  # the bottom of the health and energy bars
+STATUS_LEFT = 90  # the bars and rows start right of the dash column
+ICON = 80  # a state icon, with its time text reaching 27 units below it
+DASH = 42  # a dash marker, 43 units apart from 256 units up
+DASH_PITCH = 43
+DASH_BOTTOM = 256
+
 
 def player_status():
+    """The player's bars, dash charges and state rows. Panel_Left: the health bar with the two rows for
+    positive and special states above it, and the dash column; Panel_Right: the energy bar with the row
+    for negative states above it."""
     dash = []
     for i in range(8):
         cover = node("CanvasGroup", stretch(), [group(0, blocks=False), image("Dash_Cover")],
-                     [label("Text", "", 30, stretch())])
-        dash.append(node("Image_Dash%d" % i, rect([56, 56], (i * 62, 0), (0, 0.5)), [image("Dash_Marker")],
-                         [cover], active=i < 2))
-    left = node("Panel_Left", rect([540, 250], (0, 60), (0, 0)), [], [
-        *bar("Image_Health", "Slider_PlayerHealth", rect([540, 50], (0, 110), (0, 0))),
-        label("Text_Health", "0/0(0%)", 36, rect([540, 50], (0, 110), (0, 0))),
-        node("Panel_Dash", rect([500, 56], (0, 176), (0, 0)), [], dash),
-        icon_row("Panel_StateItem_Positive", rect([265, 64], (0, 240), (0, 0))),
-        icon_row("Panel_StateItem_Special", rect([265, 64], (0, 308), (0, 0))),
+                     [label("Text", "", 28, stretch())])
+        dash.append(node("Image_Dash%d" % i, rect([DASH, DASH], (0, i * DASH_PITCH), (0.5, 0), pivot=(0.5, 0)),
+                         [image("Dash_Marker")], [cover], active=i < 2))
+    health_width, energy_left = 550, STATUS_LEFT + 550 + 20
+    energy_width = 1080 - 30 - energy_left
+    row = lambda name, x, bottom, width: icon_row(name, rect([width, ICON], (x, bottom), (0, 0)))
+    rows = BAR_Y + 50 + 35
+    left = node("Panel_Left", stretch(), [], [
+        *bar("Image_Health", "Slider_PlayerHealth", rect([health_width, 50], (STATUS_LEFT, BAR_Y), (0, 0))),
+        label("Text_Health", "0/0(0%)", 34, rect([health_width, 50], (STATUS_LEFT, BAR_Y), (0, 0))),
+        node("Panel_Dash", rect([76, 8 * DASH_PITCH], (0, DASH_BOTTOM), (0, 0)), [], dash),
+        row("Panel_StateItem_Positive", STATUS_LEFT, rows, health_width),
+        row("Panel_StateItem_Special", STATUS_LEFT, rows + ICON + 35, health_width),
     ])
-    right = node("Panel_Right", rect([540, 100], (0, 20), (0, 0)), [], [
-        *bar("Image_Energy", "Slider_PlayerEnergy", rect([540, 34], (0, 52), (0, 0))),
-        label("Text_Energy", "0", 30, rect([540, 34], (0, 52), (0, 0))),
-        icon_row("Panel_StateItem_Negative", rect([265, 64], (275, 328), (0, 0))),
+    right = node("Panel_Right", stretch(), [], [
+        *bar("Image_Energy", "Slider_PlayerEnergy", rect([energy_width, 50], (energy_left, BAR_Y), (0, 0))),
+        label("Text_Energy", "0", 34, rect([energy_width, 50], (energy_left, BAR_Y), (0, 0))),
+        row("Panel_StateItem_Negative", energy_left, rows, energy_width),
     ])
-    return node("Panel_PlayerStatus", rect([560, 420], (30, 30), (0, 0)), [], [left, right])
+    return node("Panel_PlayerStatus", stretch(), [], [left, right])
 
 
-# Centres of the five skill buttons from the bottom-right corner, and their sizes.
-SLOTS = [((-170, 200), 230), ((-450, 170), 150), ((-405, 350), 150), ((-280, 475), 150), ((-110, 520), 150)]
+# ---- The skill button ----
+
+def slot_battle():
+    """One skill button, 200 units across: the glow behind the frame, the frame (the code swaps in the
+    skill's frame or the empty slot's), the icon (or the skill's name while it has no icon), the cooldown
+    cover and seconds, the disabled mask, the ring of a held button with the cancel mark, and beneath the
+    frame the upright automatic-use switch, its knob travelling 45 units up when on."""
+    centre = lambda size, position=(0, 0): rect(size, position, (0.5, 0.5))
+    cd = image("Slot_CD", imageType="Filled", fillMethod="Radial360", fillOrigin=2, fillClockwise=False,
+               fillAmount=0)
+    name = text("", 34, FONT_LIGHT)
+    name["horizontalOverflow"] = "Wrap"
+    return node("Slot_Battle", centre([200, 200]), [{"type": "Slot_Battle"}], [
+        node("Panel_Particle", centre([250, 250]), [image("Slot_Glow")], active=False),
+        node("Image_Slot", centre([200, 200]), [image("圆形_空", raycast=True), {"type": "EventTrigger"}]),
+        node("Image_Icon", centre([130, 130]), [image("圆形_空")]),
+        node("Text_Name", centre([150, 110]), [name], active=False),
+        node("Image_CD", centre([200, 200]), [cd]),
+        label("Text_CD", "", 64, centre([200, 90])),
+        node("Panel_Interact", centre([200, 200]), [image("Slot_Disabled")], active=False),
+        node("Panel_Press", centre([236, 236]), [image("Slot_DragRing")], active=False),
+        node("Panel_Cancel", centre([200, 200]), [image("Slot_Cancel")], active=False),
+        node("Toggle", centre([56, 100], (0, -180)),
+             [image("SwitchBG_Off", raycast=True), {"type": "Toggle", "targetGraphic": "Toggle", "isOn": False}],
+             [node("Image", centre([48, 48], (0, -22)), [image("SwitchHandle_Off")])]),
+    ])
+
+
+# The row of buttons, centres from the bottom-left corner and diameters: the four skills from the left
+# (the first clear of the dash column), the normal attack larger at the right end, under the thumb.
+SLOTS = [((962, 246), 190)] + [((170 + 196 * k, 236), 164) for k in range(4)]
 
 
 def node_paths(tree):
@@ -202,19 +257,29 @@ def slot_buttons(slot_template):
             base = one.get("rect", {}).get("sizeDelta", [size, size])
             scale = size / max(base[0], 1)
             one["rect"] = dict(one.get("rect", {}))
-            one["rect"].update(rect(base, (x, y), (1, 0), pivot=(0.5, 0.5), scale=scale))
+            one["rect"].update(rect(base, (x, y), (0, 0), pivot=(0.5, 0.5), scale=scale))
+            # Every switch on the same line, whatever the button's size.
+            for child in one.get("children", []):
+                if child["name"] == "Toggle":
+                    child["rect"]["anchoredPosition"] = [0, round((SWITCH_Y - y) / scale, 1)]
         else:
-            one = node("Slot_Battle", rect([size, size], (x, y), (1, 0), pivot=(0.5, 0.5)))
+            one = node("Slot_Battle", rect([size, size], (x, y), (0, 0), pivot=(0.5, 0.5)))
         one["name"] = "Slot_Battle_%d" % i
         children.append(one)
     return node("Panel_Slot_Battle", stretch(), [], children)
 
 
+JOYSTICK_Y = 880
+
+
 def joystick():
-    point = lambda name, x: node(name, rect([10, 10], (x, 520), (0, 0), pivot=(0.5, 0.5)))
+    # The fixed places of the joystick stand clear above the bottom band.
+    point = lambda name, x: node(name, rect([10, 10], (x, JOYSTICK_Y), (0, 0), pivot=(0.5, 0.5)))
     return node("Panel_Joystick", stretch(), [], [
-        node("Image_Background", rect([300, 300], (300, 520), (0, 0), pivot=(0.5, 0.5)), [image("Joystick_Background")]),
-        node("Image_Handle", rect([130, 130], (300, 520), (0, 0), pivot=(0.5, 0.5)), [image("Joystick_Handle")]),
+        node("Image_Background", rect([300, 300], (300, JOYSTICK_Y), (0, 0), pivot=(0.5, 0.5)),
+             [image("Joystick_Background")]),
+        node("Image_Handle", rect([130, 130], (300, JOYSTICK_Y), (0, 0), pivot=(0.5, 0.5)),
+             [image("Joystick_Handle")]),
         point("Image_LeftPoint", 260), point("Image_CenterPoint", 540), point("Image_RightPoint", 820),
     ], active=False)
 
@@ -233,12 +298,13 @@ def page(name, title, title_color, window_size, children):
 
 
 def pause_page():
-    # The boss button is hidden whenever the HUD opens, so it sits last, where its gap shows least.
+    # The boss button is hidden whenever the HUD opens and nothing shows it again, so the window holds the
+    # other three and the boss button waits, hidden, below them.
     buttons = [("Button_Continue", "继续战斗", "Button_Blue"), ("Button_Restart", "重新开始", "Button_Grey"),
                ("Button_Quit", "退出战斗", "Button_Red"), ("Button_Boss", "召唤领主", "Button_Grey")]
-    rows = [text_button(n, c, rect([560, 130], (0, 170 - i * 165), (0.5, 0.5)), look, active=n != "Button_Boss")
+    rows = [text_button(n, c, rect([560, 130], (0, 85 - i * 165), (0.5, 0.5)), look, active=n != "Button_Boss")
             for i, (n, c, look) in enumerate(buttons)]
-    return page("Panel_Pause", "暂停", FONT_LIGHT, [760, 820], rows)
+    return page("Panel_Pause", "暂停", FONT_LIGHT, [760, 700], rows)
 
 
 def win_page():
@@ -304,7 +370,8 @@ def resolve(tree):
     return tree
 
 
-def templates(atlas, slot_template):
+def templates(atlas):
     global ATLAS
     ATLAS = atlas
-    return {"UH_Battle": resolve(uh_battle(slot_template)), "LockTarget": lock_target()}
+    slot = slot_battle()
+    return {"Slot_Battle": slot, "UH_Battle": resolve(uh_battle(slot)), "LockTarget": lock_target()}

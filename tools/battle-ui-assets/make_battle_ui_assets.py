@@ -13,11 +13,12 @@ Run it from anywhere; it writes into assets/Default/ next to this repository's t
 
     atlas/battle_ui_atlas.png              the atlas picture, the pictures packed in shelves
     atlas/Atlas_BattleScene_UI.json        the atlas: the pictures by name (with their slice borders)
-    ui/UH_Battle.json                      the battle HUD (hud_template.py), with five copies of
-                                           ui/Slot_Battle.json in its "Panel_Slot_Battle" when that exists
+    ui/Slot_Battle.json                    one skill button (hud_template.py)
+    ui/UH_Battle.json                      the battle HUD (hud_template.py), with five copies of the
+                                           skill button in its "Panel_Slot_Battle"
     ui/LockTarget.json                     the lock-on marker (1 x 1: the code sizes it on a body)
 
-Run it again after ui/Slot_Battle.json changes. Only the Python standard library is used.
+Only the Python standard library is used.
 """
 
 import importlib.util
@@ -98,14 +99,12 @@ def main():
     sprites = gather_sprites()
     names = write_atlas(sprites)
     templates = load_module("hud_template", os.path.join(HERE, "hud_template.py"))
-    slot_path = os.path.join(ROOT, "ui", "Slot_Battle.json")
-    slot = kit.read_json(slot_path) if os.path.exists(slot_path) else None
-    for location, tree in templates.templates(ATLAS_LOCATION, slot).items():
+    for location, tree in templates.templates(ATLAS_LOCATION).items():
         missing = sorted(kit.sprite_names(tree, ATLAS_LOCATION) - names)
         if missing:
             raise SystemExit("%s names pictures the atlas lacks: %s" % (location, ", ".join(missing)))
         kit.write_json(os.path.join(ROOT, "ui", location + ".json"), tree)
-    print("%d pictures, templates written%s" % (len(sprites), "" if slot else " (no Slot_Battle.json yet)"))
+    print("%d pictures, templates written" % len(sprites))
 
 
 if __name__ == "__main__":

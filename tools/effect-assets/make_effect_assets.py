@@ -8,6 +8,7 @@ Run it from anywhere; it writes into assets/Default/ next to this repository's t
     textures/effects/warning_box.png       a filled square with a bright border (rectangle warnings)
     ui/effects/警戒区域_<shape>.json        the three warning areas (圆形, 扇形, 矩形)
     ui/effects/<kind>.json                 the eleven icon effects (加血 ... 抵御)
+    ui/effects/<mark>.json                 the four looping body marks of states (霸体, 魅惑, 反伤, 出血)
     ui/effects/特效_飞弹.json, 特效_爆发.json  two custom effects: a homing missile and a one-shot burst
 
 An effect is laid out for a size of 1 (the effect scales itself from its data). The manifest entries it
@@ -133,6 +134,18 @@ def burst():
                            {"type": "ParticleHandler_Once", "m_lifeTime": 1, "m_eventTime": 0.2}]}
 
 
+# The looping marks a few states hang on a body while they last (pooled by their name, recycled when the
+# state ends): super armour, charm, thorns and bleeding.
+BODY_MARK_COLOURS = {"霸体": [1, 0.8, 0.3, 1], "魅惑": [1, 0.45, 0.8, 1], "反伤": [1, 0.55, 0.2, 1],
+                     "出血": [0.9, 0.1, 0.15, 1]}
+
+
+def body_mark(kind):
+    return {"name": kind, "rect": rect(),
+            "components": [particles(BODY_MARK_COLOURS[kind], startSize=0.35, **{"shape.radius": 0.45}),
+                           renderer("Effect_Glow")]}
+
+
 def write_json(relative, value):
     path = os.path.join(ROOT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -149,7 +162,7 @@ def main():
         entries.append({"location": location, "kind": "texture", "file": "textures/effects/%s.png" % name,
                         "tags": []})
     templates = [warning(s) for s in ("圆形", "扇形", "矩形")] + [icon_effect(k) for k in ICON_COLOURS]
-    templates += [missile(), burst()]
+    templates += [missile(), burst()] + [body_mark(k) for k in BODY_MARK_COLOURS]
     for template in templates:
         relative = "ui/effects/%s.json" % template["name"]
         write_json(relative, template)

@@ -10,6 +10,7 @@ writes into assets/Default/ next to this repository's tools folder:
     textures/generated_hook.png   the hook head, 64 x 64
     textures/generated_rope.png   the rope, 16 x 64
     ui/火球.json                   the custom object of the data named "火球" (the pool location is the name)
+    ui/星辉飞弹.json, ui/寒冰结界.json  the player's objects of those names: the orb, tinted
     ui/红色抓钩.json               the red and purple grappling hooks
     ui/紫色抓钩.json
 
@@ -35,6 +36,8 @@ write_png, coverage, circle, triangle, blend = (actor_assets.write_png, actor_as
                                                 actor_assets.circle, actor_assets.triangle, actor_assets.blend)
 
 HOOKS = [("红色抓钩", (230, 60, 50)), ("紫色抓钩", (160, 80, 220))]
+# The player's custom objects: the orb tinted (name, RGBA tint).
+PLAYER_OBJECTS = [("星辉飞弹", (0.65, 0.8, 1, 1)), ("寒冰结界", (0.55, 0.85, 1, 0.55))]
 
 
 def picture(width, height, shade):
@@ -79,14 +82,14 @@ def image(texture, colour=(1, 1, 1, 1)):
     return {"type": "Image", "color": list(colour), "raycastTarget": False, "sprite": texture}
 
 
-def custom_template(name):
+def custom_template(name, colour=(1, 1, 1, 1)):
     return {
         "name": name,
         "rect": rect((1, 1)),
         "components": [{"type": "CircleCollider2D", "radius": 0.5, "isTrigger": True},
                        {"type": "GeneraterHandler_Custom"}],
         "children": [{"name": "Image_Main", "rect": rect((0, 0), (0, 0), (1, 1)),
-                      "components": [image("Generated_Orb")]}],
+                      "components": [image("Generated_Orb", colour)]}],
     }
 
 
@@ -123,6 +126,8 @@ def main():
     write_png(os.path.join(ROOT, "textures", "generated_hook.png"), 64, 64, picture(64, 64, hook_head))
     write_png(os.path.join(ROOT, "textures", "generated_rope.png"), 16, 64, picture(16, 64, rope))
     write_json(os.path.join("ui", "火球.json"), custom_template("火球"))
+    for name, colour in PLAYER_OBJECTS:
+        write_json(os.path.join("ui", name + ".json"), custom_template(name, colour))
     for name, colour in HOOKS:
         write_json(os.path.join("ui", name + ".json"), hook_template(name, colour))
 

@@ -28,6 +28,7 @@ class NullRenderer : public Renderer {
     bool ReadPixels(const RectInt& rect, PixelBuffer& out) override;
     bool ReadScreen(PixelBuffer& out) override;
     void Present() override {}
+    bool producesPixels() const override { return false; }
 
   private:
     Vector2Int screen_;

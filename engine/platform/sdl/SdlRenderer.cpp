@@ -57,6 +57,50 @@ bool Covers(const Rect& r, Vector2Int size) {
            r.y + r.height >= static_cast<float>(size.y);
 }
 
+// Cuts a scaled, unturned copy down to the part that can show. A copy of `src` (texels) to `dst` (output
+// pixels, positive size, `flipX`/`flipY` mirroring the picture in it) keeps the texels whose pixels meet
+// `visible`, plus one texel on each side so that filtering at the visible edges reads the same
+// neighbours. Returns false when nothing of the copy can show.
+//
+// SDL's software renderer scales a copy that reaches past the output into a temporary picture of the
+// whole destination before copying the visible part: a map tile some times the screen's size meant
+// tens of megabytes made, cleared and filled in every frame. A cut copy starts its scaling at a whole
+// texel of its own, so its filtered colours can differ from the whole copy's by a step of rounding;
+// only copies larger than the whole output, where that work is out of all proportion, are cut.
+bool CutToVisible(SDL_Rect& src, SDL_FRect& dst, bool flipX, bool flipY, const SDL_Rect& visible) {
+    const float vx0 = std::max(dst.x, static_cast<float>(visible.x));
+    const float vy0 = std::max(dst.y, static_cast<float>(visible.y));
+    const float vx1 = std::min(dst.x + dst.w, static_cast<float>(visible.x + visible.w));
+    const float vy1 = std::min(dst.y + dst.h, static_cast<float>(visible.y + visible.h));
+    if (vx1 <= vx0 || vy1 <= vy0) return false;
+    // One axis: the visible span [v0, v1) of a destination span [d0, d0 + dl) showing texels
+    // [s0, s0 + sl), mirrored when `flip`.
+    auto cut = [](int& s0, int& sl, float& d0, float& dl, float v0, float v1, bool flip) {
+        const float scale = dl / static_cast<float>(sl);  // pixels per texel
+        float a = v0 - d0, b = v1 - d0;                   // in the destination, from its start
+        if (flip) {
+            const float mirroredA = dl - b;
+            b = dl - a;
+            a = mirroredA;
+        }
+        const int first = std::max(0, static_cast<int>(std::floor(a / scale)) - 1);
+        const int last = std::min(sl, static_cast<int>(std::ceil(b / scale)) + 1);  // one past
+        float from = static_cast<float>(first) * scale, to = static_cast<float>(last) * scale;
+        if (flip) {
+            const float mirroredFrom = dl - to;
+            to = dl - from;
+            from = mirroredFrom;
+        }
+        s0 += first;
+        sl = last - first;
+        d0 += from;
+        dl = to - from;
+    };
+    cut(src.x, src.w, dst.x, dst.w, vx0, vx1, flipX);
+    cut(src.y, src.h, dst.y, dst.h, vy0, vy1, flipY);
+    return src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0;
+}
+
 }  // namespace
 
 // What textures need to know about their renderer: whether it still exists, where "no target" is, and
@@ -385,6 +429,19 @@ void SdlRenderer::DrawTexture(RenderTexture& texture, const Rect& src, const Rec
     const uint8_t alpha = ToByte(tint.a);
     blend = Effective(blend, angleDegrees == 0 && alpha == 255 && t->opaque());
     BeforeDraw(blend == BlendMode::None && angleDegrees == 0, {d.x, d.y, d.w, d.h});
+    if (angleDegrees == 0) {
+        // A copy larger than the whole output is cut to what can show (see CutToVisible).
+        const Vector2Int out = OutputSize();
+        if (d.w * d.h > static_cast<float>(out.x) * static_cast<float>(out.y) && (d.w != s.w || d.h != s.h)) {
+            SDL_Rect visible{0, 0, out.x, out.y};
+            const SDL_Rect clip{clip_.x, clip_.y, clip_.w, clip_.h};
+            if (clipped_ && !SDL_IntersectRect(&visible, &clip, &visible)) return;
+            if (visible.w <= 0 || visible.h <= 0 ||
+                !CutToVisible(s, d, (flip & SDL_FLIP_HORIZONTAL) != 0, (flip & SDL_FLIP_VERTICAL) != 0,
+                              visible))
+                return;
+        }
+    }
     SDL_SetTextureColorMod(t->sdl(), ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
     SDL_SetTextureAlphaMod(t->sdl(), alpha);
     SDL_SetTextureBlendMode(t->sdl(), ToSdl(blend));

@@ -18,24 +18,37 @@ namespace {
 
 // Draws `obj` and its subtree in sibling order, parents before children. `parentModel` is the
 // local-to-world matrix of obj's parent; canvas groups scale ctx.alpha and masks narrow ctx.clip for
-// the children of their object.
+// the children of their object. Component kinds are told apart by their draw roles
+// (Component::DrawRole), and an object whose components have none of the roles a loop looks for is
+// passed without visiting them.
+//
+// With kDraw false the walk visits exactly the graphics a drawing walk would draw, but only brings
+// their cached geometry up to date (Graphic::PrepareGeometry) and computes no placement or clip: see
+// Canvas::DrawCanvas.
+template <bool kDraw>
 void DrawSubtree(GameObject& obj, DrawContext& ctx, const Matrix2D& parentModel) {
     if (!obj.activeSelf() || obj.destroyed()) return;
-    Matrix2D model = parentModel * obj.transform()->localMatrix();
+    const uint8_t roles = obj.drawRoles();
+    Matrix2D model;
+    if constexpr (kDraw) model = parentModel * obj.transform()->localMatrix();
     float savedAlpha = ctx.alpha;
     bool clips = false;
     Mask* mask = nullptr;
-    for (auto& c : obj.components()) {
-        Component* comp = c.get();
-        if (!comp->enabled() || comp->destroyed()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
-            ctx.alpha = (g->ignoreParentGroups() ? 1.f : ctx.alpha) * g->alpha();
-        } else if (dynamic_cast<RectMask2D*>(comp)) {
-            clips = true;
-        } else if (auto* m = dynamic_cast<Mask*>(comp)) {
-            if (m->graphic()) {
+    if (roles & (Component::kCanvasGroup | Component::kRectMask2D | Component::kMask)) {
+        for (auto& c : obj.components()) {
+            Component* comp = c.get();
+            if (!comp->enabled() || comp->destroyed()) continue;
+            if (comp->hasDrawRole(Component::kCanvasGroup)) {
+                auto* g = static_cast<CanvasGroup*>(comp);
+                ctx.alpha = (g->ignoreParentGroups() ? 1.f : ctx.alpha) * g->alpha();
+            } else if (comp->hasDrawRole(Component::kRectMask2D)) {
                 clips = true;
-                mask = m;
+            } else if (comp->hasDrawRole(Component::kMask)) {
+                auto* m = static_cast<Mask*>(comp);
+                if (m->graphic()) {
+                    clips = true;
+                    mask = m;
+                }
             }
         }
     }
@@ -44,25 +57,37 @@ void DrawSubtree(GameObject& obj, DrawContext& ctx, const Matrix2D& parentModel)
         return;
     }
     bool drawChildren = true;
-    for (size_t i = 0; i < obj.components().size(); ++i) {
-        Component* comp = obj.components()[i].get();
-        if (!comp->enabled() || comp->destroyed()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(comp)) {
-            if (mask && mask->graphic() == g && !mask->showMaskGraphic()) continue;
-            // A graphic whose material changes its look is drawn by the material's shader.
-            if (!MaterialDraw::DrawGraphic(*g, ctx, model)) g->DrawGraphic(ctx, model);
-        } else if (dynamic_cast<Canvas*>(comp)) {
-            continue;  // a nested canvas draws in place as part of this tree
-        } else if (auto* d = dynamic_cast<Drawable*>(comp)) {
-            d->Draw(ctx);
-            if (d->drawsChildren()) drawChildren = false;
+    if (roles & Component::kDrawable) {
+        for (size_t i = 0; i < obj.components().size(); ++i) {
+            Component* comp = obj.components()[i].get();
+            if (!comp->enabled() || comp->destroyed()) continue;
+            if (comp->hasDrawRole(Component::kGraphic)) {
+                auto* g = static_cast<Graphic*>(comp);
+                if (mask && mask->graphic() == g && !mask->showMaskGraphic()) continue;
+                if constexpr (kDraw) {
+                    // A graphic whose material changes its look is drawn by the material's shader.
+                    if (!MaterialDraw::DrawGraphic(*g, ctx, model)) g->DrawGraphic(ctx, model);
+                } else {
+                    g->PrepareGeometry();
+                }
+            } else if (comp->hasDrawRole(Component::kCanvas)) {
+                continue;  // a nested canvas draws in place as part of this tree
+            } else if (comp->hasDrawRole(Component::kDrawable)) {
+                auto* d = static_cast<Drawable*>(comp);
+                if constexpr (kDraw) d->Draw(ctx);
+                if (d->drawsChildren()) drawChildren = false;
+            }
         }
     }
     if (drawChildren && obj.childCount() > 0) {
-        std::optional<RectInt> previous;
-        if (clips) previous = ctx.PushClip(ctx.PixelBounds(model, obj.transform()->rect()));
-        for (int i = 0; i < obj.childCount(); ++i) DrawSubtree(*obj.GetChild(i), ctx, model);
-        if (clips) ctx.PopClip(previous);
+        if constexpr (kDraw) {
+            std::optional<RectInt> previous;
+            if (clips) previous = ctx.PushClip(ctx.PixelBounds(model, obj.transform()->rect()));
+            for (int i = 0; i < obj.childCount(); ++i) DrawSubtree<true>(*obj.GetChild(i), ctx, model);
+            if (clips) ctx.PopClip(previous);
+        } else {
+            for (int i = 0; i < obj.childCount(); ++i) DrawSubtree<false>(*obj.GetChild(i), ctx, model);
+        }
     }
     ctx.alpha = savedAlpha;
 }
@@ -186,12 +211,22 @@ void Canvas::DrawCanvas(Renderer& renderer) {
         if (!((cam->cullingMask >> (gameObject()->layer() & 31)) & 1u)) return;
         target = cam->targetTexture.get();
     }
-    if (target) renderer.SetRenderTarget(target);
     DrawContext ctx;
     ctx.renderer = &renderer;
+    if (!renderer.producesPixels()) {
+        // Nothing can be seen of the drawing itself here (the null backend). What drawing leaves
+        // behind that others read is the graphics' cached geometry: a text lays out its glyph mesh
+        // when it is first drawn after a change, and what reads that mesh (keyword-link hit boxes,
+        // mesh listeners, tests) must see it built in the same frames as on a real screen. So the
+        // walk still visits what would be drawn, under the same activity, group alpha and mask rules,
+        // and only brings that geometry up to date: no placement matrices, clips or draw calls.
+        DrawSubtree<false>(*gameObject(), ctx, Matrix2D{});
+        return;
+    }
+    if (target) renderer.SetRenderTarget(target);
     ctx.view = viewMatrix();
     Transform* parent = transform()->parent();
-    DrawSubtree(*gameObject(), ctx, parent ? parent->localToWorldMatrix() : Matrix2D{});
+    DrawSubtree<true>(*gameObject(), ctx, parent ? parent->localToWorldMatrix() : Matrix2D{});
     renderer.SetClip(nullptr);
     if (target) renderer.SetRenderTarget(nullptr);
 }

@@ -50,6 +50,7 @@ inline constexpr std::array<std::pair<RenderMode, std::string_view>, 3> kRenderM
 
 class Canvas : public Drawable {
   public:
+    Canvas() { AddDrawRole(kCanvas); }
     // Makes a UI object with a Canvas in `mode`; screen-space canvases also get a CanvasScaler
     // (reference 1080 x 2400, matching width) and every canvas a GraphicRaycaster.
     static Canvas* Create(std::string name, Transform* parent, RenderMode mode, Camera* camera = nullptr,

@@ -17,6 +17,7 @@ namespace engine::ui {
 
 class CanvasGroup : public Component {
   public:
+    CanvasGroup() { AddDrawRole(kCanvasGroup); }
     float alpha() const { return alpha_; }
     void set_alpha(float a) { alpha_ = mathf::Clamp01(a); }
     bool blocksRaycasts() const { return blocksRaycasts_; }

@@ -24,6 +24,7 @@ class Canvas;
 
 class Graphic : public Drawable {
   public:
+    Graphic() { AddDrawRole(kGraphic); }
     Color color() const { return color_; }
     void set_color(Color c);
     bool raycastTarget() const { return raycastTarget_; }
@@ -39,6 +40,9 @@ class Graphic : public Drawable {
     // Draws the graphic. `model` is the object's local-to-world matrix as the canvas walk computed it;
     // ctx.alpha already holds the canvas groups' alpha and ctx.clip the masks' clip.
     virtual void DrawGraphic(DrawContext& ctx, const Matrix2D& model) = 0;
+    // Brings what DrawGraphic would build and cache up to date without drawing; the canvas calls it
+    // instead of DrawGraphic on a renderer that produces no pixels.
+    virtual void PrepareGeometry() {}
     // Whether a point in this object's local space counts as a hit (the rect grown by the padding).
     virtual bool IsRaycastLocationValid(Vector2 localPoint) const;
     // Full hit test of a screen point, as the event system would do it for this graphic alone: active,

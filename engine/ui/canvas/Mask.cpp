@@ -6,8 +6,14 @@
 namespace engine::ui {
 
 Graphic* Mask::graphic() const {
-    Graphic* g = GetComponent<Graphic>();
-    return g && g->enabled() ? g : nullptr;
+    // The first graphic that is not being destroyed, as GetComponent<Graphic> would find it.
+    if (!gameObject()) return nullptr;
+    for (const auto& c : gameObject()->components()) {
+        if (!c->hasDrawRole(kGraphic) || c->destroyed()) continue;
+        auto* g = static_cast<Graphic*>(c.get());
+        return g->enabled() ? g : nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace engine::ui

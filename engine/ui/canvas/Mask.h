@@ -14,6 +14,7 @@ class Graphic;
 
 class Mask : public Component {
   public:
+    Mask() { AddDrawRole(kMask); }
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void set_showMaskGraphic(bool on) { showMaskGraphic_ = on; }
     // The graphic on the same object that defines the masked area; null when there is none (the mask

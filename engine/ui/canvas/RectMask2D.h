@@ -9,6 +9,9 @@
 
 namespace engine::ui {
 
-class RectMask2D : public Component {};
+class RectMask2D : public Component {
+  public:
+    RectMask2D() { AddDrawRole(kRectMask2D); }
+};
 
 }  // namespace engine::ui

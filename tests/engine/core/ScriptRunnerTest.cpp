@@ -1,3 +1,4 @@
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,36 @@ TEST_F(EngineTest, ScriptTapsAnObjectWhereTheCameraShowsIt) {
     EXPECT_EQ(log->entries[3].phase, TouchPhase::Ended);
 }
 
+// A drag from a button out to a raw point and back: the object forms press where a tap would.
+TEST_F(EngineTest, ScriptTouchStepsTakeAnObjectOrAPoint) {
+    auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
+    cam->orthographicSize = 1200;
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject::Create("Button_Skill", canvas->transform())->transform()->set_localPosition({200, -400});
+    auto* log = GameObject::Create("Probe")->AddComponent<TouchLog>();
+    Frames(1);
+
+    ScriptRunner runner(*engine_);
+    auto r = runner.RunText("down Canvas/Button_Skill\nmove 100 900\nmove Canvas/Button_Skill\nup 100 900\n");
+    ASSERT_TRUE(r.ok) << r.error;
+    struct Expected {
+        TouchPhase phase;
+        float x, y;
+    };
+    const Expected expected[] = {
+        {TouchPhase::Began, 370, 400},
+        {TouchPhase::Moved, 100, 900},
+        {TouchPhase::Moved, 370, 400},
+        {TouchPhase::Ended, 100, 900},
+    };
+    ASSERT_EQ(log->entries.size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(log->entries[i].phase, expected[i].phase) << i;
+        EXPECT_NEAR(log->entries[i].position.x, expected[i].x, 1e-3) << i;
+        EXPECT_NEAR(log->entries[i].position.y, expected[i].y, 1e-3) << i;
+    }
+}
+
 TEST_F(EngineTest, ScriptStepsThatCannotBeDoneStopWithTheLine) {
     GameObject::Create("Main Camera")->AddComponent<Camera>();
     GameObject* hidden = GameObject::Create("Hidden");
@@ -61,7 +92,10 @@ TEST_F(EngineTest, ScriptStepsThatCannotBeDoneStopWithTheLine) {
         {"wait 1\ntap Hidden", "line 2: no active object at Hidden"},
         {"wait many", "line 1: bad frame count many"},
         {"jump 3", "line 1: unknown step 'jump'"},
-        {"down 1", "line 1: 'down' takes 2 argument(s)"},
+        {"down 1 2 3", "line 1: 'down' takes 1 or 2 argument(s)"},
+        {"up", "line 1: 'up' takes 1 or 2 argument(s)"},
+        {"down Canvas/Missing", "line 1: no active object at Canvas/Missing"},
+        {"move Hidden", "line 1: no active object at Hidden"},
         {"hold Hidden -1", "line 1: bad duration -1"},
     };
     for (const auto& c : cases) {

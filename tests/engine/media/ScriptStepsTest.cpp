@@ -1,5 +1,6 @@
 // The headless script runner's steps as a script author meets them: what stops a run (and where), quoted
-// names, out-of-range numbers, and the listing of the objects a script can name.
+// names, out-of-range numbers, the listing of the objects a script can name, and waiting for a button
+// that shows later.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,7 +12,9 @@
 #include "engine/core/Time.h"
 #include "engine/platform/ScriptRunner.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "tests/support/engine/EngineFixture.h"
+#include "tests/support/engine/UiTestFixture.h"
 
 using namespace engine;
 
@@ -122,6 +125,61 @@ TEST_F(ScriptSteps, QuotedNamesReachObjectsWithSpacesAndQuotes) {
             "hold \"Canvas/Panel Shop\" 0.1\n");
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_EQ(counter_->presses, 2);
+}
+
+// A dialog that lets presses through until it opens a few frames in.
+class OpensLater : public Component {
+  public:
+    ui::CanvasGroup* group = nullptr;
+    int framesLeft = 0;
+    void Update() override {
+        if (framesLeft > 0 && --framesLeft == 0) group->set_blocksRaycasts(true);
+    }
+};
+
+class ScriptAwait : public quor::test::UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Panel("Field", root(), {0, 0, 540, 1200});
+        GameObject* dialog = Box("Dialog", root(), {0, 0, 540, 300});
+        Panel("Button", dialog->transform(), {100, 100, 200, 100});
+        opener_ = dialog->AddComponent<OpensLater>();
+        opener_->group = dialog->AddComponent<ui::CanvasGroup>();
+        opener_->group->set_blocksRaycasts(false);
+        opener_->framesLeft = 5;
+        Panel("Cover", root(), {400, 900, 140, 300});
+        Panel("Covered", root(), {400, 900, 100, 100})->transform()->SetAsFirstSibling();
+        Frames(1);
+    }
+    ScriptRunner::Result Run(const std::string& text) { return ScriptRunner(*engine_).RunText(text); }
+    OpensLater* opener_ = nullptr;
+};
+
+TEST_F(ScriptAwait, WaitsUntilAPressWouldReachTheObjectAtMostTheGivenFrames) {
+    const int start = Time::frameCount();
+    auto r = Run("await Canvas/Dialog/Button 30\nawait Canvas/Dialog/Button 0");
+    ASSERT_TRUE(r.ok) << r.error;
+    // The dialog opened in the fourth frame of the wait; a ready object costs no frame.
+    EXPECT_EQ(Time::frameCount() - start, 4);
+
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"await Canvas/Covered 3",
+         "line 1: Canvas/Covered was not pressable within 3 frames (a press there reaches Canvas/Cover)"},
+        {"await Canvas/Missing 2",
+         "line 1: Canvas/Missing was not pressable within 2 frames (no active object at Canvas/Missing)"},
+        {"await Canvas/Dialog/Button -1", "line 1: bad frame count -1"},
+        {"await Canvas/Dialog/Button", "line 1: 'await' takes 2 argument(s)"},
+    };
+    for (const Case& c : cases) {
+        auto failed = Run(c.script);
+        EXPECT_FALSE(failed.ok) << c.script;
+        EXPECT_EQ(failed.error, c.error) << c.script;
+    }
 }
 
 TEST(ScriptWords, SplitLikeAShellWithoutItsExpansions) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -249,6 +250,48 @@ TEST_F(HeadlessDraw, NegativeSizeMirrorsThePicture) {
     PixelBuffer s = Screen();
     EXPECT_TRUE(PixelNear(s, 4, 8, kGreen));
     EXPECT_TRUE(PixelNear(s, 60, 8, kRed));
+}
+
+// Copies many times the screen's size (a map tile close up) show the texels that fall on the screen,
+// mirrored and clipped like any copy, and nothing where the copy does not reach.
+TEST_F(HeadlessDraw, ACopyFarLargerThanTheScreenShowsTheTexelsOnIt) {
+    // 8x8 texels, each its own colour; drawn 32 pixels to the texel with texel (2.5, 2.5) at pixel 0.
+    PixelBuffer img(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) img.SetPixel(x, y, PixelBuffer::Pack(x * 32, y * 32, 128));
+    auto tex = r->CreateTexture(img);
+    ASSERT_TRUE(tex);
+    const auto texel = [](int x, int y) { return Rgba{x * 32, y * 32, 128, 255}; };
+    struct Case {
+        const char* name;
+        Rect dst;
+        std::optional<RectInt> clip;
+        std::vector<std::pair<engine::Vector2Int, Rgba>> expect;
+    };
+    const Case cases[] = {
+        {"plain", {-80, -80, 256, 256}, {}, {{{31, 31}, texel(3, 3)}, {{63, 0}, texel(4, 2)}}},
+        {"mirrored across", {176, -80, -256, 256}, {}, {{{31, 31}, texel(4, 3)}, {{63, 0}, texel(3, 2)}}},
+        {"mirrored upright", {-80, 176, 256, -256}, {}, {{{31, 31}, texel(3, 4)}, {{0, 63}, texel(2, 3)}}},
+        {"clipped",
+         {-80, -80, 256, 256},
+         RectInt{24, 24, 16, 16},
+         {{{31, 31}, texel(3, 3)}, {{20, 20}, kBlack}}},
+        {"only its edge on the screen",
+         {60, 60, 256, 256},
+         {},
+         {{{62, 62}, texel(0, 0)}, {{40, 40}, kBlack}}},
+        {"wholly off the screen", {80, -80, 256, 256}, {}, {{{63, 0}, kBlack}, {{0, 63}, kBlack}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r->SetClip(nullptr);
+        r->Clear(Color::black());
+        if (c.clip) r->SetClip(&*c.clip);
+        r->DrawTexture(*tex, {0, 0, 8, 8}, c.dst, Color::white());
+        const PixelBuffer shown = Screen();
+        for (const auto& [at, want] : c.expect) EXPECT_TRUE(PixelNear(shown, at.x, at.y, want));
+    }
+    r->SetClip(nullptr);
 }
 
 TEST_F(HeadlessDraw, GeometryWithColoursTexturesAndIndices) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Camera.h"
+#include "engine/text/Text.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/Mask.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/engine/UiTestFixture.h"
 
@@ -101,6 +104,51 @@ TEST_F(CanvasPlacementTest, NestedCanvasIsNotARootAndStretchedChildrenFollowTheS
     EXPECT_EQ(nested->rootCanvas(), canvas_);
     EXPECT_FLOAT_EQ(panel->transform()->rect().width, 540);
     EXPECT_FLOAT_EQ(panel->transform()->rect().height, 1200);
+}
+
+// An object knows which kinds of drawing component it holds, as components come and go.
+TEST_F(CanvasPlacementTest, AnObjectsDrawRolesFollowItsComponents) {
+    GameObject* go = Box("Box", root(), {0, 0, 10, 10});
+    EXPECT_EQ(go->drawRoles(), 0);
+    go->AddComponent<Image>();
+    auto* group = go->AddComponent<CanvasGroup>();
+    EXPECT_EQ(go->drawRoles(), Component::kDrawable | Component::kGraphic | Component::kCanvasGroup);
+    go->AddComponent<Mask>();
+    EXPECT_TRUE(go->drawRoles() & Component::kMask);
+    GameObject::Destroy(group);
+    Frames(1);  // freed at the end of the frame
+    EXPECT_EQ(go->drawRoles(), Component::kDrawable | Component::kGraphic | Component::kMask);
+    EXPECT_EQ(root()->gameObject()->drawRoles(), Component::kDrawable | Component::kCanvas);
+}
+
+// The null backend draws nothing, but a frame still lays out the meshes of the texts that would be
+// drawn (what reads them must see them built as on a screen), and only those.
+TEST_F(CanvasPlacementTest, WithoutPixelsAFrameStillLaysOutTheTextsThatWouldShow) {
+    struct Shown {
+        const char* name;
+        bool hiddenByGroup;
+        bool inactive;
+        bool built;
+    };
+    const Shown cases[] = {{"shown", false, false, true},
+                           {"under a transparent group", true, false, false},
+                           {"inactive", false, true, false}};
+    for (const Shown& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* holder = Box(c.name, root(), {0, 0, 200, 50});
+        if (c.hiddenByGroup) holder->AddComponent<CanvasGroup>()->set_alpha(0);
+        auto* text = Box("Text", holder->transform(), {0, 0, 200, 50})->AddComponent<Text>();
+        int builds = 0;
+        text->onMeshBuilt = [&](const std::vector<UIVertex>&) { ++builds; };
+        text->set_text("文字");
+        if (c.inactive) holder->SetActive(false);
+        Frames(1);
+        EXPECT_EQ(builds, c.built ? 1 : 0);
+        Frames(1);
+        EXPECT_EQ(builds, c.built ? 1 : 0);  // nothing changed: not laid out again
+        text->onMeshBuilt = nullptr;
+        GameObject::Destroy(holder);
+    }
 }
 
 }  // namespace

@@ -386,14 +386,15 @@ TEST_F(BootScreenshotTest, TheLoginScreenThenAToastThenTheSceneGame) {
     ASSERT_TRUE(RunUntil([this] { return InGame(); }, 300));
     Frames(2);
     engine::PixelBuffer game = Shot("startup-game.png");
-    // A new player lands in the tutorial battle: grey-green flagstones, the player's blue body in the
-    // middle of the screen.
-    const engine::Color field = At(game, {200, 200});
-    EXPECT_NEAR(field.r, 0.25f, 0.06f);
-    EXPECT_NEAR(field.g, 0.28f, 0.06f);
-    EXPECT_NEAR(field.b, 0.27f, 0.06f);
+    // A new player lands in the tutorial battle, greeted by its first dialog over the dimmed battlefield:
+    // dark grey flagstones, the player's blue body in the middle, the navy dialog box near the bottom.
+    const engine::Color field = At(game, {200, 900});
+    EXPECT_LT(field.r, 0.2f);
+    EXPECT_NEAR(field.g, field.b, 0.05f);
     const engine::Color player = At(game, {270, 600});
-    EXPECT_GT(player.b, player.r + 0.3f);
+    EXPECT_GT(player.b, player.r + 0.15f);
+    const engine::Color dialog = At(game, {270, 150});
+    EXPECT_GT(dialog.b, dialog.r + 0.1f);
 }
 
 // ---- Template registration ----
