@@ -386,12 +386,13 @@ void MaterialDraw::Draw(DrawContext& ctx, const Matrix2D& model, const ShadedGeo
     const ShaderKind kind = params.shader().kind();
     const BlendMode blend = material ? material->blendMode() : params.shader().blendMode();
 
-    // The picture: "_Tex01" (tiled shader) or "_MainTex" replace the caller's and cover st 0..1.
+    // The picture: "_Tex01" (tiled shader) or "_MainTex" replace the caller's and cover st 0..1. A main
+    // texture that is the caller's own picture (a sprite's atlas) keeps the caller's part of it.
     ShadedTexture tex = texture;
     bool remap = false;
     std::shared_ptr<Texture2D> replacement = kind == ShaderKind::Tiled ? params.Texture("_Tex01") : nullptr;
     if (!replacement) replacement = params.Texture("_MainTex");
-    if (replacement) {
+    if (replacement && replacement != texture.texture) {
         tex = {replacement, {0, 0, 1, 1}};
         remap = true;
     }

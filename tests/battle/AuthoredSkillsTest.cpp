@@ -2,7 +2,7 @@
 // normal attack, is cast once in a free-test battle at a monster of the package that cannot die, and what
 // it did is read off the battlefield (hits, movement, generated objects, summons, states). Also the
 // tutorial loadout the configuration names: its five skills and ten distinct armour types, with the second
-// skill castable by double click (it finds its target by itself).
+// skill castable by double click with no enemy on the field.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -289,13 +289,14 @@ TEST_F(AuthoredSkillsTest, TheTutorialLoadoutHoldsFiveSkillsAndTenArmourTypesWit
     ASSERT_FALSE(pages.empty());
     for (const auto& page : pages) EXPECT_EQ(page->m_array_skillId[0], kNormalAtk);
 
-    // The second skill aims at nothing: a double click casts it at the target its own search finds.
+    // The second skill (slot 2; slot 1 is the first) needs neither an aim nor a target: the tutorial asks
+    // for its double click before any monster is on the field.
     const auto* second =
-        dynamic_cast<const Quor::Data_Skill_Common*>(config.m_list_data_skill_tutorial[1].Get().get());
+        dynamic_cast<const Quor::Data_Skill_Common*>(config.m_list_data_skill_tutorial[2].Get().get());
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->m_skillTestParams.m_data_indicator.Get(), nullptr);
     EXPECT_FALSE(second->HasSkillTag(Quor::SkillHelper::SkillTag::生成));
-    EXPECT_FALSE(second->m_data_search_firstTarget.empty());
+    EXPECT_TRUE(second->m_data_search_firstTarget.empty());
 }
 
 }  // namespace

@@ -154,6 +154,22 @@ TEST_F(EffectsRenderTest, OutlineShaderRingsTheMainTextureInTheOutlineColour) {
     EXPECT_TRUE(PixelIs(shot, 52, 100, kBlack)) << "beyond the outline";
 }
 
+TEST_F(EffectsRenderTest, AMainTextureThatIsTheSpritesOwnAtlasDrawsOnlyTheSpritesPart) {
+    // An atlas of two pictures side by side: red on the left, blue on the right.
+    Picture halves(64, 2, 0);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 64; ++x) halves.SetPixel(x, y, x < 32 ? kRed : kBlue);
+    auto atlas = std::make_shared<Texture2D>(std::move(halves), "atlas");
+    auto blue = std::make_shared<Sprite>(atlas, Rect{32, 0, 32, 2});
+    ui::Image* img = WithMaterial(Panel("Icon", root(), {50, 50, 100, 100}, Color::white()), "UI/Outline");
+    img->set_sprite(blue);
+    img->material()->SetTexture("_MainTex", atlas);
+    img->material()->SetColor("_OutlineColor", Color::red());
+    Picture shot = Shot();
+    EXPECT_TRUE(PixelIs(shot, 60, 100, kBlue)) << "not the atlas's other picture";
+    EXPECT_TRUE(PixelIs(shot, 140, 100, kBlue));
+}
+
 TEST_F(EffectsRenderTest, ATintedDefaultMaterialColoursTheImage) {
     ui::Image* img = WithMaterial(Panel("Tinted", root(), {50, 50, 100, 100}, Color::white()), "UI/Default");
     img->material()->set_color(Color::green());
