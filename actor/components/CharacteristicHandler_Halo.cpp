@@ -37,7 +37,7 @@ void CharacteristicHandler_Halo::Initial() {
     config.radius = [owner = m_owner, range] { return owner->BodyRadius() + range; };
     config.filter = m_filter.get();
     config.expectedCheck = m_data->m_boolean_checkTarget;
-    config.executeType = static_cast<HaloWatch::ExecuteType>(m_data->m_executeType);
+    config.executeType = m_data->m_executeType;
     config.compareSymbol = m_data->m_rangeTarget_compareSymbol;
     config.boolean = m_data->m_boolean;
     config.healthMark = m_data->m_float;

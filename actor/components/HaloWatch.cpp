@@ -167,13 +167,13 @@ void HaloWatch::Add(Controller_Base& target) {
     it->disposeListener = true;
 
     switch (m_config.executeType) {
-        case ExecuteType::EnterLeave:
+        case ExecuteType::进出光环时生效:
             Run(m_config.onExecute, target);
             break;
-        case ExecuteType::HealthMark:
+        case ExecuteType::至目标生命值达标时生效:
             StartHealthWatch(target, it);
             break;
-        case ExecuteType::CountMark:
+        case ExecuteType::至目标数量达标时生效:
             if (Data::ValueComparer::Compare(m_config.compareSymbol, Count(), m_config.countMark))
                 Run(m_config.onExecute, target);
             break;
@@ -192,10 +192,10 @@ void HaloWatch::Remove(Controller_Base& target) {
     if (entry.handle.Unit() != &target) return;
 
     switch (m_config.executeType) {
-        case ExecuteType::EnterLeave:
+        case ExecuteType::进出光环时生效:
             if (m_config.boolean) Run(m_config.onExecute2, target);
             break;
-        case ExecuteType::CountMark:
+        case ExecuteType::至目标数量达标时生效:
             if (!Data::ValueComparer::Compare(m_config.compareSymbol, Count(), m_config.countMark))
                 Run(m_config.onExecute2, target);
             break;

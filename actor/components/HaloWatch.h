@@ -26,6 +26,7 @@
 // the owner included; the watch stops at once when its owner's life ends. Main thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -37,6 +38,7 @@
 #include "actor/unit/ActorHandle.h"
 #include "data/rules/ValueComparer.h"
 #include "engine/core/Object.h"
+#include "foundation/tools/EnumNames.h"
 
 namespace engine {
 class Collider2D;
@@ -50,8 +52,20 @@ class Data_Check_Target;
 
 class HaloWatch {
   public:
-    // The same values as the halo records' execute kinds (Data_Skill_Halo::ExecuteType).
-    enum class ExecuteType : std::uint8_t { Timed = 0, EnterLeave = 1, HealthMark = 2, CountMark = 3 };
+    // When the aura acts: on a timer, on entering and leaving, when a target's health reaches a mark, when
+    // the number of targets reaches a mark. The halo skills' and halo traits' records hold this same kind.
+    enum class ExecuteType : std::uint8_t {
+        定时生效 = 0,
+        进出光环时生效 = 1,
+        至目标生命值达标时生效 = 2,
+        至目标数量达标时生效 = 3,
+    };
+    friend constexpr auto QuorEnumMembers(ExecuteType) {
+        using E = ExecuteType;
+        return std::array{QUOR_ENUM_MEMBER(E, 定时生效), QUOR_ENUM_MEMBER(E, 进出光环时生效),
+                          QUOR_ENUM_MEMBER(E, 至目标生命值达标时生效),
+                          QUOR_ENUM_MEMBER(E, 至目标数量达标时生效)};
+    }
 
     using TargetCallback = std::function<void(Controller_Base& target)>;
 
@@ -62,9 +76,10 @@ class HaloWatch {
         // Optional: a unit is taken only when Check(owner, unit, empty info) == expectedCheck.
         const Data_Check_Target* filter = nullptr;
         bool expectedCheck = true;
-        ExecuteType executeType = ExecuteType::Timed;
+        ExecuteType executeType = ExecuteType::定时生效;
         Data::ValueComparer::ComparisonSymbol compareSymbol = Data::ValueComparer::ComparisonSymbol::Greater;
-        // EnterLeave: run onExecute2 on exit. HealthMark: compare the health itself, not the ratio.
+        // 进出光环时生效: run onExecute2 on exit. 至目标生命值达标时生效: compare the health itself, not the
+        // ratio.
         bool boolean = false;
         float healthMark = 0;
         std::int32_t countMark = 0;

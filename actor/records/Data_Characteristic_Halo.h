@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "actor/body/PhysicsHelper.h"
+#include "actor/components/HaloWatch.h"
 #include "actor/records/Data_Characteristic_Base.h"
 #include "actor/records/Data_Check_Target.h"
 #include "data/records/InlineObject.h"
@@ -25,18 +26,7 @@ namespace Quor {
 class Data_Characteristic_Halo : public Data_Characteristic_Base {
   public:
     // When the aura acts (the values of a halo skill's execute kinds).
-    enum class ExecuteType : std::uint8_t {
-        定时生效 = 0,
-        进出光环时生效 = 1,
-        至目标生命值达标时生效 = 2,
-        至目标数量达标时生效 = 3,
-    };
-    friend constexpr auto QuorEnumMembers(ExecuteType) {
-        using E = ExecuteType;
-        return std::array{QUOR_ENUM_MEMBER(E, 定时生效), QUOR_ENUM_MEMBER(E, 进出光环时生效),
-                          QUOR_ENUM_MEMBER(E, 至目标生命值达标时生效),
-                          QUOR_ENUM_MEMBER(E, 至目标数量达标时生效)};
-    }
+    using ExecuteType = HaloWatch::ExecuteType;
 
     Data_Characteristic_Halo() = default;
     void Read(engine::JsonReader& reader) override;

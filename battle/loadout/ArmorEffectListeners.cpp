@@ -22,10 +22,7 @@ namespace {
 // A group's skill filter; an empty holder is a new filter, which passes any skill.
 template <class Group>
 bool SkillPasses(const Group& group, const Data::SoDataBase* data_skill) {
-    static const SkillFilter kNewFilter;
-    const SkillFilter* filter = group.m_skillFilter.template As<SkillFilter>();
-    return SkillHelper::CheckFilter(dynamic_cast<const Data_Skill_Base*>(data_skill),
-                                    filter != nullptr ? *filter : kNewFilter);
+    return SkillHelper::CheckFilter(data_skill, group.m_skillFilter.template As<SkillFilter>());
 }
 
 engine::Vector2 MemoryPosition(Controller_Base& player, Controller_Base* target) {

@@ -18,6 +18,7 @@
 
 #include "actor/body/PhysicsHelper.h"
 #include "actor/components/Enum_State.h"
+#include "actor/components/HaloWatch.h"
 #include "actor/records/Data_Check_Target.h"
 #include "combat/execute/Container_Execute.h"
 #include "combat/skills/SkillHelper.h"
@@ -320,18 +321,7 @@ class Data_Skill_Halo : public Data_Skill_Base {
 
     // When the halo acts: on a timer, on entering and leaving, when a target's health reaches a mark,
     // when the number of targets reaches a mark.
-    enum class ExecuteType : std::uint8_t {
-        定时生效 = 0,
-        进出光环时生效 = 1,
-        至目标生命值达标时生效 = 2,
-        至目标数量达标时生效 = 3,
-    };
-    friend constexpr auto QuorEnumMembers(ExecuteType) {
-        using E = ExecuteType;
-        return std::array{QUOR_ENUM_MEMBER(E, 定时生效), QUOR_ENUM_MEMBER(E, 进出光环时生效),
-                          QUOR_ENUM_MEMBER(E, 至目标生命值达标时生效),
-                          QUOR_ENUM_MEMBER(E, 至目标数量达标时生效)};
-    }
+    using ExecuteType = HaloWatch::ExecuteType;
 
     void Read(engine::JsonReader& reader) override;
     // "圆形_光环", for the closed halo too.

@@ -81,7 +81,7 @@ void SkillHandler_Halo::TakeData() {
     config.radius = [this] { return Radius(); };
     config.filter = data.m_data_check_target.Get().get();
     config.expectedCheck = data.m_boolean_checkTarget;
-    config.executeType = static_cast<HaloWatch::ExecuteType>(data.m_executeType);
+    config.executeType = data.m_executeType;
     config.compareSymbol = data.m_rangeTarget_compareSymbol;
     config.boolean = data.m_boolean;
     config.healthMark = data.m_float;

@@ -76,6 +76,12 @@ float SkillHelper::Set_Time_StartCD(float value) {
     return AtLeast(value, 0);
 }
 
+bool SkillHelper::CheckFilter(const Data::SoDataBase* data_skill, const SkillFilter* filter) {
+    static const SkillFilter kNewFilter;
+    return CheckFilter(dynamic_cast<const Data_Skill_Base*>(data_skill),
+                       filter != nullptr ? *filter : kNewFilter);
+}
+
 bool SkillHelper::CheckFilter(const Data_Skill_Base* skill, const SkillFilter& filter) {
     if (skill == nullptr)
         return !filter.m_useFilter_tag && !filter.m_useFilter_skillType && !filter.m_useFilter_skillProperty;

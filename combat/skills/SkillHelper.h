@@ -18,6 +18,10 @@
 
 namespace Quor {
 
+namespace Data {
+class SoDataBase;
+}
+
 class Controller_Base;
 class Data_Skill_Base;
 class SkillCombo;
@@ -73,6 +77,9 @@ class SkillHelper final {
     // filter's value (a skill of none of the three classes passes). A property outside its kind's table
     // raises Data::NotImplementedError.
     static bool CheckFilter(const Data_Skill_Base* skill, const SkillFilter& filter);
+    // A record group's optional filter (an empty holder stands for a new filter, which passes any skill)
+    // applied to any skill record (one of another class is no skill).
+    static bool CheckFilter(const Data::SoDataBase* data_skill, const SkillFilter* filter);
 
     // The display word of one tag ("伤害" for 伤害); 空 or several tags at once raise
     // Data::NotImplementedError, so callers split a tag set first.

@@ -34,10 +34,7 @@ using ExecuteListener = Tools::Listener<ExecuteInfo::InvokeParams_Execute>;
 // A group's skill filter; an empty holder is a new filter, which passes any skill.
 template <class Group>
 bool SkillPasses(const Group& group, const Data::SoDataBase* data_skill) {
-    static const SkillFilter kNewFilter;
-    const SkillFilter* filter = group.m_skillFilter.template As<SkillFilter>();
-    return SkillHelper::CheckFilter(dynamic_cast<const Data_Skill_Base*>(data_skill),
-                                    filter != nullptr ? *filter : kNewFilter);
+    return SkillHelper::CheckFilter(data_skill, group.m_skillFilter.template As<SkillFilter>());
 }
 
 // The body position of the event's target, the owner's when the event has none.

@@ -43,6 +43,7 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/services/BattleHelper.h"
 #include "foundation/tools/Listener.h"
+#include "tests/battle/QuietScreens.h"
 #include "tests/foundation/startup/StartupFixture.h"
 
 namespace {
@@ -54,18 +55,6 @@ using Quor::Enum_State;
 using Vector2 = engine::Vector2;
 
 constexpr std::int64_t kNormalAtk = 900001;
-
-class FakeScreens final : public Quor::BattleToScreens {
-  public:
-    void OpenSetupScreen(SetupScreen) override {}
-    void GameStart(SetupScreen) override {}
-    float BattleReady_CasualPointValue() override { return 0; }
-    void BattleReady_SetCasualPointValue(float) override {}
-    void BattleReady_SetStageValue(int) override {}
-    void OpenPopup_Common(const std::string&, const std::string&) override {}
-    void OpenPopup_Common_Armor(std::shared_ptr<Quor::Data::Slot_Handler_Armor>,
-                                engine::Transform*) override {}
-};
 
 // What a cast is expected to leave behind.
 enum class Effect { 伤害, 冲刺伤害, 飞弹伤害, 持续伤害与中毒, 治疗与屏障, 召唤, 光环伤害, 结界 };
@@ -237,7 +226,7 @@ class AuthoredSkillsTest : public startuptest::StartupTest {
         return o;
     }
 
-    FakeScreens screens_;
+    battletest::QuietScreens screens_;
 };
 
 TEST_F(AuthoredSkillsTest, EveryPlayerSkillDoesWhatItsKindSaysWhenCastOnce) {

@@ -23,23 +23,12 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/render/CameraHelper.h"
 #include "foundation/services/BattleHelper.h"
+#include "tests/battle/QuietScreens.h"
 #include "tests/foundation/startup/StartupFixture.h"
 
 namespace {
 
 using Kind = Quor::Enum_State::OnlyTimeType;
-
-class NoScreens final : public Quor::BattleToScreens {
-  public:
-    void OpenSetupScreen(SetupScreen) override {}
-    void GameStart(SetupScreen) override {}
-    float BattleReady_CasualPointValue() override { return 0; }
-    void BattleReady_SetCasualPointValue(float) override {}
-    void BattleReady_SetStageValue(int) override {}
-    void OpenPopup_Common(const std::string&, const std::string&) override {}
-    void OpenPopup_Common_Armor(std::shared_ptr<Quor::Data::Slot_Handler_Armor>,
-                                engine::Transform*) override {}
-};
 
 // A fresh save: the game root starts the tutorial battle, whose loadout is a normal attack and four active
 // skills.
@@ -98,7 +87,7 @@ class HudInBattleTest : public startuptest::StartupTest {
         return names;
     }
 
-    NoScreens screens_;
+    battletest::QuietScreens screens_;
     Quor::Controller_LocalPlayer* player_ = nullptr;
 };
 

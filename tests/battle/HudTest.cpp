@@ -22,6 +22,7 @@
 #include "engine/ui/widgets/Slider.h"
 #include "foundation/services/BattleHelper.h"
 #include "foundation/tools/Extension.h"
+#include "tests/battle/QuietScreens.h"
 #include "tests/support/ui/UiFrameworkFixture.h"
 
 namespace {
@@ -31,18 +32,11 @@ using Quor::UH_Battle;
 using Page = UH_Battle::ChildPageType;
 
 // The popups the HUD opens, recorded.
-class RecordingScreens final : public Quor::BattleToScreens {
+class RecordingScreens final : public battletest::QuietScreens {
   public:
-    void OpenSetupScreen(SetupScreen) override {}
-    void GameStart(SetupScreen) override {}
-    float BattleReady_CasualPointValue() override { return 0; }
-    void BattleReady_SetCasualPointValue(float) override {}
-    void BattleReady_SetStageValue(int) override {}
     void OpenPopup_Common(const std::string& title, const std::string& text) override {
         popups.push_back(title + "|" + text);
     }
-    void OpenPopup_Common_Armor(std::shared_ptr<Quor::Data::Slot_Handler_Armor>,
-                                engine::Transform*) override {}
 
     std::vector<std::string> popups;
 };
