@@ -75,10 +75,24 @@ bool TakeCombo(ActorHandler_Skill& skills, const std::shared_ptr<engine::DataObj
 // FSM_Base
 
 bool FSM_Base::Get_NextID(Transition transition, FSMID& id) const {
-    auto found = m_dict_transition.find(transition);
-    if (found == m_dict_transition.end()) return false;
-    id = found->second;
+    const auto at = static_cast<std::size_t>(transition);
+    if (at >= kTransitionCount || m_nextId[at] == kNoState) return false;
+    id = static_cast<FSMID>(m_nextId[at]);
     return true;
+}
+
+bool FSM_Base::Delete_Transition(Transition transition) {
+    const auto at = static_cast<std::size_t>(transition);
+    if (at >= kTransitionCount || m_nextId[at] == kNoState) return false;
+    m_nextId[at] = kNoState;
+    return true;
+}
+
+void FSM_Base::Add_Transition(Transition transition, FSMID id) {
+    const auto at = static_cast<std::size_t>(transition);
+    if (at >= kTransitionCount)
+        throw Data::NotImplementedError("<Add_Transition> error,reason:the transition type cannot match.");
+    m_nextId[at] = static_cast<std::uint8_t>(id);
 }
 
 void FSM_Base::set_Machine(ActorHandler_FSM* machine) {
@@ -172,11 +186,11 @@ void ActorHandler_FSM::AddChild(FSM_Base::FSMID childID) {
                 "<AddChild> error,reason:the state id has no state here,the id is " +
                 std::to_string(static_cast<int>(childID)) + ".");
     }
-    if (m_dict_child.count(childID) != 0)
+    if (Child(childID) != nullptr)
         throw std::invalid_argument("<AddChild> error,reason:the state id is already added,the id is " +
                                     std::to_string(static_cast<int>(childID)) + ".");
     child->set_Machine(this);
-    m_dict_child.emplace(childID, std::move(child));
+    m_children[static_cast<std::size_t>(childID)] = std::move(child);
 }
 
 void ActorHandler_FSM::set_CurrentChild(FSM_Base* child) {
@@ -196,11 +210,11 @@ bool ActorHandler_FSM::TryTranslate(FSM_Base::Transition transition) {
     if (m_fsm_current == nullptr) return false;
     FSM_Base::FSMID nextID{};
     if (!m_fsm_current->Get_NextID(transition, nextID)) return false;
-    auto found = m_dict_child.find(nextID);
-    if (found == m_dict_child.end()) return false;
+    FSM_Base* next = Child(nextID);
+    if (next == nullptr) return false;
     if (!Get_TransitionBaseCondition(transition)) return false;
     ++m_ticking;
-    set_CurrentChild(found->second.get());
+    set_CurrentChild(next);
     if (--m_ticking == 0) m_retired.clear();
     return true;
 }
@@ -246,10 +260,10 @@ bool ActorHandler_FSM::Get_TransitionBaseCondition(FSM_Base::Transition transiti
 
 void ActorHandler_FSM::ClearData() {
     m_fsm_current = nullptr;
-    if (m_ticking > 0) {
-        for (auto& [id, child] : m_dict_child) m_retired.push_back(std::move(child));
+    for (std::unique_ptr<FSM_Base>& child : m_children) {
+        if (child != nullptr && m_ticking > 0) m_retired.push_back(std::move(child));
+        child.reset();
     }
-    m_dict_child.clear();
     m_owner->m_actorHandler_event->_onTick_fsm.RemoveListener_NonPersistent(
         Tools::Listener<>(this, &ActorHandler_FSM::OnTick));
 }

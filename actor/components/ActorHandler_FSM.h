@@ -12,7 +12,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -87,7 +86,7 @@ class FSM_Base {
 
     FSMID ID() const { return m_id; }
     // Removes a transition from the table; false when it held none.
-    bool Delete_Transition(Transition transition) { return m_dict_transition.erase(transition) != 0; }
+    bool Delete_Transition(Transition transition);
     // The state the transition leads to, when the table holds it.
     bool Get_NextID(Transition transition, FSMID& id) const;
     ActorHandler_FSM* Machine() const { return m_machine; }
@@ -95,14 +94,23 @@ class FSM_Base {
     void set_Machine(ActorHandler_FSM* machine);
 
   protected:
+    static constexpr std::size_t kTransitionCount =
+        static_cast<std::size_t>(Transition::切换到接近召唤者) + 1;
+    static constexpr std::uint8_t kNoState = 0xFF;
+
     explicit FSM_Base(FSMID id) : m_id(id) {}
     // Constructor use only.
-    void Add_Transition(Transition transition, FSMID id) { m_dict_transition[transition] = id; }
+    void Add_Transition(Transition transition, FSMID id);
     // The machine's TryTranslate.
     bool Try(Transition transition);
 
     FSMID m_id;
-    std::map<Transition, FSMID> m_dict_transition;
+    // The state each transition leads to (kNoState: none); asked on every tick of every unit, so a table.
+    std::array<std::uint8_t, kTransitionCount> m_nextId = [] {
+        std::array<std::uint8_t, kTransitionCount> table{};
+        table.fill(kNoState);
+        return table;
+    }();
     Controller_Base* m_owner = nullptr;
     ActorHandler_Skill* m_actorHandler_skill = nullptr;
     ActorHandler_FSM* m_machine = nullptr;
@@ -156,12 +164,12 @@ class ActorHandler_FSM {
     // The state of the id as the asked class: null when missing; another class raises std::bad_cast.
     template <class T>
     bool TryGetChild(FSM_Base::FSMID childID, T*& child) const {
-        auto found = m_dict_child.find(childID);
-        if (found == m_dict_child.end()) {
+        FSM_Base* held = Child(childID);
+        if (held == nullptr) {
             child = nullptr;
             return false;
         }
-        child = &dynamic_cast<T&>(*found->second);
+        child = &dynamic_cast<T&>(*held);
         return true;
     }
     // Empties the state map, leaves the tick and forgets the current state without running its OnExit, so
@@ -174,8 +182,15 @@ class ActorHandler_FSM {
     void Set_NormalAtkMotionCooling() const;
 
   private:
+    static constexpr std::size_t kStateCount = static_cast<std::size_t>(FSM_Base::FSMID::接近召唤者) + 1;
+    FSM_Base* Child(FSM_Base::FSMID id) const {
+        const auto at = static_cast<std::size_t>(id);
+        return at < kStateCount ? m_children[at].get() : nullptr;
+    }
+
     Controller_Base* m_owner;
-    std::map<FSM_Base::FSMID, std::unique_ptr<FSM_Base>> m_dict_child;
+    // The states by id (null: not added).
+    std::array<std::unique_ptr<FSM_Base>, kStateCount> m_children;
     FSM_Base* m_fsm_current = nullptr;
     // States cleared while one of them runs (a cast that ends the unit's life), destroyed once it returns.
     std::vector<std::unique_ptr<FSM_Base>> m_retired;

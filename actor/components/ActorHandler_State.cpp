@@ -7,6 +7,7 @@
 
 #include "actor/body/ActorBody.h"
 #include "actor/events/ActorHandler_Event.h"
+#include "actor/seams/ActorToBattle.h"
 #include "actor/seams/ActorToCombat.h"
 #include "actor/unit/Controller_Base.h"
 #include "data/records/NotImplementedError.h"
@@ -14,6 +15,8 @@
 #include "engine/core/Time.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "foundation/tools/EnumNames.h"
+#include "foundation/tools/Listener.h"
+#include "ui/framework/UIHelper.h"
 
 namespace Quor {
 namespace {
@@ -61,15 +64,72 @@ bool ActorHandler_State::InControl() const {
     return m_owner->ControlCount() > 0;
 }
 
+std::vector<Enum_State::KeywordType> ActorHandler_State::BodyRotateItems() const {
+    std::vector<Enum_State::KeywordType> keywords;
+    for (const IconItem& item : m_list_stateItem_bodyRotate) keywords.push_back(item.keyword);
+    return keywords;
+}
+
 void ActorHandler_State::AddStateItem_BodyRotate(Enum_State::KeywordType keyword) {
     CheckBodyRotateKeyword(keyword);
-    m_list_stateItem_bodyRotate.push_back(keyword);
+    BodyIconHandle icon = ActorToBattle::Get().Get_BodyIcon(BodyIcon::Kind::BodyRotate);
+    if (BodyIcon* item = icon.Get()) {
+        item->Init(keyword, *m_owner);
+        ActorBody* body = m_owner->m_actorBody.get();
+        if (engine::RectTransform* rect = item->Rect();
+            rect != nullptr && body != nullptr && body->m_trans_panel_bodyRotate != nullptr) {
+            UIHelper::SetParentAndNormalized(rect, body->m_trans_panel_bodyRotate);
+            rect->set_localRotation(0);
+            rect->SetAsLastSibling();
+        }
+    }
+    m_list_stateItem_bodyRotate.push_back({keyword, std::move(icon)});
+    if (m_list_stateItem_bodyRotate.size() == 1) Subscribe_BodyRotate(true);
+    // Placed at once, so a new icon never shows a frame at the body's centre.
+    OnTick_BodyRotate();
 }
 
 void ActorHandler_State::RemoveStateItem_BodyRotate(Enum_State::KeywordType keyword) {
     CheckBodyRotateKeyword(keyword);
-    auto found = std::find(m_list_stateItem_bodyRotate.begin(), m_list_stateItem_bodyRotate.end(), keyword);
-    if (found != m_list_stateItem_bodyRotate.end()) m_list_stateItem_bodyRotate.erase(found);
+    auto& items = m_list_stateItem_bodyRotate;
+    auto found = std::find_if(items.begin(), items.end(),
+                              [keyword](const IconItem& item) { return item.keyword == keyword; });
+    if (found == items.end()) return;
+    BodyIconHandle icon = std::move(found->icon);
+    items.erase(found);
+    icon.GiveBack();
+    if (items.empty()) {
+        Subscribe_BodyRotate(false);
+    } else {
+        OnTick_BodyRotate();
+    }
+}
+
+void ActorHandler_State::Subscribe_BodyRotate(bool on) {
+    if (on == m_bodyRotateListening) return;
+    m_bodyRotateListening = on;
+    auto& tick = m_owner->m_actorHandler_event->_onTick_state;
+    const Tools::Listener<> listener(this, &ActorHandler_State::OnTick_BodyRotate);
+    if (on) {
+        tick.AddListener_NonPersistent(listener);
+    } else {
+        tick.RemoveListener_NonPersistent(listener);
+    }
+}
+
+void ActorHandler_State::OnTick_BodyRotate() {
+    const auto& items = m_list_stateItem_bodyRotate;
+    if (items.empty()) return;
+    const int step = 360 / static_cast<int>(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        BodyIcon* icon = items[i].icon.Get();
+        engine::RectTransform* rect = icon != nullptr ? icon->Rect() : nullptr;
+        if (rect == nullptr) continue;
+        const float degrees = s_bodyRotate_eulerAngles + static_cast<float>(static_cast<int>(i) * step);
+        const float radians = degrees * (3.14159265358979f / 180.0f);
+        rect->set_anchoredPosition3D(
+            {-std::sin(radians) * kBodyRotateRadius, std::cos(radians) * kBodyRotateRadius, 0});
+    }
 }
 
 void ActorHandler_State::OnTick_StateItem_BodyRotate() {
@@ -135,28 +195,55 @@ bool ActorHandler_State::Remove_Random(Enum_State::StateType stateType,
     return false;
 }
 
+std::vector<Enum_State::KeywordType> ActorHandler_State::ControlItems() const {
+    std::vector<Enum_State::KeywordType> keywords;
+    for (const IconItem& item : m_list_stateItem_control) keywords.push_back(item.keyword);
+    return keywords;
+}
+
 void ActorHandler_State::AddStateItem_Control(Enum_State::KeywordType keyword) {
     using K = Enum_State::KeywordType;
     CheckControlKeyword(keyword);
+    BodyIconHandle icon = ActorToBattle::Get().Get_BodyIcon(BodyIcon::Kind::Control);
+    if (BodyIcon* item = icon.Get()) item->Init(keyword, *m_owner);
     auto& items = m_list_stateItem_control;
-    auto place = std::find_if(items.begin(), items.end(), [keyword](K held) {
-        return static_cast<unsigned>(held) > static_cast<unsigned>(keyword);
+    auto place = std::find_if(items.begin(), items.end(), [keyword](const IconItem& held) {
+        return static_cast<unsigned>(held.keyword) > static_cast<unsigned>(keyword);
     });
     if (keyword == K::魅惑 && HasKeyword(K::嘲讽)) {
-        auto taunt = std::find(items.begin(), items.end(), K::嘲讽);
+        auto taunt = std::find_if(items.begin(), items.end(),
+                                  [](const IconItem& held) { return held.keyword == K::嘲讽; });
         if (taunt != items.end()) place = taunt;
     }
-    if (items.empty()) ShowControlPanel(*m_owner, true);
-    items.insert(place, keyword);
+    const auto position = static_cast<std::size_t>(place - items.begin());
+    ShowControlPanel(*m_owner, true);
+    items.insert(place, {keyword, std::move(icon)});
+    // In order from the new icon on: a later icon's place in the row is only right once the ones before it
+    // have theirs (an icon told a place past the row's end would land at its end instead).
+    Reindex_Control(position);
 }
 
 void ActorHandler_State::RemoveStateItem_Control(Enum_State::KeywordType keyword) {
     CheckControlKeyword(keyword);
     auto& items = m_list_stateItem_control;
-    auto found = std::find(items.begin(), items.end(), keyword);
+    auto found = std::find_if(items.begin(), items.end(),
+                              [keyword](const IconItem& item) { return item.keyword == keyword; });
     if (found == items.end()) return;
+    const auto position = static_cast<std::size_t>(found - items.begin());
+    BodyIconHandle icon = std::move(found->icon);
     items.erase(found);
-    if (items.empty()) ShowControlPanel(*m_owner, false);
+    icon.GiveBack();
+    if (items.empty()) {
+        ShowControlPanel(*m_owner, false);
+    } else {
+        Reindex_Control(position);
+    }
+}
+
+void ActorHandler_State::Reindex_Control(std::size_t from) {
+    for (std::size_t i = from; i < m_list_stateItem_control.size(); ++i) {
+        if (BodyIcon* icon = m_list_stateItem_control[i].icon.Get()) icon->set_Index(static_cast<int>(i));
+    }
 }
 
 bool ActorHandler_State::InChaosControl() const {
@@ -174,7 +261,11 @@ bool ActorHandler_State::Check_InControl(Enum_State::KeywordType keyword) const 
     if (!HasKeyword(keyword)) return false;
     if (!HasKeyword(other)) return true;
     const auto& items = m_list_stateItem_control;
-    return std::find(items.begin(), items.end(), keyword) < std::find(items.begin(), items.end(), other);
+    const auto first = [&items](K wanted) {
+        return std::find_if(items.begin(), items.end(),
+                            [wanted](const IconItem& item) { return item.keyword == wanted; });
+    };
+    return first(keyword) < first(other);
 }
 
 void ActorHandler_State::set_CharmSource(Controller_Base* source) {
@@ -190,9 +281,14 @@ void ActorHandler_State::set_CharmSource(Controller_Base* source) {
 void ActorHandler_State::ClearData() {
     ActorToCombat::Get().ClearStateManagers(*m_owner);
     m_keywordType = {};
-    m_list_stateItem_bodyRotate.clear();
-    if (!m_list_stateItem_control.empty()) ShowControlPanel(*m_owner, false);
-    m_list_stateItem_control.clear();
+    // Taken out of the lists before they are given back, so nothing reached while giving back sees them.
+    for (auto* list : {&m_list_stateItem_bodyRotate, &m_list_stateItem_control}) {
+        std::vector<IconItem> items = std::move(*list);
+        list->clear();
+        for (IconItem& item : items) item.icon.GiveBack();
+    }
+    ShowControlPanel(*m_owner, false);
+    m_bodyRotateListening = false;
     m_tauntSource = ActorHandle();
     m_charmSource = ActorHandle();
     m_hasCharmSource = false;

@@ -11,6 +11,11 @@
 // and ends; the bans, the damage gates and the target filters read `m_keywordType`. The taunting unit is held
 // in the life it taunted in, so a taunter that has left play reads as none. The component is a plain object
 // owned by its unit for the unit's whole life.
+//
+// The icons on the body are the battle layer's pooled widgets, taken through ActorToBattle::Get_BodyIcon and
+// held as BodyIconHandles from the moment they are taken until they are given back, exactly once: when their
+// keyword leaves, or at ClearData. The keywords are kept even where the battle layer hands out no icons, so
+// the control rules never depend on the widgets.
 #pragma once
 
 #include <array>
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "actor/components/Enum_State.h"
+#include "actor/seams/BodyIcon.h"
 #include "actor/unit/ActorHandle.h"
 
 namespace Quor {
@@ -84,20 +90,25 @@ class ActorHandler_State {
     // makes all six (ActorToCombat::MakeStateManager), in family order.
     Manager* StateManager(Family family) const;
 
-    // The rotating keyword icons around the body, for 屏障, 净化 and 抵御: the keywords held, in the order
-    // they were added (the icon widgets come with the battle HUD's state icons). Another keyword raises
-    // Data::NotImplementedError "Keyword type is error,the type is <member>.". Removing a keyword that is
-    // not held changes nothing.
+    // The rotating keyword icons around the body, for 屏障, 净化 and 抵御, in the order they were added. An
+    // added icon goes last under the body's m_trans_panel_bodyRotate; while any is held, OnTick_BodyRotate
+    // listens (removably) on the owner's state tick. Another keyword raises Data::NotImplementedError
+    // "Keyword type is error,the type is <member>.". Removing gives back the first icon of the keyword (a
+    // keyword not held changes nothing); the others are spaced again at once.
     void AddStateItem_BodyRotate(Enum_State::KeywordType keyword);
     void RemoveStateItem_BodyRotate(Enum_State::KeywordType keyword);
-    const std::vector<Enum_State::KeywordType>& BodyRotateItems() const {
-        return m_list_stateItem_bodyRotate;
-    }
+    // The keywords of the rotating icons, in order.
+    std::vector<Enum_State::KeywordType> BodyRotateItems() const;
     // The angle every rotating icon circle shares, in degrees [0, 360). The battle start puts
     // OnTick_StateItem_BodyRotate on the battle tick as a removable listener, so the angle turns by 60
     // degrees per second of scaled time while a battle runs and stands still under a time scale of 0.
     static void OnTick_StateItem_BodyRotate();
     static float BodyRotateAngle() { return s_bodyRotate_eulerAngles; }
+    // The rotating icons' radius, in the rotate panel's units (the body is laid out for a diameter of 1).
+    static constexpr float kBodyRotateRadius = 0.65f;
+    // Places the n rotating icons: icon i at kBodyRotateRadius × the up vector turned counter-clockwise by
+    // the shared angle + i × (360 / n, in whole degrees).
+    void OnTick_BodyRotate();
 
     // Ends the selected states: with 关键词 the stack then the timed states whose kinds are in the filters,
     // with 非关键词 the property then the two event families' states, each only when its polarity is selected
@@ -109,14 +120,16 @@ class ActorHandler_State {
     bool Remove_Random(Enum_State::StateType stateType, Enum_State::OnlyCountType stateType_onlyCount,
                        Enum_State::OnlyTimeType stateType_onlyTime);
 
-    // The control icons, for 眩晕, 嘲讽, 魅惑, 缴械, 沉默 and 禁锢: the keywords held, sorted by keyword
-    // value, except that a charm added while a taunt is in force goes just before the first taunt; index 0 is
-    // the main control. The body's control panel shows while any is held (the icon widgets come with the
-    // battle HUD's state icons). Another keyword raises as for the rotating icons; removing a keyword that is
-    // not held changes nothing.
+    // The control icons, for 眩晕, 嘲讽, 魅惑, 缴械, 沉默 and 禁锢: sorted by keyword value, except that a
+    // charm added while a taunt is in force goes just before the first taunt; index 0 is the main control.
+    // Each icon is bound to the owner and told its place; after an addition or a removal every icon from
+    // that position on is told its place again, in order, so the row beside the main icon follows the list.
+    // The body's control panel shows while any is held. Another keyword raises as for the rotating icons;
+    // removing gives back the first icon of the keyword (a keyword not held changes nothing).
     void AddStateItem_Control(Enum_State::KeywordType keyword);
     void RemoveStateItem_Control(Enum_State::KeywordType keyword);
-    const std::vector<Enum_State::KeywordType>& ControlItems() const { return m_list_stateItem_control; }
+    // The keywords of the control icons, in order.
+    std::vector<Enum_State::KeywordType> ControlItems() const;
     int ControlCount() const { return static_cast<int>(m_list_stateItem_control.size()); }
     // Controlled, not under super armour, and taunted or charmed.
     bool InChaosControl() const;
@@ -133,9 +146,10 @@ class ActorHandler_State {
     // team, and a new one (not none) moves it to the charmer's current team unless 霸体 is set.
     void set_CharmSource(Controller_Base* source);
 
-    // Clears the six managers in family order (ActorToCombat::ClearStateManagers), then zeroes the keyword
-    // flags, drops the rotating icons and the taunter, and removes every removable listener of the owner's
-    // state tick.
+    // Clears the six managers in family order (ActorToCombat::ClearStateManagers; their ending states give
+    // their icons back), then zeroes the keyword flags, gives back every icon still held (rotating, then
+    // control), hides the control panel, drops the taunter and the charmer, and removes every removable
+    // listener of the owner's state tick.
     void ClearData();
 
     Controller_Base* m_owner;
@@ -147,8 +161,18 @@ class ActorHandler_State {
     static inline float s_bodyRotate_eulerAngles = 0;
     mutable std::array<std::unique_ptr<Manager>, kFamilyCount> m_stateManagers;
     mutable bool m_managersMade = false;
-    std::vector<Enum_State::KeywordType> m_list_stateItem_bodyRotate;
-    std::vector<Enum_State::KeywordType> m_list_stateItem_control;
+    // One icon on the body: its keyword and its hand-out (empty where the battle layer gave none).
+    struct IconItem {
+        Enum_State::KeywordType keyword;
+        BodyIconHandle icon;
+    };
+    // Tells the control icons from `from` on their places, in order.
+    void Reindex_Control(std::size_t from);
+    void Subscribe_BodyRotate(bool on);
+
+    std::vector<IconItem> m_list_stateItem_bodyRotate;
+    std::vector<IconItem> m_list_stateItem_control;
+    bool m_bodyRotateListening = false;
     ActorHandle m_charmSource;
     bool m_hasCharmSource = false;
 };

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "actor/events/ExecuteInfo.h"
+#include "actor/seams/BodyIcon.h"
 #include "engine/core/Math.h"
 #include "foundation/seams/Seam.h"
 #include "foundation/tools/EnumNames.h"
@@ -91,6 +92,12 @@ class ActorToBattle : public Seam<ActorToBattle> {
     // How far the handle may leave the joystick's centre: the background's width × 0.6 × its local
     // horizontal scale (0 until the battle HUD lands).
     virtual float Get_JoystickHandleMaxDistance() { return 0; }
+
+    // ---- The icons on a unit's body ----
+    // A control icon (StateItem_Control) or a protective icon (StateItem_BodyRotate) from its pool, active
+    // and not yet bound or placed; the state component gives it back through the handle. An empty handle
+    // when the battle layer has no such icons.
+    virtual BodyIconHandle Get_BodyIcon(BodyIcon::Kind /*kind*/) { return {}; }
 
     // ---- The current loadout ----
     // BattleHandler.CurrentInfo.PlayerLevel, at least 1.

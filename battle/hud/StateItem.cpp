@@ -186,6 +186,19 @@ engine::Transform* StateItem_Boss::Get_Root(Property stateProperty) {
 
 // ---- Control icons -------------------------------------------------------------------------------------
 
+BodyIconHandle StateItem_Control::Take() {
+    StateItem_Control* item = Tools::BundlePool::Get<StateItem_Control>();
+    if (item == nullptr) return {};
+    item->NextHandOut();
+    return BodyIconHandle(item, item);
+}
+
+void StateItem_Control::GiveBack() {
+    NextHandOut();
+    Clear();
+    Tools::BundlePool::Recycle<StateItem_Control>(this);
+}
+
 void StateItem_Control::Awake() {
     m_recT = dynamic_cast<engine::RectTransform*>(transform());
     m_image_icon = ChildPart<engine::ui::Image>(*this, "Image_Icon");
@@ -213,8 +226,15 @@ void StateItem_Control::set_Index(int value) {
     m_index = value;
     Controller_Base* owner = m_owner.Get();
     ActorBody* body = owner != nullptr ? owner->m_actorBody.get() : nullptr;
+    // Only the main icon shows its time; a demoted one keeps its text for when it is main again.
+    m_text_time->gameObject()->SetActive(value == 0);
     if (value == 0) {
-        if (body != nullptr) UIHelper::SetParentAndNormalized(transform(), body->m_trans_panel_control_main);
+        if (body != nullptr) {
+            // The row's layout anchors its icons at its corner; the main icon stands at its panel's centre.
+            m_recT->set_anchorMin({0.5f, 0.5f});
+            m_recT->set_anchorMax({0.5f, 0.5f});
+            UIHelper::SetParentAndNormalized(transform(), body->m_trans_panel_control_main);
+        }
         StartCountdown();
         return;
     }
@@ -262,6 +282,18 @@ void StateItem_Control::StopCountdown() {
 }
 
 // ---- Rotating keyword icons ----------------------------------------------------------------------------
+
+BodyIconHandle StateItem_BodyRotate::Take() {
+    StateItem_BodyRotate* item = Tools::BundlePool::Get<StateItem_BodyRotate>();
+    if (item == nullptr) return {};
+    item->NextHandOut();
+    return BodyIconHandle(item, item);
+}
+
+void StateItem_BodyRotate::GiveBack() {
+    NextHandOut();
+    Tools::BundlePool::Recycle<StateItem_BodyRotate>(this);
+}
 
 void StateItem_BodyRotate::Awake() {
     m_recT = dynamic_cast<engine::RectTransform*>(transform());

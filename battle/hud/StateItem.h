@@ -18,6 +18,7 @@
 #include <unordered_map>
 
 #include "actor/components/Enum_State.h"
+#include "actor/seams/BodyIcon.h"
 #include "actor/unit/ActorHandle.h"
 #include "combat/states/StateHandler_Base.h"
 #include "combat/states/StateItem_Base.h"
@@ -118,8 +119,12 @@ class StateItem_Boss final : public StateItem_Icon {
     std::string_view PoolLocation() const override { return "StateItem_Boss"; }
 };
 
-class StateItem_Control final : public engine::Component {
+// A control icon, handed to a unit's state component as a BodyIcon (ActorToBattle::Get_BodyIcon).
+class StateItem_Control final : public engine::Component, public BodyIcon {
   public:
+    // A control icon from its pool, active and unbound (index −1); an empty handle when none can be made.
+    static BodyIconHandle Take();
+
     // Finds "Image_Icon" and "Text_Time".
     void Awake() override;
     void OnDestroy() override;
@@ -128,16 +133,23 @@ class StateItem_Control final : public engine::Component {
     // it has none) drives the countdown, the picture is the keyword's name in the atlas 战斗场景_UI and the
     // time text is emptied.
     void OnInit(Enum_State::KeywordType keywordType, Controller_Base& owner);
-    // Placement: 0 the main control (under the body's m_trans_panel_control_main, counting down on the
-    // owner's state tick), k ≥ 1 the k-th of the body's m_trans_panel_control_others row (a demoted main
-    // icon stops counting and keeps its last text), −1 not placed. Setting the value held does nothing.
+    // Placement: 0 the main control (under the body's m_trans_panel_control_main, centred, counting down on
+    // the owner's state tick), k ≥ 1 the k-th of the body's m_trans_panel_control_others row (a demoted main
+    // icon stops counting and keeps its last text, which the row does not show), −1 not placed. Setting the
+    // value held does nothing.
     int Index() const { return m_index; }
-    void set_Index(int value);
+    void set_Index(int value) override;
     // Unbinds: no owner and no state, index −1, and the icon drives no countdown any more.
     void Clear();
     // One state tick of the owner while main: the time text (one decimal, "f1") and the body's cooldown
     // ring fill (remaining / total) follow the timed state; nothing without one.
     void OnTick_MainControl();
+
+    // ---- BodyIcon ----
+    void Init(Enum_State::KeywordType keyword, Controller_Base& owner) override { OnInit(keyword, owner); }
+    engine::RectTransform* Rect() override { return m_recT; }
+    // Clear, then back to the pool "StateItem_Control".
+    void GiveBack() override;
 
     Enum_State::KeywordType KeywordType() const { return m_keywordType; }
     void set_KeywordType(Enum_State::KeywordType value) { m_keywordType = value; }
@@ -159,12 +171,23 @@ class StateItem_Control final : public engine::Component {
     Enum_State::KeywordType m_keywordType{};
 };
 
-class StateItem_BodyRotate final : public engine::Component {
+// A protective icon, handed to a unit's state component as a BodyIcon (ActorToBattle::Get_BodyIcon), which
+// places and turns it.
+class StateItem_BodyRotate final : public engine::Component, public BodyIcon {
   public:
+    // A protective icon from its pool, active; an empty handle when none can be made.
+    static BodyIconHandle Take();
+
     // The image on the widget itself.
     void Awake() override;
     // Keeps the keyword; the picture becomes the keyword's name in the atlas 战斗场景_角色.
     void OnInit(Enum_State::KeywordType keywordType);
+
+    // ---- BodyIcon ----
+    void Init(Enum_State::KeywordType keyword, Controller_Base&) override { OnInit(keyword); }
+    engine::RectTransform* Rect() override { return m_recT; }
+    // Back to the pool "StateItem_BodyRotate".
+    void GiveBack() override;
 
     Enum_State::KeywordType KeywordType() const { return m_keywordType; }
     void set_KeywordType(Enum_State::KeywordType value) { m_keywordType = value; }

@@ -7,6 +7,7 @@
 #include "actor/records/ActorSetup.h"
 #include "actor/records/Data_Actor_Summoned.h"
 #include "battle/hud/Slot_Battle.h"
+#include "battle/hud/StateItem.h"
 #include "battle/hud/UH_Battle.h"
 #include "battle/loadout/BattleHandler.h"
 #include "battle/loadout/BattleInfo_Base.h"
@@ -135,6 +136,16 @@ engine::Vector2 ActorToBattleImpl::Get_JoystickPoint(JoystickPoint point) {
 float ActorToBattleImpl::Get_JoystickHandleMaxDistance() {
     UH_Battle* hud = Hud();
     return hud != nullptr ? hud->Get_JoystickHandleMaxDistance() : 0;
+}
+
+BodyIconHandle ActorToBattleImpl::Get_BodyIcon(BodyIcon::Kind kind) {
+    switch (kind) {
+        case BodyIcon::Kind::Control:
+            return StateItem_Control::Take();
+        case BodyIcon::Kind::BodyRotate:
+            return StateItem_BodyRotate::Take();
+    }
+    return {};
 }
 
 int ActorToBattleImpl::PlayerLevel() {

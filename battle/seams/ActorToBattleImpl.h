@@ -41,6 +41,9 @@ class ActorToBattleImpl final : public ActorToBattle {
     void Update_JoystickHandle(engine::Vector2 position) override;
     engine::Vector2 Get_JoystickPoint(JoystickPoint point) override;
     float Get_JoystickHandleMaxDistance() override;
+    // The battle HUD's body icons (battle/hud: StateItem_Control, StateItem_BodyRotate), from the pools
+    // named after their classes.
+    BodyIconHandle Get_BodyIcon(BodyIcon::Kind kind) override;
     // The current loadout's level once the game root's battle service is set up; before, the status store's.
     int PlayerLevel() override;
     // The current loadout's rebuild once the battle service is set up; before, components cleared, terms

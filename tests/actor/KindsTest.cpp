@@ -94,8 +94,8 @@ TEST_F(KindsTest, MonstersAndTheBossScaleWithTheStageByTheirOwnRules) {
     const auto* bosses = Quor::ActorSetup::m_list_allBoss();
     ASSERT_NE(monsters, nullptr);
     ASSERT_NE(bosses, nullptr);
-    ASSERT_EQ(monsters->size(), 9u) << "the package's monsters, in manifest order";
-    ASSERT_EQ(bosses->size(), 3u);
+    ASSERT_EQ(monsters->size(), 13u) << "the package's monsters, in manifest order";
+    ASSERT_EQ(bosses->size(), 6u);
 
     for (const auto& data : *monsters) {
         auto* monster = BundlePool::Get<Quor::Controller_Monster>();

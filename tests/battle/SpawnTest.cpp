@@ -197,7 +197,7 @@ TEST_F(SpawnTest, EachBandSpawnsItsClassesByWeightUpToTheCaps) {
     } cases[] = {
         {StageType::近程1种_远程1种, {1, 1, 0, 0}, {34, 17, 0, 0}, {34, 17, 0, 0}},
         {StageType::近程2种_远程1种, {2, 1, 0, 0}, {34, 17, 0, 0}, {34, 17, 0, 0}},
-        {StageType::近程2种_远程1种_控制和辅助全类型, {2, 1, 2, 2}, {25, 13, 7, 7}, {25, 13, 5, 7}},
+        {StageType::近程2种_远程1种_控制和辅助全类型, {2, 1, 3, 3}, {25, 13, 7, 7}, {25, 13, 5, 7}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("spawn type " + std::to_string(static_cast<int>(c.type)));

@@ -94,7 +94,12 @@ TEST(MaterialTest, ItemsReadFromData) {
                             {"m_quality", 2},
                             {"m_describe", "用于制造装备"},
                             {"m_icon", {{"atlas", "Atlas_Items"}, {"sprite", "碎片"}}}});
-    builder.Data("gold_pack", {{"$type", "Data_Consumable"}, {"m_consumableType", 1001}, {"m_quality", 4}});
+    builder.Data("gold_pack", {{"$type", "Data_Consumable"},
+                               {"m_consumableType", 1001},
+                               {"m_quality", 4},
+                               {"m_describe", "获得金币"},
+                               {"m_icon", {{"atlas", "Atlas_Items"}, {"sprite", "金币袋"}}}});
+    builder.Data("bare_pack", {{"$type", "Data_Consumable"}, {"m_consumableType", 1008}});
     auto package = builder.Open();
     package->SetTypeRegistry(registry);
     auto material = package->Load<Data_Material>("shards");
@@ -106,7 +111,11 @@ TEST(MaterialTest, ItemsReadFromData) {
     EXPECT_EQ(material->m_icon.spriteName(), "碎片");
     auto consumable = package->Load<Data_Consumable>("gold_pack");
     EXPECT_EQ(consumable->Name(), "获取金币");
-    EXPECT_TRUE(consumable->m_icon.empty());
+    EXPECT_EQ(consumable->m_describe, "获得金币");
+    EXPECT_EQ(consumable->m_icon.location(), "Atlas_Items");
+    EXPECT_EQ(consumable->m_icon.spriteName(), "金币袋");
+    // A record without an icon has none (its cells show the frame alone).
+    EXPECT_TRUE(package->Load<Data_Consumable>("bare_pack")->m_icon.empty());
 }
 
 // ---- Event groups ----

@@ -19,6 +19,7 @@
 #include "data/items/Slot_Handler_Consumable.h"
 #include "data/items/Slot_Handler_Goods.h"
 #include "data/items/Slot_Handler_Material.h"
+#include "data/records/DataTypes.h"
 #include "data/records/Data_Armor.h"
 #include "data/records/Data_Consumable.h"
 #include "data/records/Data_Goods.h"
@@ -30,6 +31,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/text/RichTextLabel.h"
 #include "engine/text/Text.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -152,6 +154,7 @@ class SlotCellTest : public UiFrameworkTest {
         MakeEngine(540, 1200, kind);
         engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
         Quor::CameraHelper::Initial(3);
+        Quor::Data::RegisterDataTypes();
         UseDefaultPackage();
         Quor::FlyHelper::Initial();
         armor_ = std::make_shared<Quor::Data::Data_Armor>();
@@ -350,6 +353,16 @@ TEST_F(SlotCellTest, StacksShowNameAndCountAndRunTheirClick) {
     stack.reset();  // the store drops the stack: the cell no longer holds it
     EXPECT_EQ(material->m_slot_handler_material(), nullptr);
 
+    // A transform stone wears the frame of its own quality, not its material's.
+    auto stoneData = std::make_shared<Quor::Data::Data_Material>();
+    stoneData->m_materialType = Quor::Data::Enum_MaterialType::MaterialType::改造石_韧性;
+    stoneData->m_quality = Quality::橙色;
+    auto stone = std::make_shared<Quor::Data::Slot_Handler_Material>(stoneData, 1);
+    stone->m_quality = Quality::绿色;
+    material->SetData(stone, nullptr);
+    ASSERT_NE(material->m_image_slot->sprite(), nullptr);
+    EXPECT_EQ(material->m_image_slot->sprite()->name().rfind("方形_绿色", 0), 0u);
+
     auto potion = std::make_shared<Quor::Data::Data_Consumable>();
     auto consumables = std::make_shared<Quor::Data::Slot_Handler_Consumable>(potion, 7);
     auto* consumable = Make<Quor::Slot_Consumable>("Slot_Consumable");
@@ -357,6 +370,35 @@ TEST_F(SlotCellTest, StacksShowNameAndCountAndRunTheirClick) {
     EXPECT_EQ(consumable->m_text_name->text(), "获取金币");
     EXPECT_EQ(consumable->m_text_number->text(), "7");
     consumable->m_button_slot->onClick().Invoke();  // no click action: nothing happens
+}
+
+// The package's own materials and consumables: each cell shows its record's icon in the icon's colours, and
+// the material frame of its quality.
+TEST_F(SlotCellTest, PackageStacksShowTheIconsOfTheirRecords) {
+    // A sprite taken from an atlas is a copy named after the atlas entry.
+    auto Named = [](const std::shared_ptr<engine::Sprite>& sprite, const std::string& name) {
+        return sprite != nullptr && sprite->name().rfind(name, 0) == 0;
+    };
+    for (int type = 1001; type <= 1014; ++type) {
+        SCOPED_TRACE("material " + std::to_string(type));
+        auto data = Quor::BundleHelper::Load_Sync<Quor::Data::Data_Material>("材料_" + std::to_string(type));
+        ASSERT_NE(data, nullptr);
+        auto* cell = Make<Quor::Slot_Material>("Slot_Material");
+        cell->SetData(std::make_shared<Quor::Data::Slot_Handler_Material>(data, 3), nullptr);
+        EXPECT_TRUE(Shown(cell->m_image_icon));
+        EXPECT_TRUE(Named(cell->m_image_icon->sprite(), data->m_icon.spriteName()));
+        EXPECT_TRUE(Named(cell->m_image_slot->sprite(), data->SlotIcon().spriteName()));
+    }
+    for (int type = 1001; type <= 1009; ++type) {
+        SCOPED_TRACE("consumable " + std::to_string(type));
+        auto data =
+            Quor::BundleHelper::Load_Sync<Quor::Data::Data_Consumable>("消耗品_" + std::to_string(type));
+        ASSERT_NE(data, nullptr);
+        auto* cell = Make<Quor::Slot_Consumable>("Slot_Consumable");
+        cell->SetData(std::make_shared<Quor::Data::Slot_Handler_Consumable>(data, 3), nullptr);
+        EXPECT_TRUE(Shown(cell->m_image_icon));
+        EXPECT_TRUE(Named(cell->m_image_icon->sprite(), data->m_icon.spriteName()));
+    }
 }
 
 TEST_F(SlotCellTest, ActorTraitAndSkillCellsShowWhatTheirLayersTell) {
@@ -657,24 +699,33 @@ TEST_F(SlotCellTest, ItemCellsInARecyclingGridDrawnToAPicture) {
     auto* grid = root->GetComponent<Quor::InfiniteScroll_Grid>();
     ASSERT_NE(grid, nullptr);
 
+    armor_->m_name = "星辉护符";  // a type the package's armour icons draw
     std::vector<std::shared_ptr<Quor::Data::Slot_Handler_Armor>> pieces;
     for (int q = 0; q < 5; ++q) pieces.push_back(Piece(20 + q, static_cast<Quality>(q), q == 2));
+    // The package's materials and consumables, as the inventory lists them.
     std::vector<std::shared_ptr<Quor::Data::Slot_Handler_Material>> stacks;
-    for (int q = 0; q < 4; ++q) {
-        auto data = std::make_shared<Quor::Data::Data_Material>();
-        data->m_quality = static_cast<Quality>(q);
-        stacks.push_back(std::make_shared<Quor::Data::Slot_Handler_Material>(data, 5 + q * 300));
+    for (int type : {1003, 1004, 1005, 1006, 1008, 1010, 1012, 1014}) {
+        auto data = Quor::BundleHelper::Load_Sync<Quor::Data::Data_Material>("材料_" + std::to_string(type));
+        ASSERT_NE(data, nullptr) << type;
+        stacks.push_back(std::make_shared<Quor::Data::Slot_Handler_Material>(data, type == 1003 ? 2400 : 1));
+        if (type >= 1005) stacks.back()->m_quality = static_cast<Quality>(type % 5);  // stones of any star
+    }
+    std::vector<std::shared_ptr<Quor::Data::Slot_Handler_Consumable>> consumables;
+    for (int type = 1001; type <= 1009; ++type) {
+        auto data =
+            Quor::BundleHelper::Load_Sync<Quor::Data::Data_Consumable>("消耗品_" + std::to_string(type));
+        ASSERT_NE(data, nullptr) << type;
+        consumables.push_back(std::make_shared<Quor::Data::Slot_Handler_Consumable>(data, type - 1000));
     }
     const int count = 30;
     engine::Transform* owner = engine::GameObject::CreateUI("Owner")->transform();
     grid->Open<Quor::Slot_Base>(
         count,
         [&]() -> Quor::Slot_Base* {
-            // Armour and material cells in turn, as the inventory mixes them.
+            // Armour, material and consumable cells in turn, as the inventory mixes them.
             static int made = 0;
-            const bool armour = (made++ % 2) == 0;
-            engine::GameObject* cell =
-                Quor::Tools::BundlePool::Get(armour ? "Slot_Armor" : "Slot_Material", true);
+            static const char* const kinds[] = {"Slot_Armor", "Slot_Material", "Slot_Consumable"};
+            engine::GameObject* cell = Quor::Tools::BundlePool::Get(kinds[made++ % 3], true);
             return cell != nullptr ? cell->GetComponent<Quor::Slot_Base>() : nullptr;
         },
         [owner](Quor::Slot_Base* cell) { cell->transform()->SetParent(owner, false); },
@@ -683,6 +734,9 @@ TEST_F(SlotCellTest, ItemCellsInARecyclingGridDrawnToAPicture) {
                 armour->SetData(pieces[static_cast<std::size_t>(index) % pieces.size()], index == 7);
             } else if (auto* material = cell->gameObject()->GetComponent<Quor::Slot_Material>()) {
                 material->SetData(stacks[static_cast<std::size_t>(index) % stacks.size()], nullptr);
+            } else if (auto* consumable = cell->gameObject()->GetComponent<Quor::Slot_Consumable>()) {
+                consumable->SetData(consumables[static_cast<std::size_t>(index) % consumables.size()],
+                                    nullptr);
             }
         });
     Frames(3);

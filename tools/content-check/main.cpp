@@ -14,7 +14,11 @@
 //     player skill id, an armour type id, a summoned actor's or a generated object's name, a glossary term
 //     of "CFG_名词解释");
 //   - registries: every asset of a registry tag is of that registry's class, with a valid and unique key
-//     (skill and armour ids are the asset names read as numbers).
+//     (skill and armour ids are the asset names read as numbers);
+//   - items and configuration records (ItemRules.h): what the shops sell, the quests and consumables hand
+//     out and the battle sounds list exists; armour types have their texts, the quality values their texts
+//     and effects read at every quality, and effect records the loadout acts on; materials and consumables
+//     have their icons.
 // Each fault prints as "<asset location>: <field path>: <what is wrong>". Exit status: 0 clean (one summary
 // line), 1 faults found, 2 bad arguments or no package.
 #include <algorithm>
@@ -65,6 +69,7 @@
 #include "engine/core/Routine.h"
 #include "foundation/assets/AssetsHelper.h"
 #include "foundation/assets/BundleHelper.h"
+#include "tools/content-check/ItemRules.h"
 #include "ui/text/EventText.h"
 #include "ui/text/EventTextKeyword.h"
 
@@ -213,6 +218,9 @@ class ContentCheck {
         for (const engine::AssetInfo& info : package_.infos()) LoadEntry(info);
         CheckRegistries();
         for (const engine::AssetInfo& info : package_.infos()) CheckEntry(info);
+        contentcheck::CheckItemRules(loaded_, armors_, playerSkills_,
+                                     [this](const std::string& location, const std::string& path,
+                                            const std::string& what) { report_.Add(location, path, what); });
         return report_.count();
     }
 

@@ -2,9 +2,14 @@
 """Writes the spawn rules "CFG_刷怪" (config/CFG_Spawn.json) of the package "Default".
 
 Eleven stage bands (1-9, 10-19, ..., 90-99, 100 and above) rise in challenge: more monsters per stage,
-more elites with more elite traits, and more monster classes. The first band draws one melee and one
-ranged kind; from the second band two melee kinds; from the fourth the control kinds (the stone guard,
-the blast mushroom) or the support kinds (the dryad priest, the bone caller) join; from the seventh both.
+more elites, a wider draw of elite traits, and more monster classes. The first band draws one melee and
+one ranged kind (of four melee kinds: the slime, the poison slime, the boar, the shadow assassin; three
+ranged: the skeleton archer, the fire caster, the wind ranger); from the second band two melee kinds; from
+the fourth every control kind (the stone guard, the blast mushroom, the frost mage) or every support kind
+(the dryad priest, the bone caller, the shield warden) joins; from the seventh both. Each battle draws its
+elite traits from the registry "精英特性" (eleven traits): one in the first band, six in the last, and each
+elite wears one of them. The record names no boss: every battle draws one of the six bosses, whose health,
+attack and defence grow with the stage level by the number rules, so later bands meet stronger bosses.
 A kill moves the stage progress by about 1.115 / monster count (an elite three times that), so a stage is
 won after about nine in ten of its monsters and the boss. Run it from anywhere.
 """
@@ -16,9 +21,9 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "ass
 BANDS = ["1to9", "10to19", "20to29", "30to39", "40to49", "50to59", "60to69", "70to79", "80to89", "90to99",
          "100to"]
 # spawn type, monster count, elite chance, elite traits per battle
-STAGES = [(0, 50, 0.05, 1), (1, 60, 0.08, 1), (1, 70, 0.11, 1), (2, 80, 0.14, 2), (2, 90, 0.17, 2),
-          (2, 100, 0.2, 2), (3, 110, 0.23, 2), (3, 120, 0.26, 3), (3, 130, 0.29, 3), (3, 140, 0.32, 3),
-          (3, 150, 0.35, 4)]
+STAGES = [(0, 50, 0.05, 1), (1, 60, 0.08, 1), (1, 70, 0.11, 2), (2, 80, 0.14, 2), (2, 90, 0.17, 2),
+          (2, 100, 0.2, 3), (3, 110, 0.23, 3), (3, 120, 0.26, 4), (3, 130, 0.29, 4), (3, 140, 0.32, 5),
+          (3, 150, 0.35, 6)]
 
 
 def stage(spawn_type, count, elite, traits):

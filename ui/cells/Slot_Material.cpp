@@ -17,7 +17,9 @@ void Slot_Material::SetData(std::shared_ptr<Data::Slot_Handler_Material> stack,
         ShowEmpty();
         return;
     }
-    const engine::SpriteRef frame = data->SlotIcon();
+    // The stack's own quality: a transform stone carries the quality of the piece it was drawn from, which
+    // the player must see to pick a stone for a transform; other stacks hold their material's quality.
+    const engine::SpriteRef frame = Data::Data_Material::SlotIconOf(stack->m_quality);
     ShowSprite(*m_image_slot, TrySprite(frame), frame.spriteName());
     ShowStack(data->m_icon, data->Name(), stack->Count());
 }

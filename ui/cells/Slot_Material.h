@@ -27,9 +27,9 @@ class Slot_Handler_Material;
 
 class Slot_Material final : public Slot_ItemStack {
   public:
-    // Shows the stack (frame Data_Material.SlotIcon (by quality), the icon, the name, the count as a plain
-    // integer) and keeps `onClick`, which the cell's button runs (none: clicks do nothing). No stack: no
-    // icon, no texts.
+    // Shows the stack (the quality frame of the stack's own quality, which is its material's except for a
+    // transform stone, the material's icon, the name, the count as a plain integer) and keeps `onClick`,
+    // which the cell's button runs (none: clicks do nothing). No stack: no icon, no texts.
     void SetData(std::shared_ptr<Data::Slot_Handler_Material> stack, std::function<void()> onClick);
     // The stack shown; null when none was given or the store has dropped it.
     std::shared_ptr<Data::Slot_Handler_Material> m_slot_handler_material() const {

@@ -52,7 +52,8 @@ TEST_F(DefaultItemsTest, TaggedItemAssetsLoadAsTheirClassesWithDistinctKeys) {
         EXPECT_FALSE(material->Name().empty()) << info.location;
         materialTypes.insert(material->ID());
     }
-    for (int t = 1003; t <= 1014; ++t) EXPECT_EQ(materialTypes.count(t), 1u) << t;
+    // Every material type, gold and energy coins too: crafting shows each cost's icon from its record.
+    for (int t = 1001; t <= 1014; ++t) EXPECT_EQ(materialTypes.count(t), 1u) << t;
     std::set<int> consumableTypes;
     for (const auto& info : package_->GetInfos("消耗品")) {
         consumableTypes.insert(package_->Load<Data_Consumable>(info.location)->ID());

@@ -2,9 +2,11 @@
 
 The armour records in items/armor/*.json are read, so a new armour type only needs a re-run. The name
 picks the piece drawn (甲 a breastplate, 斗篷 a hooded cloak, 靴 a boot, 盔 a helmet, 手套 a gauntlet,
-盾 a shield, 戒/链/符 an amulet; a breastplate when nothing matches) and the colour (龙 red, 暗影 violet,
-风 teal, ...; a colour from the name's hash when nothing matches). The icons sit on the quality frames,
-so their ground is clear and every part has a dark rim.
+盾 a shield, 戒/链/符 an amulet; a breastplate when nothing matches), the colour (龙 red, 暗影 violet,
+风 teal, ...; a colour from the name's hash when nothing matches) and an emblem in a badge at the lower
+right (狂 a flame, 星辉 a star, 泉 a drop, ...; none when nothing matches), so two pieces of one kind
+still tell apart. The icons sit on the quality frames, so their ground is clear and every part has a dark
+rim.
 """
 
 import glob
@@ -12,7 +14,7 @@ import json
 import os
 import zlib
 
-from paint import OUTLINE, box, circle, ellipse, lit, mix, polygon, segment, shade, star
+from paint import OUTLINE, box, circle, ellipse, lit, mix, polygon, polyline, segment, shade, star, union
 
 ATLAS = "Atlas_ArmorIcon"
 TEXTURE = "armor_icon_atlas.png"
@@ -34,6 +36,10 @@ COLOURS = [
     ("霜", (110, 185, 245)), ("雷", (240, 200, 40)), ("圣", (240, 195, 70)), ("光", (240, 195, 70)),
     ("毒", (95, 185, 60)), ("血", (170, 25, 40)), ("石", (140, 140, 150)), ("岩", (140, 140, 150)),
     ("森", (85, 150, 65)), ("木", (150, 105, 60)), ("铁", (150, 160, 175)), ("钢", (150, 160, 175)),
+    # Later words only colour names that none of the words above matched.
+    ("狂", (205, 70, 40)), ("奥术", (95, 105, 235)), ("星辉", (90, 120, 220)), ("泉", (60, 175, 215)),
+    ("灵巧", (170, 120, 75)), ("猎手", (120, 150, 60)), ("守护", (70, 120, 200)), ("统御", (150, 60, 170)),
+    ("咏者", (200, 90, 200)), ("晨曦", (245, 160, 120)), ("疾行", (225, 165, 45)), ("坚壁", (120, 125, 140)),
 ]
 
 GOLD = (245, 200, 70)
@@ -147,6 +153,86 @@ def amulet(canvas, colour, name):
     canvas.bold(star(80, 88, 10, 4, 4), (255, 255, 255), outline=2)
 
 
+# ---- Emblems: a mark in a round badge at the lower right ----
+
+def flame():
+    return union(polygon([(0, 14), (-11, 2), (-6, -6), (-3, 0), (0, -16), (5, -4), (9, -8), (11, 3)]))
+
+
+def star_mark():
+    return star(0, 0, 15, 6)
+
+
+def drop():
+    return circle(0, 4, 10) | polygon([(-9, 0), (0, -16), (9, 0)])
+
+
+def feather():
+    return polygon([(-12, 14), (-2, -2), (12, -15), (6, 2)]) | segment(-14, 16, -4, 6, 3)
+
+
+def crosshair():
+    return union(circle(0, 0, 11).ring(4), segment(0, -16, 0, -6, 4), segment(0, 6, 0, 16, 4),
+                 segment(-16, 0, -6, 0, 4), segment(6, 0, 16, 0, 4))
+
+
+def cross():
+    return box(-4, -14, 4, 14, 2) | box(-14, -4, 14, 4, 2)
+
+
+def crown():
+    return polygon([(-14, 10), (-14, -8), (-7, 0), (0, -12), (7, 0), (14, -8), (14, 10)])
+
+
+def rune():
+    return circle(0, 0, 12).ring(4) | star(0, 0, 8, 3, 4)
+
+
+def sun():
+    rays = [segment(0, 0, dx, dy, 4) for dx, dy in ((0, -15), (11, -11), (15, 0), (-11, -11), (-15, 0))]
+    return union(circle(0, 0, 8), *rays)
+
+
+def chevrons_up():
+    return polyline([(-11, 2), (0, -9), (11, 2)], 5) | polyline([(-11, 12), (0, 1), (11, 12)], 5)
+
+
+def bricks():
+    return union(box(-14, -12, -1, -2, 1), box(1, -12, 14, -2, 1), box(-14, 2, -7, 12, 1), box(-5, 2, 7, 12, 1),
+                 box(9, 2, 14, 12, 1))
+
+
+def bolt():
+    return polygon([(3, -16), (-9, 2), (-1, 2), (-4, 16), (9, -3), (1, -3)])
+
+
+def swirl():
+    return circle(0, 0, 12).ring(4) - box(-16, -2, 0, 16) | circle(0, 0, 5)
+
+
+def boulder():
+    return polygon([(-14, 8), (-10, -6), (-2, -12), (10, -8), (14, 4), (6, 12), (-8, 13)])
+
+
+EMBLEMS = [
+    ("狂", flame, (255, 150, 60)), ("磐石", boulder, (200, 200, 210)), ("奥术", rune, (160, 200, 255)),
+    ("瞬影", swirl, (200, 170, 255)), ("星辉", star_mark, (255, 230, 120)), ("泉", drop, (140, 220, 255)),
+    ("灵巧", feather, (235, 235, 220)), ("猎手", crosshair, (255, 120, 90)), ("守护", cross, (255, 255, 255)),
+    ("统御", crown, (255, 215, 90)), ("咏者", bolt, (255, 235, 120)), ("晨曦", sun, (255, 215, 110)),
+    ("疾行", chevrons_up, (220, 255, 250)), ("坚壁", bricks, (225, 200, 170)),
+]
+
+
+def emblem(canvas, name):
+    for word, mark, colour in EMBLEMS:
+        if word in name:
+            canvas.bold(circle(128, 128, 24), (38, 40, 56), outline=4)
+            shape = mark().moved(128, 128)
+            canvas.fill(shape.grow(3), OUTLINE)
+            canvas.fill(shape, colour)
+            return
+
+
 DRAW = {"chest": chest, "cloak": cloak, "boots": boots, "helmet": helmet, "gloves": gloves,
         "shield": shield, "amulet": amulet}
 
@@ -167,5 +253,6 @@ def sprites(package_root):
     for name in armor_names(package_root):
         draw = DRAW[kind_of(name)]
         colour = colour_of(name)
-        out.append((name, CELL, CELL, lambda canvas, d=draw, c=colour, n=name: d(canvas, c, n), None))
+        out.append((name, CELL, CELL, lambda canvas, d=draw, c=colour, n=name: (d(canvas, c, n), emblem(canvas, n)),
+                    None))
     return out

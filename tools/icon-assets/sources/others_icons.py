@@ -8,10 +8,13 @@
     随机改造石_<property>     the transform stone of that property (its colour and mark) with a question
                               mark; 改造石_<property> the same stone without it
     金币, 能源币, 休闲点,     gold coins, an energy coin, a cup of tea, glowing shards and the extractor
-    高能碎片, 提取器
+    高能碎片, 提取器          (also the icons of those materials)
+    消耗品_<type name>        the consumables: an open supply crate with what it gives floating above it
+                              (获取金币 ... 获取橙色改造石), and a scroll with green or red chevrons (升十级,
+                              降十级)
 """
 
-from paint import (OUTLINE, box, circle, ellipse, lit, polygon, polyline, question, segment, shade,
+from paint import (OUTLINE, Shape, box, circle, ellipse, lit, polygon, polyline, question, segment, shade,
                    star, turned, union)
 
 ATLAS = "Atlas_OthersIcon"
@@ -248,6 +251,97 @@ def extractor(canvas):
     canvas.bold(drop, (60, 230, 210), outline=3)
 
 
+class Scaled:
+    """A canvas seen through a scale k about the origin and a move to (ox, oy): the goods drawings above,
+    made for a whole cell, drawn small inside another picture."""
+
+    def __init__(self, canvas, k, ox, oy):
+        self.canvas, self.k, self.ox, self.oy = canvas, k, ox, oy
+
+    def shape(self, s):
+        k, ox, oy, d = self.k, self.ox, self.oy, s.distance
+        x0, y0, x1, y1 = s.box
+        return Shape(lambda x, y: d((x - ox) / k, (y - oy) / k) * k, (x0 * k + ox, y0 * k + oy, x1 * k + ox, y1 * k + oy))
+
+    def fill(self, s, colour, alpha=1.0, soft=1.2):
+        if callable(colour):
+            k, ox, oy, c = self.k, self.ox, self.oy, colour
+            colour = lambda x, y: c((x - ox) / k, (y - oy) / k)  # noqa: E731
+        self.canvas.fill(self.shape(s), colour, alpha, soft)
+
+    def bold(self, s, colour, outline=5.0, outline_colour=OUTLINE):
+        self.fill(s.grow(outline), outline_colour)
+        self.fill(s, colour)
+
+
+WOOD = (176, 112, 58)
+
+
+def crate(canvas):
+    """An open supply crate on the lower half of the cell."""
+    body = box(26, 96, 134, 146, 6)
+    canvas.bold(body, lit(WOOD, 80, 120, 50))
+    for y in (112, 128):
+        canvas.fill(segment(32, y, 128, y, 3), shade(WOOD, -0.45))
+    canvas.fill(box(26, 96, 134, 146, 6).ring(3), OUTLINE)
+    canvas.bold(box(70, 104, 90, 124, 3), (210, 215, 225), outline=3)
+    # The lid, tipped open behind the crate.
+    lid = polygon([(22, 98), (30, 80), (130, 80), (138, 98)])
+    canvas.bold(lid, shade(WOOD, -0.2), outline=4)
+
+
+def supplies(content, glow):
+    def draw(canvas):
+        canvas.fill(circle(80, 66, 58), glow, alpha=0.3)
+        crate(canvas)
+        content(Scaled(canvas, 0.64, 29, 2))
+
+    return draw
+
+
+def orange_armor(canvas):
+    breastplate(canvas, QUALITIES[4][1])
+    q = question(80, 80, 70, 12)
+    canvas.fill(q.grow(5), OUTLINE)
+    canvas.fill(q, WHITE)
+
+
+def orange_stone(canvas):
+    stone(QUALITIES[4][1], burst, True)(canvas)
+
+
+def scroll(up):
+    colour = (70, 200, 90) if up else (225, 60, 60)
+
+    def draw(canvas):
+        paper = box(34, 30, 126, 134, 8)
+        canvas.bold(paper, lit((245, 232, 200), 80, 82, 50))
+        for y in (26, 138):
+            canvas.bold(box(26, y - 8, 134, y + 8, 8), (175, 120, 70), outline=4)
+        for k, y in enumerate((96, 64) if up else (56, 88)):
+            points = [(50, y + 18), (80, y - 10), (110, y + 18)] if up else [(50, y - 18), (80, y + 10),
+                                                                             (110, y - 18)]
+            chevron = polyline(points, 16)
+            canvas.fill(chevron.grow(4), OUTLINE)
+            canvas.fill(chevron, shade(colour, 0.25 * k))
+
+    return draw
+
+
+# The consumables by their type names, in type order (1001 to 1009).
+CONSUMABLES = [
+    ("获取金币", supplies(gold, GOLD)),
+    ("获取能源币", supplies(energy_coin, (70, 150, 240))),
+    ("获取休闲点", supplies(leisure, (110, 200, 130))),
+    ("获取高能碎片", supplies(shards, (150, 110, 255))),
+    ("获取提取器", supplies(extractor, (60, 220, 200))),
+    ("获取橙色装备", supplies(orange_armor, QUALITIES[4][1])),
+    ("获取橙色改造石", supplies(orange_stone, QUALITIES[4][1])),
+    ("升十级", scroll(True)),
+    ("降十级", scroll(False)),
+]
+
+
 def sprites(package_root):
     out = [
         ("Armor_Ban", CELL, CELL, armor_ban, None),
@@ -267,4 +361,6 @@ def sprites(package_root):
         ("高能碎片", CELL, CELL, shards, None),
         ("提取器", CELL, CELL, extractor, None),
     ]
+    for name, draw in CONSUMABLES:
+        out.append(("消耗品_" + name, CELL, CELL, draw, None))
     return out

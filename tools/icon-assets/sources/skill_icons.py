@@ -12,7 +12,7 @@ import math
 import os
 import zlib
 
-from paint import OUTLINE, circle, lit, polygon, polyline, segment, shade, star, turned, union
+from paint import OUTLINE, circle, ellipse, lit, polygon, polyline, segment, shade, star, turned, union
 
 ATLAS = "Atlas_SkillIcon_Player"
 TEXTURE = "player_skill_icon_atlas.png"
@@ -98,8 +98,103 @@ def frost(canvas, colour):
     canvas.bold(union(*arms), shade(colour, 0.6), outline=4)
 
 
+def rift(canvas, colour):
+    canvas.bold(segment(40, 40, 96, 96, 14), lit(shade(colour, 0.5), 68, 68, 40))
+    canvas.bold(segment(34, 34, 50, 50, 18), (120, 90, 50))
+    crack = polyline([(70, 130), (84, 112), (78, 100), (96, 88), (92, 74), (118, 58)], 7)
+    canvas.bold(crack, shade(colour, 0.75), outline=3)
+
+
+def bloodletting(canvas, colour):
+    canvas.bold(polygon([(40, 120), (104, 40), (118, 34), (112, 50), (50, 128)]), lit(shade(colour, 0.45), 80, 80, 50))
+    for cx, cy, r in ((104, 100, 10), (88, 118, 7), (118, 120, 6)):
+        drop = circle(cx, cy, r) | polygon([(cx - r * 0.8, cy - r * 0.4), (cx, cy - r * 2.4), (cx + r * 0.8, cy - r * 0.4)])
+        canvas.bold(drop, shade(colour, 0.2), outline=3)
+
+
+def chain_bolt(canvas, colour):
+    path = [(38, 48), (62, 72), (54, 86), (90, 100), (80, 112), (114, 118)]
+    canvas.bold(polyline(path, 9), lit(shade(colour, 0.6), 80, 86, 50), outline=4)
+    for x, y in ((38, 48), (90, 100), (114, 118)):
+        canvas.bold(circle(x, y, 9), WHITE, outline=3)
+
+
+def blink(canvas, colour):
+    for k in range(3):
+        canvas.fill(circle(50 + 14 * k, 104 - 14 * k, 10 + 2 * k), shade(colour, 0.2 + 0.15 * k), alpha=0.45 + 0.15 * k)
+    canvas.bold(star(106, 58, 30, 12, points=4, turn=-90), lit(shade(colour, 0.7), 106, 58, 30))
+
+
+def soul_chain(canvas, colour):
+    for k in range(4):
+        x, y = 42 + 20 * k, 112 - 18 * k
+        canvas.bold(ellipse(x, y, 14, 9).ring(4), shade(colour, 0.5), outline=3)
+    canvas.bold(polygon([(102, 30), (122, 42), (110, 62), (102, 50), (92, 52)]), lit(shade(colour, 0.6), 108, 44, 20))
+
+
+def falling_star(canvas, colour):
+    canvas.fill(circle(C, 112, 30).ring(6), shade(colour, 0.3), alpha=0.7)
+    for k, w in enumerate((14, 9, 5)):
+        canvas.fill(segment(112 + 4 * k, 34 + 4 * k, 88, 84, w), shade(colour, 0.5), alpha=0.6 - 0.15 * k)
+    canvas.bold(circle(84, 92, 20), lit(shade(colour, 0.45), 84, 92, 20))
+
+
+def charm(canvas, colour):
+    heart = circle(66, 70, 22) | circle(94, 70, 22) | polygon([(46, 82), (C, 128), (114, 82)])
+    canvas.bold(heart, lit(shade(colour, 0.4), 70, 64, 40))
+    canvas.bold(circle(C, 80, 12).ring(4), WHITE, outline=2)
+
+
+def vajra(canvas, colour):
+    body = polygon([(C, 26), (122, 48), (114, 100), (C, 134), (46, 100), (38, 48)])
+    canvas.bold(body, lit(shade(colour, 0.3), C, 78, 54))
+    canvas.bold(star(C, 82, 26, 11, points=8), shade(colour, 0.85), outline=3)
+
+
+def thorns(canvas, colour):
+    canvas.bold(circle(C, C, 34), lit(shade(colour, 0.35), C, C, 34))
+    spikes = []
+    for k in range(8):
+        spikes.append(polygon(turned([(C - 8, C - 30), (C, C - 56), (C + 8, C - 30)], C, C, 45 * k)))
+    canvas.bold(union(*spikes), shade(colour, 0.6), outline=3)
+
+
+def fervour(canvas, colour):
+    flame = polygon([(C, 24), (112, 76), (104, 118), (C, 136), (56, 118), (48, 76), (66, 56), (72, 80)])
+    canvas.bold(flame, lit(shade(colour, 0.55), C, 90, 50))
+    canvas.bold(segment(52, 112, 110, 54, 9), WHITE, outline=3)
+
+
+def frost_halo(canvas, colour):
+    canvas.bold(circle(C, C, 48).ring(10), shade(colour, 0.4))
+    flakes = []
+    for k in range(6):
+        a = math.radians(60 * k)
+        flakes.append(segment(C, C, C + 28 * math.cos(a), C + 28 * math.sin(a), 6))
+    canvas.bold(union(*flakes), shade(colour, 0.8), outline=3)
+
+
+def unyielding_halo(canvas, colour):
+    canvas.bold(circle(C, C, 48).ring(10), shade(colour, 0.4))
+    peaks = polygon([(46, 108), (72, 56), (84, 76), (96, 50), (114, 108)])
+    canvas.bold(peaks, lit(shade(colour, 0.6), 90, 60, 40), outline=4)
+    canvas.fill(polygon([(66, 68), (72, 56), (78, 68)]) | polygon([(90, 62), (96, 50), (102, 62)]), WHITE)
+
+
 # Name keys: (pictogram, colour).
 ICONS = [
+    ("裂地", (rift, (200, 140, 70))),
+    ("嗜血", (bloodletting, (210, 50, 60))),
+    ("连锁", (chain_bolt, (130, 170, 255))),
+    ("星移", (blink, (170, 140, 250))),
+    ("锁魂", (soul_chain, (120, 110, 170))),
+    ("陨星", (falling_star, (250, 130, 60))),
+    ("惑心", (charm, (240, 100, 190))),
+    ("金刚", (vajra, (230, 190, 70))),
+    ("荆棘", (thorns, (90, 160, 70))),
+    ("战意", (fervour, (245, 120, 40))),
+    ("凝霜", (frost_halo, (120, 200, 250))),
+    ("不屈", (unyielding_halo, (220, 170, 60))),
     ("星刃", (blade, (120, 150, 235))),
     ("雷", (bolt, (240, 200, 40))),
     ("流星", (meteor, (110, 160, 255))),
