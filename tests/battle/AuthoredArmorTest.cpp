@@ -36,7 +36,7 @@
 #include "foundation/assets/SceneAssetBuilder.h"
 #include "foundation/game/GameManager.h"
 #include "foundation/services/BattleHelper.h"
-#include "tests/battle/QuietScreens.h"
+#include "tests/battle/GameBattleFixture.h"
 #include "tests/foundation/startup/StartupFixture.h"
 
 namespace {
@@ -71,31 +71,18 @@ struct Reading {
     float monsterAttack = 0;
 };
 
-class AuthoredArmorTest : public startuptest::StartupTest {
+class AuthoredArmorTest : public battletest::GameBattleTest {
   protected:
     static constexpr int kHits = 200;
 
     void SetUp() override {
-        StartupTest::SetUp();
-        Quor::BattleToScreens::Install(&screens_);
-        UseGamePackage();
-        Quor::SceneAssetBuilder::RegisterScene("Game", Quor::BuiltinResources::Package());
-        engine::SceneManager::LoadScene("Game");
-        Frames(2);
-        ASSERT_NE(Quor::GameManager::Instance(), nullptr);
-        if (Quor::BattleHelper::InBattle()) Quor::BattleHelper::Stop();  // the first start's tutorial
-        Frames(1);
+        GameBattleTest::SetUp();
         Quor::BattleInfo_Main& main = *Quor::GameManager::BattleHandler().m_mainInfo;
         const std::int64_t skills[] = {kNormalAtk, kCommonSkill, kChantSkill, -1, -1};
         for (int k = 0; k < 5; ++k) {
             main.Update_SkillId(k, skills[k]);
             main.Update_DataSkill(k);
         }
-    }
-    void TearDown() override {
-        if (Quor::BattleHelper::InBattle()) Quor::BattleHelper::Stop();
-        StartupTest::TearDown();
-        Quor::BattleToScreens::Install(nullptr);
     }
 
     // Wears `piece` alone in a fresh free-test battle and reads what it did.
@@ -196,8 +183,6 @@ class AuthoredArmorTest : public startuptest::StartupTest {
         Frames(1);
         return r;
     }
-
-    battletest::QuietScreens screens_;
 };
 
 struct ArmorCase {

@@ -60,7 +60,7 @@
 #include "foundation/render/CameraHelper.h"
 #include "foundation/services/BattleHelper.h"
 #include "tests/actor/ActorFixture.h"
-#include "tests/battle/QuietScreens.h"
+#include "tests/battle/GameBattleFixture.h"
 #include "tests/foundation/startup/StartupFixture.h"
 #include "tests/support/CaseNames.h"
 
@@ -388,26 +388,11 @@ TEST_F(BestiaryTest, TheTablesCoverTheRegistriesAndEverySkillShowsItself) {
 // ---------------------------------------------------------------------------------------------------------
 // A look at the newer kinds in the game scene
 
-class BestiaryShotTest : public startuptest::StartupTest {
+class BestiaryShotTest : public battletest::GameBattleTest {
   protected:
     void SetUp() override {
-        StartupTest::SetUp();
-        MakeEngine(engine::BackendKind::Headless);
-        Quor::BattleToScreens::Install(&screens_);
-        UseGamePackage();
-        engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        Quor::CameraHelper::Initial(3);
-        Quor::SceneAssetBuilder::RegisterScene("Game", Quor::BuiltinResources::Package());
-        engine::SceneManager::LoadScene("Game");
-        Frames(2);
-        ASSERT_NE(GameManager::Instance(), nullptr);
-        if (BattleHelper::InBattle()) BattleHelper::Stop();  // the first start's tutorial
-        Frames(1);
-    }
-    void TearDown() override {
-        if (BattleHelper::InBattle()) BattleHelper::Stop();
-        StartupTest::TearDown();
-        Quor::BattleToScreens::Install(nullptr);
+        headless_ = true;
+        GameBattleTest::SetUp();
     }
     // The warning ranges on the ground now.
     static int Warnings() {
@@ -418,8 +403,6 @@ class BestiaryShotTest : public startuptest::StartupTest {
                 path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0;
         return count;
     }
-
-    battletest::QuietScreens screens_;
 };
 
 TEST_F(BestiaryShotTest, DISABLED_NewKindsAndABossWithItsWarningRanges) {

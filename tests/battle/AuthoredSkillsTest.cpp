@@ -48,7 +48,7 @@
 #include "foundation/render/CameraHelper.h"
 #include "foundation/services/BattleHelper.h"
 #include "foundation/tools/Listener.h"
-#include "tests/battle/QuietScreens.h"
+#include "tests/battle/GameBattleFixture.h"
 #include "tests/foundation/startup/StartupFixture.h"
 
 namespace {
@@ -167,29 +167,8 @@ float Distance(Vector2 a, Vector2 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-class AuthoredSkillsTest : public startuptest::StartupTest {
+class AuthoredSkillsTest : public battletest::GameBattleTest {
   protected:
-    void SetUp() override {
-        StartupTest::SetUp();
-        Quor::BattleToScreens::Install(&screens_);
-        UseGamePackage();
-        // The start-up scene's main camera: without it every generated object counts as out of view and
-        // is hidden on a layer that meets nobody.
-        engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        Quor::CameraHelper::Initial(3);
-        Quor::SceneAssetBuilder::RegisterScene("Game", Quor::BuiltinResources::Package());
-        engine::SceneManager::LoadScene("Game");
-        Frames(2);
-        ASSERT_NE(Quor::GameManager::Instance(), nullptr);
-        if (Quor::BattleHelper::InBattle()) Quor::BattleHelper::Stop();  // the first start's tutorial
-        Frames(1);
-    }
-    void TearDown() override {
-        if (Quor::BattleHelper::InBattle()) Quor::BattleHelper::Stop();
-        StartupTest::TearDown();
-        Quor::BattleToScreens::Install(nullptr);
-    }
-
     // The main loadout: the normal attack in slot 0 and `skill` (when not the normal attack) in slot 1.
     static void Equip(std::int64_t skill) {
         Quor::BattleInfo_Main& main = *Quor::GameManager::BattleHandler().m_mainInfo;
@@ -296,8 +275,6 @@ class AuthoredSkillsTest : public startuptest::StartupTest {
         Frames(1);
         return o;
     }
-
-    battletest::QuietScreens screens_;
 };
 
 TEST_F(AuthoredSkillsTest, EveryPlayerSkillShowsItsHitsAndStatesWhenCastOnce) {

@@ -46,7 +46,7 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/render/CameraHelper.h"
 #include "foundation/services/BattleHelper.h"
-#include "tests/battle/QuietScreens.h"
+#include "tests/battle/GameBattleFixture.h"
 #include "tests/foundation/startup/StartupFixture.h"
 
 namespace {
@@ -93,28 +93,12 @@ bool Harder(const Outcome& later, const Outcome& earlier) {
     return false;
 }
 
-class BandTrialTest : public startuptest::StartupTest {
+class BandTrialTest : public battletest::GameBattleTest {
   protected:
     void SetUp() override {
-        StartupTest::SetUp();
-        if (::testing::UnitTest::GetInstance()->current_test_info()->name() ==
-            std::string("DISABLED_ScreenshotsAtTheFirstAndLastBands"))
-            MakeEngine(engine::BackendKind::Headless);
-        Quor::BattleToScreens::Install(&screens_);
-        UseGamePackage();
-        engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        Quor::CameraHelper::Initial(3);
-        Quor::SceneAssetBuilder::RegisterScene("Game", Quor::BuiltinResources::Package());
-        engine::SceneManager::LoadScene("Game");
-        Frames(2);
-        ASSERT_NE(Quor::GameManager::Instance(), nullptr);
-        if (Quor::BattleHelper::InBattle()) Quor::BattleHelper::Stop();  // the first start's tutorial
-        Frames(1);
-    }
-    void TearDown() override {
-        if (Quor::BattleHelper::InBattle()) Quor::BattleHelper::Stop();
-        StartupTest::TearDown();
-        Quor::BattleToScreens::Install(nullptr);
+        headless_ = ::testing::UnitTest::GetInstance()->current_test_info()->name() ==
+                    std::string("DISABLED_ScreenshotsAtTheFirstAndLastBands");
+        GameBattleTest::SetUp();
     }
 
     // The main loadout: the tutorial's five skills and one piece of each of its armour types.
@@ -183,13 +167,13 @@ class BandTrialTest : public startuptest::StartupTest {
             ++frame;
             if (Spawn().BossInScene() && bossSeenAt < 0) bossSeenAt = Elapsed();
             if (!shots.empty() && bossSeenAt >= 0 && !bossShot && Elapsed() - bossSeenAt >= 2.0f) {
-                // The boss once it is near the player (on screen), or eight seconds after it came.
+                // The boss once it is near the player (on screen), or six seconds after it came.
                 Quor::Controller_Base* boss = nullptr;
                 for (Quor::Controller_Base* unit : Spawn().m_list_allActor.Items())
                     if (dynamic_cast<Quor::Controller_Boss*>(unit) != nullptr) boss = unit;
                 const engine::Vector2 d =
                     boss != nullptr ? boss->Position() - player->Position() : engine::Vector2{};
-                if ((boss != nullptr && std::hypot(d.x, d.y) < 3.5f) || Elapsed() - bossSeenAt >= 8.0f) {
+                if ((boss != nullptr && std::hypot(d.x, d.y) < 3.0f) || Elapsed() - bossSeenAt >= 6.0f) {
                     bossShot = true;
                     Shot(shots + "/band" + std::to_string(band.band) + "_boss.png");
                 }
@@ -282,8 +266,6 @@ class BandTrialTest : public startuptest::StartupTest {
         std::string error;
         EXPECT_TRUE(engine_->SaveScreenshot(path, &error)) << path << ": " << error;
     }
-
-    battletest::QuietScreens screens_;
 };
 
 TEST_F(BandTrialTest, LaterBandsAreHarderForTheSamePlayer) {

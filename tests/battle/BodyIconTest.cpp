@@ -34,7 +34,7 @@
 #include "foundation/services/BattleHelper.h"
 #include "foundation/tools/BundlePool.h"
 #include "foundation/tools/EnumNames.h"
-#include "tests/battle/QuietScreens.h"
+#include "tests/battle/GameBattleFixture.h"
 #include "tests/foundation/startup/StartupFixture.h"
 #include "tests/support/Scratch.h"
 
@@ -54,32 +54,15 @@ std::string SpriteName(const engine::ui::Image& image) {
 }
 
 // A fresh save: the tutorial the game root starts is stopped, and each test plays a free-test battle.
-class BodyIconTest : public startuptest::StartupTest {
+class BodyIconTest : public battletest::GameBattleTest {
   protected:
     void SetUp() override {
-        StartupTest::SetUp();
-        if (headless_) MakeEngine(engine::BackendKind::Headless);
-        Quor::BattleToScreens::Install(&screens_);
-        UseGamePackage();
-        // The start-up scene's camera: 24 units of height.
-        engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>()->orthographicSize = 12;
-        Quor::CameraHelper::Initial(3);
-        Quor::SceneAssetBuilder::RegisterScene("Game", Quor::BuiltinResources::Package());
-        engine::SceneManager::LoadScene("Game");
-        Frames(2);
-        ASSERT_NE(Quor::GameManager::Instance(), nullptr);
-        if (Quor::BattleHelper::InBattle()) Quor::BattleHelper::Stop();
-        Frames(1);
+        GameBattleTest::SetUp();
         Quor::BattleHelper::Start(Quor::BattleScene::训练测试, 1);
         Frames(1);
         player_ = Quor::Controller_LocalPlayer::Instance();
         ASSERT_NE(player_, nullptr);
         ASSERT_TRUE(player_->Alive());
-    }
-    void TearDown() override {
-        if (Quor::BattleHelper::InBattle()) Quor::BattleHelper::Stop();
-        StartupTest::TearDown();
-        Quor::BattleToScreens::Install(nullptr);
     }
 
     // A control the unit puts on itself (a taunt or charm then has the unit as its source).
@@ -132,8 +115,6 @@ class BodyIconTest : public startuptest::StartupTest {
         return pool != nullptr ? pool->IdleCount() : 0;
     }
 
-    bool headless_ = false;
-    battletest::QuietScreens screens_;
     Controller_Base* player_ = nullptr;
 };
 

@@ -23,7 +23,7 @@
 #include "foundation/game/GameManager.h"
 #include "foundation/render/CameraHelper.h"
 #include "foundation/services/BattleHelper.h"
-#include "tests/battle/QuietScreens.h"
+#include "tests/battle/GameBattleFixture.h"
 #include "tests/foundation/startup/StartupFixture.h"
 
 namespace {
@@ -32,25 +32,15 @@ using Kind = Quor::Enum_State::OnlyTimeType;
 
 // A fresh save: the game root starts the tutorial battle, whose loadout is a normal attack and four active
 // skills.
-class HudInBattleTest : public startuptest::StartupTest {
+class HudInBattleTest : public battletest::GameBattleTest {
   protected:
     void SetUp() override {
-        StartupTest::SetUp();
-        Quor::BattleToScreens::Install(&screens_);
-        UseGamePackage();
-        engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
-        Quor::CameraHelper::Initial(3);
-        Quor::SceneAssetBuilder::RegisterScene("Game", Quor::BuiltinResources::Package());
-        engine::SceneManager::LoadScene("Game");
-        Frames(3);
+        keepTutorial_ = true;
+        GameBattleTest::SetUp();
+        Frames(1);
         ASSERT_EQ(Quor::BattleHelper::BattleScene(), Quor::BattleScene::新手引导);
         player_ = Quor::Controller_LocalPlayer::Existing();
         ASSERT_NE(player_, nullptr);
-    }
-    void TearDown() override {
-        if (Quor::BattleHelper::InBattle()) Quor::BattleHelper::Stop();
-        StartupTest::TearDown();
-        Quor::BattleToScreens::Install(nullptr);
     }
 
     Quor::StateManager_OnlyTime& Timed() { return *Quor::StateManager_OnlyTime::Of(*player_); }
@@ -87,7 +77,6 @@ class HudInBattleTest : public startuptest::StartupTest {
         return names;
     }
 
-    battletest::QuietScreens screens_;
     Quor::Controller_LocalPlayer* player_ = nullptr;
 };
 

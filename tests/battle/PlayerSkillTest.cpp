@@ -170,8 +170,9 @@ TEST_F(PlayerSkillTest, LoadingBindsTheFiveButtonsByKindAndQueuesOneComboPerActi
 }
 
 TEST_F(PlayerSkillTest, EachCopyGoesBackOnceOverDerivationRebuildSlotChangeAndTheBattlesEnd) {
-    const int idleCombos = Quor::SkillPool::IdleComboCount();
     player_->Load_Skill();
+    // Counted after loading: the pool may hold combos given back by an earlier case in this process.
+    const int idleCombos = Quor::SkillPool::IdleComboCount();
     Holder().ClearData();
     ExpectIdle(0, "the handlers leave the loadout's copies alone");
     EXPECT_EQ(Quor::SkillPool::IdleComboCount(), idleCombos + 2);
