@@ -22,9 +22,10 @@ import json
 import math
 import os
 import random
-import struct
 import sys
-import wave
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "kit"))
+import assetkit  # noqa: E402  (the shared PNG and WAV writers)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, "..", "..", "assets", "Default")
@@ -241,14 +242,6 @@ def render(name, layers):
     return [int(round(s / peak * 0.7 * 32767)) for s in mix]
 
 
-def write_wav(path, samples):
-    with wave.open(path, "wb") as out:
-        out.setnchannels(1)
-        out.setsampwidth(2)
-        out.setframerate(RATE)
-        out.writeframes(b"".join(struct.pack("<h", s) for s in samples))
-
-
 # ---- The package ------------------------------------------------------------------------------------------
 
 def check_tables():
@@ -315,7 +308,7 @@ def main(argv):
         return
     os.makedirs(os.path.join(ROOT, "audio"), exist_ok=True)
     for name, layers in SOUNDS.items():
-        write_wav(os.path.join(ROOT, file_of(name)), render(name, layers))
+        assetkit.write_wav(os.path.join(ROOT, file_of(name)), render(name, layers), RATE)
     write_config()
     print("%d effects for %d kinds" % (len(SOUNDS), len(KINDS)))
     if "--manifest" in argv:

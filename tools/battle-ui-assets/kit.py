@@ -8,26 +8,15 @@ import json
 import math
 import os
 import re
-import struct
-import zlib
+import sys
 
-
-def write_png(path, width, height, rgba_rows):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\x00" + bytes(row) for row in rgba_rows)
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9))
-    png += chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(png)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "kit"))
+import assetkit  # noqa: E402  (the shared PNG and WAV writers)
 
 
 SCALAR_LIST = re.compile(r"\[\s*((?:[-\d.eE+]+|true|false|\"[^\"\[\]{}]*\")(?:\s*,\s*(?:[-\d.eE+]+|true|false|\"[^\"\[\]{}]*\"))*)?\s*\]")
+
+write_png = assetkit.write_png
 
 
 def write_json(path, value):

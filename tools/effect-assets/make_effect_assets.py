@@ -23,22 +23,13 @@ import json
 import math
 import os
 import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "kit"))
+import assetkit  # noqa: E402  (the shared PNG and WAV writers)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Default")
 SIZE = 64
-
-
-def write_png(path, width, height, pixel):
-    rows = b"".join(
-        b"\x00" + b"".join(struct.pack("4B", *pixel(x, y)) for x in range(width)) for y in range(height))
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(png)
 
 
 def glow(x, y):
@@ -285,7 +276,8 @@ def main():
     for name, location, pixel, size in (("particle_glow", "Effect_Glow", glow, SIZE),
                                         ("warning_disc", "Effect_WarningDisc", disc, DISC_SIZE),
                                         ("warning_box", "Effect_WarningBox", box, SIZE)):
-        write_png(os.path.join(ROOT, "textures", "effects", name + ".png"), size, size, pixel)
+        rows = [b"".join(struct.pack("4B", *pixel(x, y)) for x in range(size)) for y in range(size)]
+        assetkit.write_png(os.path.join(ROOT, "textures", "effects", name + ".png"), size, size, rows)
         entries.append({"location": location, "kind": "texture", "file": "textures/effects/%s.png" % name,
                         "tags": []})
     templates = [warning(s) for s in ("圆形", "扇形", "矩形")] + [icon_effect(k) for k in ICON_COLOURS]

@@ -23,8 +23,10 @@ Only the Python standard library is used.
 import json
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "kit"))
+import assetkit  # noqa: E402  (the shared PNG and WAV writers)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Default")
 
@@ -44,27 +46,6 @@ ROCK = (31, 36, 47)
 
 
 # ---- Pictures ---------------------------------------------------------------------------------------
-
-def write_png(path, width, height, rows):
-    """An RGBA PNG; each row is filtered with "Sub" so that flat areas compress to almost nothing."""
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = bytearray()
-    for row in rows:
-        raw.append(1)
-        raw.extend(row[:4])
-        raw.extend((row[i] - row[i - 4]) & 0xFF for i in range(4, len(row)))
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
-    png += chunk(b"IEND", b"")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(png)
-
 
 def hash01(ix, iy, seed):
     """A repeatable value in [0, 1) for a lattice point."""
@@ -202,11 +183,11 @@ def map_item_template():
 def main():
     for tile in range(9):
         beyond = "clear" if tile in CORNERS else "rock"
-        write_png(os.path.join(ROOT, "textures", "map", "map%d.png" % tile), PIXELS, PIXELS,
-                  draw_tile(tile, beyond))
+        assetkit.write_png(os.path.join(ROOT, "textures", "map", "map%d.png" % tile), PIXELS, PIXELS,
+                           draw_tile(tile, beyond), sub_filter=True)
     for tile in CORNERS:
-        write_png(os.path.join(ROOT, "textures", "map", "outside%d.png" % tile), PIXELS, PIXELS,
-                  draw_tile(tile, None))
+        assetkit.write_png(os.path.join(ROOT, "textures", "map", "outside%d.png" % tile), PIXELS, PIXELS,
+                           draw_tile(tile, None), sub_filter=True)
     with open(os.path.join(ROOT, "ui", "MapItem.json"), "w", encoding="utf-8") as out:
         out.write(map_item_template())
 

@@ -18,29 +18,16 @@ silence), and stays under 300 KB. Only the Python standard library is used.
 
 import math
 import os
-import struct
-import wave
-import zlib
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "kit"))
+import assetkit  # noqa: E402  (the shared PNG and WAV writers)
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Default")
 RATE = 22050
 
 
 # ---- Logo -------------------------------------------------------------------------------------------
-
-def write_png(path, width, height, rgba_rows):
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    raw = b"".join(b"\x00" + bytes(row) for row in rgba_rows)
-    png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-    png += chunk(b"IDAT", zlib.compress(raw, 9))
-    png += chunk(b"IEND", b"")
-    with open(path, "wb") as out:
-        out.write(png)
-
 
 def coverage(d, soft=1.2):
     """Anti-aliased coverage of a shape from a signed distance (negative inside), in pixels."""
@@ -89,7 +76,7 @@ def draw_logo(path, size=512):
                 alpha = a + alpha * (1 - a)
             row += [int(round(col[0])), int(round(col[1])), int(round(col[2])), int(round(alpha * 255))]
         rows.append(row)
-    write_png(path, size, size, rows)
+    assetkit.write_png(path, size, size, rows)
 
 
 # ---- Music ------------------------------------------------------------------------------------------
@@ -147,14 +134,6 @@ def render(voices, seconds, gain=0.28):
     return [int(max(-1.0, min(1.0, s / peak * gain * 3)) * 32767) for s in mix]
 
 
-def write_wav(path, samples):
-    with wave.open(path, "wb") as out:
-        out.setnchannels(1)
-        out.setsampwidth(2)
-        out.setframerate(RATE)
-        out.writeframes(b"".join(struct.pack("<h", s) for s in samples))
-
-
 def tracks():
     menu = [
         ([("C4", 1), ("E4", 1), ("G4", 1), ("C5", 1), ("A3", 1), ("C4", 1), ("E4", 1), ("A4", 1),
@@ -193,7 +172,7 @@ def draw_circle(path, size=128):
             a = coverage(math.hypot(x + 0.5 - c, y + 0.5 - c) - (c - 1))
             row.extend((255, 255, 255, int(round(a * 255))))
         rows.append(row)
-    write_png(path, size, size, rows)
+    assetkit.write_png(path, size, size, rows)
 
 
 def main():
@@ -202,7 +181,7 @@ def main():
     draw_logo(os.path.join(ROOT, "textures", "logo.png"))
     draw_circle(os.path.join(ROOT, "textures", "circle.png"))
     for name, (voices, seconds) in tracks().items():
-        write_wav(os.path.join(ROOT, "audio", name), render(voices, seconds))
+        assetkit.write_wav(os.path.join(ROOT, "audio", name), render(voices, seconds), RATE)
 
 
 if __name__ == "__main__":
