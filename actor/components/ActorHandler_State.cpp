@@ -92,8 +92,7 @@ void ActorHandler_State::AddStateItem_BodyRotate(Enum_State::KeywordType keyword
 void ActorHandler_State::RemoveStateItem_BodyRotate(Enum_State::KeywordType keyword) {
     CheckBodyRotateKeyword(keyword);
     auto& items = m_list_stateItem_bodyRotate;
-    auto found = std::find_if(items.begin(), items.end(),
-                              [keyword](const IconItem& item) { return item.keyword == keyword; });
+    auto found = FindIcon(items, keyword);
     if (found == items.end()) return;
     BodyIconHandle icon = std::move(found->icon);
     items.erase(found);
@@ -211,8 +210,7 @@ void ActorHandler_State::AddStateItem_Control(Enum_State::KeywordType keyword) {
         return static_cast<unsigned>(held.keyword) > static_cast<unsigned>(keyword);
     });
     if (keyword == K::魅惑 && HasKeyword(K::嘲讽)) {
-        auto taunt = std::find_if(items.begin(), items.end(),
-                                  [](const IconItem& held) { return held.keyword == K::嘲讽; });
+        auto taunt = FindIcon(items, K::嘲讽);
         if (taunt != items.end()) place = taunt;
     }
     const auto position = static_cast<std::size_t>(place - items.begin());
@@ -226,8 +224,7 @@ void ActorHandler_State::AddStateItem_Control(Enum_State::KeywordType keyword) {
 void ActorHandler_State::RemoveStateItem_Control(Enum_State::KeywordType keyword) {
     CheckControlKeyword(keyword);
     auto& items = m_list_stateItem_control;
-    auto found = std::find_if(items.begin(), items.end(),
-                              [keyword](const IconItem& item) { return item.keyword == keyword; });
+    auto found = FindIcon(items, keyword);
     if (found == items.end()) return;
     const auto position = static_cast<std::size_t>(found - items.begin());
     BodyIconHandle icon = std::move(found->icon);
@@ -260,12 +257,8 @@ bool ActorHandler_State::Check_InControl(Enum_State::KeywordType keyword) const 
     const K other = keyword == K::嘲讽 ? K::魅惑 : K::嘲讽;
     if (!HasKeyword(keyword)) return false;
     if (!HasKeyword(other)) return true;
-    const auto& items = m_list_stateItem_control;
-    const auto first = [&items](K wanted) {
-        return std::find_if(items.begin(), items.end(),
-                            [wanted](const IconItem& item) { return item.keyword == wanted; });
-    };
-    return first(keyword) < first(other);
+    auto& items = m_list_stateItem_control;
+    return FindIcon(items, keyword) < FindIcon(items, other);
 }
 
 void ActorHandler_State::set_CharmSource(Controller_Base* source) {

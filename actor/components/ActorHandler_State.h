@@ -18,6 +18,7 @@
 // the control rules never depend on the widgets.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -166,6 +167,12 @@ class ActorHandler_State {
         Enum_State::KeywordType keyword;
         BodyIconHandle icon;
     };
+    // The first icon of the keyword in `items` (one of the two lists), or its end.
+    template <class Items>
+    static auto FindIcon(Items& items, Enum_State::KeywordType keyword) {
+        return std::find_if(items.begin(), items.end(),
+                            [keyword](const IconItem& item) { return item.keyword == keyword; });
+    }
     // Tells the control icons from `from` on their places, in order.
     void Reindex_Control(std::size_t from);
     void Subscribe_BodyRotate(bool on);

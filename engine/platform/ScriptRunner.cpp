@@ -196,20 +196,24 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& error) {
         at = *p;
         return true;
     };
-    if (op == "wait") {
-        int n = 0;
-        if (!need(1)) return false;
-        switch (ParseInt(w[1], n)) {
+    // A count of frames, 0 or more.
+    auto frameCount = [&error](const std::string& text, int& n) {
+        switch (ParseInt(text, n)) {
             case Number::Ok:
-                if (n >= 0) break;
+                if (n >= 0) return true;
                 [[fallthrough]];
             case Number::Bad:
-                error = "bad frame count " + w[1];
+                error = "bad frame count " + text;
                 return false;
             case Number::OutOfRange:
-                error = "frame count " + w[1] + " is out of range (0 to " + std::to_string(INT_MAX) + ")";
+                error = "frame count " + text + " is out of range (0 to " + std::to_string(INT_MAX) + ")";
                 return false;
         }
+        return false;
+    };
+    if (op == "wait") {
+        int n = 0;
+        if (!need(1) || !frameCount(w[1], n)) return false;
         RunFrames(n);
         return true;
     }
@@ -249,15 +253,18 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& error) {
         return true;
     }
     if (op == "down" || op == "move" || op == "up") {
-        if (w.size() == 2) {
-            // Over an object: a drag that starts on a button and ends on the battlefield, say.
-            Vector2 at;
-            if (!target(w[1], at)) return false;
+        // The finger goes down, moves or lifts at `at`, and a frame runs.
+        auto touch = [&](Vector2 at) {
             if (op == "down") engine_.input().PointerDown(0, at);
             if (op == "move") engine_.input().PointerMove(0, at);
             if (op == "up") engine_.input().PointerUp(0, at);
             RunFrames(1);
             return true;
+        };
+        if (w.size() == 2) {
+            // Over an object: a drag that starts on a button and ends on the battlefield, say.
+            Vector2 at;
+            return target(w[1], at) && touch(at);
         }
         if (w.size() != 3) {
             error = "'" + op + "' takes 1 or 2 argument(s)";
@@ -273,27 +280,11 @@ bool ScriptRunner::Step(const std::vector<std::string>& w, std::string& error) {
             error = "position " + w[1] + " " + w[2] + " is out of range";
             return false;
         }
-        const Vector2 p{static_cast<float>(x), static_cast<float>(y)};
-        if (op == "down") engine_.input().PointerDown(0, p);
-        if (op == "move") engine_.input().PointerMove(0, p);
-        if (op == "up") engine_.input().PointerUp(0, p);
-        RunFrames(1);
-        return true;
+        return touch(Vector2{static_cast<float>(x), static_cast<float>(y)});
     }
     if (op == "await") {
-        if (!need(2)) return false;
         int limit = 0;
-        switch (ParseInt(w[2], limit)) {
-            case Number::Ok:
-                if (limit >= 0) break;
-                [[fallthrough]];
-            case Number::Bad:
-                error = "bad frame count " + w[2];
-                return false;
-            case Number::OutOfRange:
-                error = "frame count " + w[2] + " is out of range (0 to " + std::to_string(INT_MAX) + ")";
-                return false;
-        }
+        if (!need(2) || !frameCount(w[2], limit)) return false;
         // Pressable: a press at the object's place would reach it (or a child of it), not whatever lies
         // over it or shows through a hidden panel.
         std::string why;

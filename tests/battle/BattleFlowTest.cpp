@@ -164,14 +164,18 @@ TEST_P(BattleFlowKindTest, StartSetsUpTheKindAndStopPutsTheMenusBack) {
     EXPECT_EQ(Quor::BattleHelper::StageLevel(), 3);
     EXPECT_EQ(HudOpen(), c.hud);
     EXPECT_EQ(Loadout(), c.loadout);
-    if (c.battleMusic) EXPECT_EQ(Music(), kBattle);
+    if (c.battleMusic) {
+        EXPECT_EQ(Music(), kBattle);
+    }
     EXPECT_TRUE(MapShown());
 
     Quor::BattleHelper::Stop();
     EXPECT_EQ(Quor::BattleHelper::BattleScene(), BattleScene::未战斗);
     EXPECT_FALSE(HudOpen());
     EXPECT_EQ(Loadout(), Quor::BattleInfoType::Main);
-    if (c.battleMusic) EXPECT_EQ(Music(), kMenu);
+    if (c.battleMusic) {
+        EXPECT_EQ(Music(), kMenu);
+    }
     EXPECT_EQ(MapShown(), c.mapShownAfterStop);
     EXPECT_EQ(screens.opened, c.opened);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -333,7 +337,9 @@ TEST_F(BattleFlowTest, AMainStageWinPaysEachRewardOncePerSpentCasualPointPlusOne
     EXPECT_LE(static_cast<int>(won.pieces.size()), Quor::Data::MathHelper::GetArmorCount_BattleWin(5) * 4);
     for (std::size_t i = 0; i < won.pieces.size(); ++i) {
         EXPECT_EQ(inventory.m_dict_slotHandler_armor.count(won.pieces[i]->m_slotId), 1u);
-        if (i > 0) EXPECT_GE(won.pieces[i - 1]->m_quality, won.pieces[i]->m_quality);
+        if (i > 0) {
+            EXPECT_GE(won.pieces[i - 1]->m_quality, won.pieces[i]->m_quality);
+        }
     }
     EXPECT_EQ(
         inventory.GetCount_Material(static_cast<int>(Quor::Data::Enum_MaterialType::MaterialType::提取器)),

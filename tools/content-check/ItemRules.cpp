@@ -381,21 +381,20 @@ class ItemRules {
 
     void Formula(const std::string& location, const std::string& path, const Container_Formula& container,
                  UsedGroups& used) {
-        if (container.m_simpleMode) return;
-        for (std::size_t f = 0; f < container.m_list_formula.size(); ++f) {
-            const auto& items = container.m_list_formula[f].m_list_item;
-            for (std::size_t k = 0; k < items.size(); ++k) {
-                if (items[k].m_valueType != FormulaValueType::装备品质值) continue;
-                Group(location, Index(Index(path + ".m_list_formula", f) + ".m_list_item", k) + ".m_int",
-                      items[k].m_int, used);
-            }
-        }
+        if (!container.m_simpleMode) QualityValueItems(location, path, container.m_list_formula, used);
     }
 
     void Formula(const std::string& location, const std::string& path,
                  const Container_Formula_Simple& container, UsedGroups& used) {
-        for (std::size_t f = 0; f < container.m_list_formula.size(); ++f) {
-            const auto& items = container.m_list_formula[f].m_list_item;
+        QualityValueItems(location, path, container.m_list_formula, used);
+    }
+
+    // The quality-value groups the formulas' items read (either container's list of formulas).
+    template <class Formulas>
+    void QualityValueItems(const std::string& location, const std::string& path, const Formulas& formulas,
+                           UsedGroups& used) {
+        for (std::size_t f = 0; f < formulas.size(); ++f) {
+            const auto& items = formulas[f].m_list_item;
             for (std::size_t k = 0; k < items.size(); ++k) {
                 if (items[k].m_valueType != FormulaValueType::装备品质值) continue;
                 Group(location, Index(Index(path + ".m_list_formula", f) + ".m_list_item", k) + ".m_int",
